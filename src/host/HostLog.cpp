@@ -1,0 +1,88 @@
+#include "host/HostLog.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+struct SinkState {
+    std::mutex mutex;
+    std::ofstream file;
+    bool standardError = true;
+    int nextListenerId = 1;
+    std::map<int, HostLog::Listener> listeners;
+};
+
+// Created on first use so that lines written during static initialisation are safe.
+SinkState& State() {
+    static SinkState state;
+    return state;
+}
+
+} // namespace
+
+void HostLog::Write(std::string_view line) {
+    Write(LogLevel::DEBUG, line);
+}
+
+void HostLog::Write(LogLevel level, std::string_view line) {
+    SinkState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.standardError) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+    if (state.file.is_open()) {
+        // Flushed per line so that the file is complete up to the last line when the process dies.
+        state.file << line << '\n' << std::flush;
+    }
+    for (const auto& [id, listener] : state.listeners) {
+        listener(level, line);
+    }
+}
+
+bool HostLog::OpenFile(const std::filesystem::path& path) {
+    SinkState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.file.close();
+    state.file.clear();
+    state.file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!state.file.is_open()) {
+        std::fprintf(stderr, "Cannot open the log file %s\n", path.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+void HostLog::CloseFile() {
+    SinkState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.file.close();
+}
+
+void HostLog::SetStandardErrorEnabled(bool enabled) {
+    SinkState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.standardError = enabled;
+}
+
+int HostLog::AddListener(Listener listener) {
+    SinkState& state = State();
+    std::lock_guard lock(state.mutex);
+    const int id = state.nextListenerId++;
+    state.listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void HostLog::RemoveListener(int id) {
+    SinkState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.listeners.erase(id);
+}
+
+} // namespace host
