@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace host {
+
+// A driver script: one command a line, run in order on the game's own frames (see `ScriptDriver`).
+//
+//   wait SECONDS                    wait-frames N              wait-until-state NAME [TIMEOUT]
+//   click PATH                      tap X Y                    key back
+//   console "Action Name"           set "Variable Name" VALUE  screenshot FILE
+//   expect-state NAME               expect-text PATH "TEXT"    expect-active PATH
+//   expect-inactive PATH            quit
+//
+// Words are separated by blanks; a word with blanks is written in double quotes, inside which \" and
+// \\ stand for a quote and a backslash. A `#` outside quotes starts a comment. Scripts come from
+// outside the game, so parsing is strict and bounded: an unknown command, a missing or extra
+// argument, a number that does not parse completely, an overlong line or file are all refused with
+// the file and line named.
+class Script {
+public:
+    enum class Kind {
+        WAIT,
+        WAIT_FRAMES,
+        WAIT_UNTIL_STATE,
+        CLICK,
+        TAP,
+        KEY_BACK,
+        CONSOLE,
+        SET,
+        SCREENSHOT,
+        EXPECT_STATE,
+        EXPECT_TEXT,
+        EXPECT_ACTIVE,
+        EXPECT_INACTIVE,
+        QUIT,
+    };
+
+    struct Command {
+        Kind kind;
+        int line;
+        // The command's word arguments in order (state name, path, action, variable, file, text).
+        std::vector<std::string> words;
+        // Seconds for `wait` and the timeout of `wait-until-state`; X and Y for `tap`; the frame count
+        // of `wait-frames` in `first`.
+        double first = 0.0;
+        double second = 0.0;
+    };
+
+    struct Error {
+        int line;
+        // "FILE:LINE: what is wrong", ready to print.
+        std::string message;
+    };
+
+    static constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
+    static constexpr std::size_t MAX_LINE_BYTES = 4096;
+    // How long `wait-until-state` waits when the script gives no timeout, in seconds of game time.
+    static constexpr double DEFAULT_STATE_TIMEOUT = 10.0;
+    // No single wait may be longer than a day of game time, so a typo cannot hang a test run for good.
+    static constexpr double MAX_WAIT_SECONDS = 86400.0;
+
+    // Parses `text`; `fileName` is only used in error messages.
+    static std::variant<Script, Error> Parse(std::string_view text, std::string_view fileName);
+    // Reads and parses a file; an unreadable or oversized file is an error on line 0.
+    static std::variant<Script, Error> Load(const std::string& path);
+
+    const std::vector<Command>& Commands() const { return _commands; }
+    const std::string& FileName() const { return _fileName; }
+
+private:
+    std::vector<Command> _commands;
+    std::string _fileName;
+};
+
+} // namespace host
