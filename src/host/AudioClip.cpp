@@ -1,0 +1,181 @@
+#include "host/AudioClip.hpp"
+
+#include <cassert>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+namespace host {
+
+namespace {
+
+constexpr std::uint16_t FORMAT_PCM = 1;
+constexpr std::uint16_t FORMAT_FLOAT = 3;
+constexpr std::uint16_t FORMAT_EXTENSIBLE = 0xFFFE;
+
+std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) | (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
+           (static_cast<std::uint32_t>(bytes[at + 2]) << 16) |
+           (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+}
+
+bool TagIs(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view tag) {
+    return std::memcmp(bytes.data() + at, tag.data(), 4) == 0;
+}
+
+struct WavFormat {
+    std::uint16_t encoding = 0;
+    int channels = 0;
+    int sampleRate = 0;
+    int bitsPerSample = 0;
+    int blockAlign = 0;
+};
+
+// Reads and checks a "fmt " chunk body; the reason goes to `error` when it is refused.
+std::optional<WavFormat> ReadFormat(std::span<const std::uint8_t> body, std::string& error) {
+    if (body.size() < 16) {
+        error = "format chunk too short";
+        return std::nullopt;
+    }
+    WavFormat format;
+    format.encoding = ReadU16(body, 0);
+    format.channels = ReadU16(body, 2);
+    const std::uint32_t sampleRate = ReadU32(body, 4);
+    const std::uint32_t byteRate = ReadU32(body, 8);
+    format.blockAlign = ReadU16(body, 12);
+    format.bitsPerSample = ReadU16(body, 14);
+    if (format.encoding == FORMAT_EXTENSIBLE) {
+        // The real encoding is the first two bytes of the sub-format identifier.
+        if (body.size() < 40 || ReadU16(body, 16) < 22) {
+            error = "extensible format chunk too short";
+            return std::nullopt;
+        }
+        format.encoding = ReadU16(body, 24);
+    }
+    const bool pcm16 = format.encoding == FORMAT_PCM && format.bitsPerSample == 16;
+    const bool float32 = format.encoding == FORMAT_FLOAT && format.bitsPerSample == 32;
+    if (!pcm16 && !float32) {
+        error = "unsupported encoding " + std::to_string(format.encoding) + " with " +
+                std::to_string(format.bitsPerSample) + " bits (16-bit PCM or 32-bit float only)";
+        return std::nullopt;
+    }
+    if (format.channels < 1 || format.channels > AudioClip::MAX_CHANNELS) {
+        error = "unsupported channel count " + std::to_string(format.channels);
+        return std::nullopt;
+    }
+    if (sampleRate < 1 || sampleRate > static_cast<std::uint32_t>(AudioClip::MAX_SAMPLE_RATE)) {
+        error = "unsupported sample rate " + std::to_string(sampleRate);
+        return std::nullopt;
+    }
+    format.sampleRate = static_cast<int>(sampleRate);
+    if (format.blockAlign != format.channels * format.bitsPerSample / 8 ||
+        byteRate != sampleRate * static_cast<std::uint32_t>(format.blockAlign)) {
+        error = "inconsistent block size or byte rate";
+        return std::nullopt;
+    }
+    return format;
+}
+
+} // namespace
+
+AudioClip::AudioClip(std::string name, std::string path, int sampleRate, int channels,
+                     std::uint64_t frameCount, std::vector<float> samples)
+    : _name(std::move(name)), _path(std::move(path)), _sampleRate(sampleRate), _channels(channels),
+      _frameCount(frameCount), _samples(std::move(samples)) {
+    assert(sampleRate > 0 && sampleRate <= MAX_SAMPLE_RATE && "An audio clip needs a sample rate");
+    assert(channels > 0 && channels <= MAX_CHANNELS && "An audio clip needs at least one channel");
+    assert((_samples.empty() || _samples.size() == frameCount * static_cast<std::uint64_t>(channels)) &&
+           "Kept samples must be whole frames");
+}
+
+float AudioClip::Length() const {
+    return static_cast<float>(static_cast<double>(_frameCount) / _sampleRate);
+}
+
+std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::span<const std::uint8_t> bytes, std::string name,
+                                                std::string path, bool keepSamples, std::string& error) {
+    if (bytes.size() < 12 || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE")) {
+        error = "not a RIFF/WAVE file";
+        return nullptr;
+    }
+    const std::uint64_t riffEnd = static_cast<std::uint64_t>(ReadU32(bytes, 4)) + 8;
+    if (riffEnd > bytes.size()) {
+        error = "truncated: the header claims " + std::to_string(riffEnd) + " bytes, the file has " +
+                std::to_string(bytes.size());
+        return nullptr;
+    }
+    const std::span<const std::uint8_t> riff = bytes.first(static_cast<std::size_t>(riffEnd));
+
+    std::optional<WavFormat> format;
+    std::span<const std::uint8_t> data;
+    bool haveData = false;
+    std::size_t at = 12;
+    while (at < riff.size()) {
+        if (riff.size() - at < 8) {
+            error = "truncated chunk header";
+            return nullptr;
+        }
+        const std::uint32_t chunkSize = ReadU32(riff, at + 4);
+        if (chunkSize > riff.size() - at - 8) {
+            error = "truncated chunk";
+            return nullptr;
+        }
+        const std::span<const std::uint8_t> body = riff.subspan(at + 8, chunkSize);
+        if (TagIs(riff, at, "fmt ")) {
+            if (format) {
+                error = "more than one format chunk";
+                return nullptr;
+            }
+            format = ReadFormat(body, error);
+            if (!format) {
+                return nullptr;
+            }
+        } else if (TagIs(riff, at, "data")) {
+            if (!format) {
+                error = "data chunk before the format chunk";
+                return nullptr;
+            }
+            if (haveData) {
+                error = "more than one data chunk";
+                return nullptr;
+            }
+            data = body;
+            haveData = true;
+        }
+        // Chunks are padded to an even size; a missing pad byte after the last chunk is tolerated.
+        at += 8 + static_cast<std::size_t>(chunkSize) + (chunkSize & 1U);
+    }
+    if (!format || !haveData) {
+        error = format ? "no data chunk" : "no format chunk";
+        return nullptr;
+    }
+    if (data.size() % static_cast<std::size_t>(format->blockAlign) != 0) {
+        error = "data is not a whole number of frames";
+        return nullptr;
+    }
+    const std::uint64_t frames = data.size() / static_cast<std::size_t>(format->blockAlign);
+    std::vector<float> samples;
+    if (keepSamples) {
+        const std::size_t count = frames * static_cast<std::size_t>(format->channels);
+        samples.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (format->bitsPerSample == 16) {
+                samples[i] = static_cast<std::int16_t>(ReadU16(data, i * 2)) / 32768.0f;
+            } else {
+                const std::uint32_t bits = ReadU32(data, i * 4);
+                float value = 0.0f;
+                std::memcpy(&value, &bits, sizeof value);
+                samples[i] = std::isfinite(value) ? value : 0.0f;
+            }
+        }
+    }
+    return std::make_shared<AudioClip>(std::move(name), std::move(path), format->sampleRate, format->channels,
+                                       frames, std::move(samples));
+}
+
+} // namespace host

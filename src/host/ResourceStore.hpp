@@ -1,0 +1,92 @@
+#pragma once
+
+#include "host/AudioClip.hpp"
+#include "host/Sprite.hpp"
+#include "host/Texture.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+using Json = nlohmann::json;
+
+// The authored content, by path under the assets root, without extension:
+//   Load<Json>("Data/PuzzleDataBase")   Data/PuzzleDataBase.json
+//   Load<Texture>/Load<Sprite>("X")     X.png, else X.jpg, else X.jpeg (a sprite is the whole texture)
+//   Load<AudioClip>("X")                X.wav
+// Each asset is read once and kept by the store for its whole life; callers share it read-only. A
+// missing, oversized or malformed asset is absent (null), and the store says so once per path in the
+// log. Paths are relative and may not leave the root. Main loop only.
+class ResourceStore {
+public:
+    // Files over this size are refused: the largest of the game's assets is a few megabytes.
+    static constexpr std::uintmax_t MAX_ASSET_BYTES = 64U << 20;
+
+    ResourceStore() = default;
+    explicit ResourceStore(std::filesystem::path root);
+
+    // The process's store; its root is set at start-up.
+    static ResourceStore& Instance();
+
+    // Forgets everything loaded and looks under `root` from now on.
+    void SetRoot(std::filesystem::path root);
+    const std::filesystem::path& Root() const { return _root; }
+
+    template <typename T> std::shared_ptr<const T> Load(std::string_view path) {
+        static_assert(std::is_same_v<T, Json> || std::is_same_v<T, Texture> || std::is_same_v<T, Sprite> ||
+                          std::is_same_v<T, AudioClip>,
+                      "The resource store holds JSON records, textures, sprites and audio clips");
+        if constexpr (std::is_same_v<T, Json>) {
+            return LoadJson(path);
+        } else if constexpr (std::is_same_v<T, Texture>) {
+            return LoadTexture(path);
+        } else if constexpr (std::is_same_v<T, Sprite>) {
+            return LoadSprite(path);
+        } else {
+            return LoadAudioClip(path);
+        }
+    }
+
+private:
+    enum class Kind { JSON, TEXTURE, SPRITE, AUDIO_CLIP };
+    using Key = std::pair<Kind, std::string>;
+
+    std::shared_ptr<const Json> LoadJson(std::string_view path);
+    std::shared_ptr<const Texture> LoadTexture(std::string_view path);
+    std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
+    std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
+
+    // The asset of `kind` at `path` as loaded before, or made now by `make` and kept, absent or not.
+    template <typename T, typename Make>
+    std::shared_ptr<const T> Cached(Kind kind, std::string_view path, Make make) {
+        Key key{kind, std::string(path)};
+        if (const auto found = _loaded.find(key); found != _loaded.end()) {
+            return std::static_pointer_cast<const T>(found->second);
+        }
+        std::shared_ptr<const T> asset = make();
+        _loaded.emplace(std::move(key), asset);
+        return asset;
+    }
+
+    // Finds the file of `path` with the first of `extensions` that exists and reads it. False, after
+    // the one log line for that path, when there is none or it cannot be used.
+    bool ReadAsset(std::string_view path, std::initializer_list<std::string_view> extensions,
+                   std::filesystem::path& file, std::vector<std::uint8_t>& bytes) const;
+
+    std::filesystem::path _root;
+    // Absent assets are kept too (as null), so that each is looked for, and reported, only once.
+    std::map<Key, std::shared_ptr<const void>> _loaded;
+};
+
+} // namespace host

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// A picture in memory: RGBA8 pixels, rows from the top, no padding. Immutable once made; each texture
+// has its own id so that a renderer can keep one GPU texture per id.
+class Texture {
+public:
+    // Larger pictures are refused: the game's pictures are at most a few thousand pixels wide.
+    static constexpr int MAX_SIDE = 8192;
+
+    // `rgba` holds exactly width * height * 4 bytes.
+    Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string sourcePath);
+
+    // Decodes PNG or JPEG bytes. Null, with the reason in `error`, for anything else, for a damaged
+    // file and for a picture over MAX_SIDE on either side.
+    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string sourcePath,
+                                           std::string& error);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
+    const std::string& SourcePath() const { return _sourcePath; }
+    std::uint64_t Id() const { return _id; }
+
+private:
+    int _width;
+    int _height;
+    std::vector<std::uint8_t> _pixels;
+    std::string _sourcePath;
+    std::uint64_t _id;
+};
+
+} // namespace host
