@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// The device's persistent integers by string key. With a data folder the values live in
+// `<data dir>/prefs.json`, one JSON object, and every change is written through at once by an atomic
+// replace (temporary file in the same folder, write, flush and fsync, rename), so the file on disk is
+// always either the previous whole state or the new whole state. Without a data folder the store lives
+// in memory only.
+//
+// A file that cannot be read (not JSON, not an object, a value that is not a 32-bit integer, too large)
+// is moved aside as prefs.json.corrupt-<n>, reported once in the log, and the store starts from
+// defaults. Write failures are logged once each time writing starts failing; nothing is thrown.
+// Main loop only.
+class PreferenceStore {
+public:
+    static constexpr std::string_view FILE_NAME = "prefs.json";
+    // A preferences file larger than this is taken for damaged.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 16U << 20;
+
+    // Called after the temporary file is written and synced, just before the rename; returning false
+    // stops the write there, as if the process had died at that moment (for tests).
+    using BeforeReplaceHook = std::function<bool()>;
+
+    // In memory only.
+    PreferenceStore() = default;
+    // Loads `<dataDirectory>/prefs.json`, creating the folder on the first write when needed.
+    explicit PreferenceStore(std::filesystem::path dataDirectory);
+
+    // The process's store; in memory until the start-up code opens the data folder.
+    static PreferenceStore& Instance();
+
+    // Drops the current values and loads those of `dataDirectory` (see the constructor).
+    void Open(std::filesystem::path dataDirectory);
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    void SetInt(std::string_view key, int value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Empty when the store lives in memory.
+    std::optional<std::filesystem::path> FilePath() const;
+    void SetBeforeReplaceHook(BeforeReplaceHook hook) { _beforeReplace = std::move(hook); }
+
+private:
+    void Load();
+    void MoveAside(const std::string& reason);
+    void WriteThrough();
+    bool WriteFile(const std::string& text, std::string& error);
+
+    std::optional<std::filesystem::path> _dataDirectory;
+    std::map<std::string, int, std::less<>> _values;
+    BeforeReplaceHook _beforeReplace;
+    bool _writeFailing = false;
+};
+
+} // namespace host
