@@ -1,0 +1,126 @@
+#include "AppOptions.hpp"
+
+#include "host/sdl/FontLocator.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+std::filesystem::path ExecutableDir(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        return self.parent_path();
+    }
+    return std::filesystem::absolute(argv0 == nullptr ? "." : argv0, error).parent_path();
+}
+
+} // namespace
+
+std::filesystem::path AppOptions::DefaultDataDir(const char* xdgDataHome, const char* home) {
+    // The XDG rules ignore a relative or empty value.
+    if (xdgDataHome != nullptr && std::filesystem::path(xdgDataHome).is_absolute()) {
+        return std::filesystem::path(xdgDataHome) / "duplora";
+    }
+    if (home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "duplora";
+    }
+    return std::filesystem::current_path() / "duplora-data";
+}
+
+std::filesystem::path AppOptions::DefaultAssetsDir(const std::filesystem::path& executableDir) {
+    std::error_code error;
+    const std::filesystem::path candidates[] = {
+        DUPLORA_BUILD_ASSETS_DIR,
+        executableDir / "assets",
+        executableDir.parent_path() / "share" / "duplora" / "assets",
+    };
+    for (const std::filesystem::path& candidate : candidates) {
+        if (std::filesystem::is_directory(candidate, error)) {
+            return candidate;
+        }
+    }
+    return candidates[2];
+}
+
+std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, int& exitCode) {
+    AppOptions options;
+    CLI::App cli{"Duplora: spot the differences between two pictures.", "duplora"};
+    std::string dataDir;
+    std::string assetsDir;
+    std::string logFile;
+    std::string scriptFile;
+    std::string screenshotFile;
+    std::string fontFile;
+    std::vector<std::string> settings;
+    std::string platform;
+
+    cli.add_flag("--headless", options.headless, "Draw offscreen with the software renderer, without sound");
+    cli.add_option("--fixed-dt", options.fixedDt,
+                   "Advance the game exactly SECONDS every frame, as fast as it can")
+        ->check(CLI::Range(0.0001, 1.0));
+    cli.add_option("--frames", options.frames, "Exit after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", options.seconds, "Exit after S seconds of game time")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--data-dir", dataDir, "Folder of preferences, saved data, logs and analytics");
+    cli.add_option("--assets", assetsDir, "Folder of the content pack")->check(CLI::ExistingDirectory);
+    cli.add_option("--log", logFile, "Also write every log line to FILE");
+    cli.add_option("--script", scriptFile, "Drive the game with the commands in FILE")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--screenshot", screenshotFile, "Save the last drawn frame as a PNG file at exit");
+    cli.add_option("--set", settings, "Set a console variable, \"Name=value\" (repeatable)");
+    cli.add_option("--platform", platform, "Act as this platform")
+        ->check(CLI::IsMember({"android", "ios", "other"}));
+    cli.add_option("--font", fontFile, "The TrueType font of every text")->check(CLI::ExistingFile);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        exitCode = cli.exit(error) == 0 ? EXIT_OK : EXIT_BAD_INPUT;
+        return std::nullopt;
+    }
+
+    for (const std::string& setting : settings) {
+        const std::size_t equals = setting.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            std::cerr << "--set needs \"Name=value\", got \"" << setting << "\"\n";
+            exitCode = EXIT_BAD_INPUT;
+            return std::nullopt;
+        }
+        options.settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+    }
+    if (options.fixedDt && !std::isfinite(*options.fixedDt)) {
+        std::cerr << "--fixed-dt needs a finite number of seconds\n";
+        exitCode = EXIT_BAD_INPUT;
+        return std::nullopt;
+    }
+    const std::filesystem::path executableDir = ExecutableDir(argc > 0 ? argv[0] : nullptr);
+    options.dataDir = dataDir.empty() ? DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                                      : std::filesystem::path(dataDir);
+    options.assetsDir =
+        assetsDir.empty() ? DefaultAssetsDir(executableDir) : std::filesystem::path(assetsDir);
+    options.fontFile = fontFile.empty() ? host::FontLocator::DefaultFont() : std::filesystem::path(fontFile);
+    if (!logFile.empty()) {
+        options.logFile = logFile;
+    }
+    if (!scriptFile.empty()) {
+        options.scriptFile = scriptFile;
+    }
+    if (!screenshotFile.empty()) {
+        options.screenshotFile = screenshotFile;
+    }
+    if (!platform.empty()) {
+        options.platform = platform;
+    }
+    exitCode = EXIT_OK;
+    return options;
+}
+
+} // namespace app

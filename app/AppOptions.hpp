@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+// The command line of the `duplora` executable, parsed with CLI11. Defaults that depend on the
+// system (the data folder, the assets folder) are filled in here, so the rest of the wiring only
+// reads finished values.
+struct AppOptions {
+    // Exit codes of the executable.
+    static constexpr int EXIT_OK = 0;
+    static constexpr int EXIT_EXPECTATION_FAILED = 1;
+    static constexpr int EXIT_BAD_INPUT = 2;
+
+    bool headless = false;
+    // With a fixed step every frame advances the game clock by exactly this much and runs as fast as
+    // it can; without it the real clock drives the game.
+    std::optional<double> fixedDt;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    std::optional<std::filesystem::path> logFile;
+    std::optional<std::filesystem::path> scriptFile;
+    std::optional<std::filesystem::path> screenshotFile;
+    // `--set "Name=value"` in the order given, split at the first '='.
+    std::vector<std::pair<std::string, std::string>> settings;
+    // "android", "ios" or "other" when given.
+    std::optional<std::string> platform;
+    // The font every text is drawn with.
+    std::filesystem::path fontFile;
+
+    // Parses the command line. Nullopt when the program should stop at once, with `exitCode` set:
+    // EXIT_OK after --help, EXIT_BAD_INPUT (and a message on standard error) for a bad option.
+    static std::optional<AppOptions> Parse(int argc, const char* const* argv, int& exitCode);
+
+    // The XDG rule: $XDG_DATA_HOME/duplora when that is an absolute path, else ~/.local/share/duplora;
+    // the current folder's "duplora-data" when neither variable helps.
+    static std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home);
+    // The build tree's content pack when it exists, else "assets" next to the executable, else the
+    // installed share folder.
+    static std::filesystem::path DefaultAssetsDir(const std::filesystem::path& executableDir);
+};
+
+} // namespace app
