@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/Color.hpp"
+#include "host/Component.hpp"
+
+namespace host {
+
+// A drawn interface element (image or text) on its object's rectangle. The renderer draws graphics in
+// tree order (later siblings on top) with `EffectiveColor`.
+//
+// Contract: a graphic is drawn and hit-tested only while active and enabled.
+class Graphic : public Component {
+public:
+    Color color() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    bool raycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool raycastTarget) { _raycastTarget = raycastTarget; }
+
+    // The colour with its alpha multiplied by every canvas group above (and on) the object.
+    Color EffectiveColor() const;
+    // Whether pointer events may stop here: a raycast target, active, enabled, and no canvas group
+    // above it that stops blocking raycasts.
+    bool IsRaycastable() const;
+
+private:
+    Color _color = Color::white;
+    bool _raycastTarget = true;
+};
+
+} // namespace host

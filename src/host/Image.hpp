@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/Graphic.hpp"
+
+#include <memory>
+
+namespace host {
+
+class Sprite;
+
+// A sprite drawn over the object's rectangle, tinted by the colour. Without a sprite the rectangle is
+// filled with the colour (a plain panel or a blocker). `fillAmount` draws only the left part of the
+// rectangle (a horizontal fill from the left).
+class Image : public Graphic {
+public:
+    const std::shared_ptr<const Sprite>& sprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+    // Clamped to 0..1.
+    float fillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount);
+    // Sizes the rectangle to the sprite's pixels; without a sprite nothing changes.
+    void SetNativeSize();
+
+private:
+    std::shared_ptr<const Sprite> _sprite;
+    float _fillAmount = 1.0f;
+};
+
+} // namespace host
