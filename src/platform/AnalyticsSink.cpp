@@ -1,0 +1,103 @@
+#include "platform/AnalyticsSink.hpp"
+
+#include "host/Clock.hpp"
+#include "host/HostLog.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <system_error>
+#include <type_traits>
+
+namespace platform {
+
+namespace {
+
+// Names and texts come from the game and may hold anything; bad UTF-8 is replaced, never thrown on.
+std::string JsonText(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string JsonNumber(double value) {
+    return nlohmann::json(value).dump();
+}
+
+} // namespace
+
+AnalyticsSink::AnalyticsSink(std::filesystem::path dataDirectory, const host::Clock& clock)
+    : _path(std::move(dataDirectory) / FILE_NAME), _clock(clock), _origin(clock.Now()) {}
+
+AnalyticsSink::~AnalyticsSink() {
+    // The check's thread is joined first (member order would do it last, after the file is closed).
+    if (_check.joinable()) {
+        _check.join();
+    }
+    if (_file) {
+        std::fclose(_file);
+    }
+}
+
+void AnalyticsSink::CheckAndFixDependencies(CheckCallback onDone) {
+    if (_check.joinable()) {
+        _check.join();
+    }
+    _check = std::jthread([this, onDone = std::move(onDone)] {
+        if (onDone) {
+            onDone(_forcedStatus.load());
+        }
+    });
+}
+
+void AnalyticsSink::LogEvent(std::string_view name) {
+    Append(FormatLine(_clock.Now() - _origin, name, {}));
+}
+
+void AnalyticsSink::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
+    Append(FormatLine(_clock.Now() - _origin, name, parameters));
+}
+
+std::string AnalyticsSink::FormatLine(double seconds, std::string_view name,
+                                      std::span<const AnalyticsParameter> parameters) {
+    std::string line =
+        "{\"t\": " + JsonNumber(seconds) + ", \"event\": " + JsonText(name) + ", \"params\": [";
+    bool first = true;
+    for (const AnalyticsParameter& parameter : parameters) {
+        line += first ? "[" : ", [";
+        first = false;
+        line += JsonText(parameter.name);
+        std::visit(
+            [&line](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    line += ", \"text\", " + JsonText(value);
+                } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                    line += ", \"int\", " + std::to_string(value);
+                } else {
+                    line += ", \"double\", " + JsonNumber(value);
+                }
+            },
+            parameter.value);
+        line += "]";
+    }
+    line += "]}\n";
+    return line;
+}
+
+void AnalyticsSink::Append(const std::string& line) {
+    if (!_file) {
+        std::error_code error;
+        std::filesystem::create_directories(_path.parent_path(), error);
+        _file = std::fopen(_path.c_str(), "ab");
+        if (!_file) {
+            if (!_openFailureReported) {
+                _openFailureReported = true;
+                host::HostLog::Write(host::LogLevel::ERROR,
+                                     "Analytics: cannot open " + _path.string() + "; events are dropped");
+            }
+            return;
+        }
+    }
+    std::fwrite(line.data(), 1, line.size(), _file);
+    std::fflush(_file);
+}
+
+} // namespace platform

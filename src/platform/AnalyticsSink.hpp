@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/AnalyticsService.hpp"
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace host {
+class Clock;
+}
+
+namespace platform {
+
+// The desktop analytics service: every event becomes one JSON line in `<data dir>/analytics.jsonl`,
+//   {"t": 1.5, "event": "PlayChallengeStart", "params": [["Item_count", "int", 10]]}
+// with "t" the seconds since the sink was made, the parameters in the order sent, and each line
+// flushed as it is written so that a run that dies keeps every event sent before.
+//
+// The dependency check completes on a worker thread right after it is asked for, with AVAILABLE or
+// with the status forced for testing. `LogEvent` is called on the main loop only.
+class AnalyticsSink final : public AnalyticsService {
+public:
+    static constexpr std::string_view FILE_NAME = "analytics.jsonl";
+
+    // `clock` stamps the events; it must outlive the sink.
+    AnalyticsSink(std::filesystem::path dataDirectory, const host::Clock& clock);
+    ~AnalyticsSink() override;
+    AnalyticsSink(const AnalyticsSink&) = delete;
+    AnalyticsSink& operator=(const AnalyticsSink&) = delete;
+
+    // Makes later dependency checks report `status` instead of AVAILABLE.
+    void ForceDependencyStatus(DependencyStatus status) { _forcedStatus = status; }
+
+    std::string_view CheckOperationName() const override { return "CheckAndFixDependenciesAsync"; }
+    void CheckAndFixDependencies(CheckCallback onDone) override;
+
+    void LogEvent(std::string_view name) override;
+    void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override;
+
+    // The line `LogEvent` writes for an event at `seconds`.
+    static std::string FormatLine(double seconds, std::string_view name,
+                                  std::span<const AnalyticsParameter> parameters);
+
+private:
+    void Append(const std::string& line);
+
+    std::filesystem::path _path;
+    const host::Clock& _clock;
+    double _origin;
+    std::FILE* _file = nullptr;
+    bool _openFailureReported = false;
+    std::atomic<DependencyStatus> _forcedStatus{DependencyStatus::AVAILABLE};
+    std::jthread _check;
+};
+
+} // namespace platform
