@@ -1,0 +1,87 @@
+#include "host/Debug.hpp"
+#include "host/HostLogCapture.hpp"
+
+#include "TemporaryFolder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+
+namespace host {
+namespace {
+
+// Restores the process-wide level whatever a test set it to.
+class DebugTest : public ::testing::Test {
+protected:
+    void TearDown() override { Debug::logLevel = LogLevel::DEBUG; }
+    HostLogCapture _log;
+};
+
+struct Operation {
+    const char* name;
+    LogLevel level;
+    std::function<void()> write;
+};
+
+TEST_F(DebugTest, EachOperationIsWrittenOnlyAtOrBelowItsLevel) {
+    const Operation operations[] = {
+        {"Log", LogLevel::DEBUG, [] { Debug::Log("line"); }},
+        {"LogWarning", LogLevel::WARNING, [] { Debug::LogWarning("line"); }},
+        {"LogWarning with context", LogLevel::WARNING, [] { Debug::LogWarning("line", "Board"); }},
+        {"LogWarningFormat", LogLevel::WARNING, [] { Debug::LogWarningFormat("{0}", "line"); }},
+        {"LogError", LogLevel::ERROR, [] { Debug::LogError("line"); }},
+        {"LogError with context", LogLevel::ERROR, [] { Debug::LogError("line", "Board"); }},
+    };
+    for (const LogLevel current :
+         {LogLevel::DEBUG, LogLevel::WARNING, LogLevel::ERROR, LogLevel::EXCEPTION}) {
+        for (const Operation& operation : operations) {
+            Debug::logLevel = current;
+            _log.Clear();
+            operation.write();
+            const bool expected = current != LogLevel::EXCEPTION &&
+                                  static_cast<int>(current) <= static_cast<int>(operation.level);
+            EXPECT_EQ(_log.Count("line"), expected ? 1U : 0U)
+                << operation.name << " at level " << static_cast<int>(current);
+        }
+    }
+}
+
+TEST_F(DebugTest, LinesCarryTheirLevelAndText) {
+    Debug::Log(42);
+    Debug::Log(0.5f);
+    Debug::Log(true);
+    Debug::LogWarning("Missing sprite", "Left Borad");
+    Debug::LogWarningFormat("Not contained {0} key in {1} state", "PlayMode", "InGame");
+    Debug::LogError(std::string("no catalogue"));
+    const auto entries = _log.Entries();
+    ASSERT_EQ(entries.size(), 6U);
+    EXPECT_EQ(entries[0].line, "42");
+    EXPECT_EQ(entries[1].line, "0.5");
+    EXPECT_EQ(entries[2].line, "True");
+    EXPECT_EQ(entries[3].line, "Missing sprite (Left Borad)");
+    EXPECT_EQ(entries[3].level, LogLevel::WARNING);
+    EXPECT_EQ(entries[4].line, "Not contained PlayMode key in InGame state");
+    EXPECT_EQ(entries[5].level, LogLevel::ERROR);
+}
+
+TEST_F(DebugTest, HostLogWritesUnfilteredToTheLogFile) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(HostLog::OpenFile(folder.Path() / "run.log"));
+    Debug::logLevel = LogLevel::EXCEPTION;
+    Debug::LogError("filtered");
+    HostLog::Write("vantu HandleAdLoaded event received");
+    HostLog::CloseFile();
+    EXPECT_EQ(folder.Read("run.log"), "vantu HandleAdLoaded event received\n");
+    EXPECT_EQ(_log.Lines(), std::vector<std::string>{"vantu HandleAdLoaded event received"});
+}
+
+TEST_F(DebugTest, LogFileThatCannotBeOpenedIsRefused) {
+    TemporaryFolder folder;
+    EXPECT_FALSE(HostLog::OpenFile(folder.Path() / "missing" / "run.log"));
+    HostLog::Write("still written to standard error");
+    EXPECT_EQ(_log.Count("still written"), 1U);
+}
+
+} // namespace
+} // namespace host

@@ -1,0 +1,111 @@
+#include "host/PreferenceStore.hpp"
+#include "host/HostLogCapture.hpp"
+
+#include "TemporaryFolder.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace host {
+namespace {
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    nlohmann::json FileContents() const { return nlohmann::json::parse(_folder.Read("prefs.json")); }
+
+    TemporaryFolder _folder;
+    HostLogCapture _log;
+};
+
+TEST_F(PreferenceStoreTest, ValuesSurviveReopening) {
+    {
+        PreferenceStore store(_folder.Path());
+        store.SetInt("IsOnSound", 1);
+        store.SetInt("ItemCount", 10);
+        store.SetInt("Score", -7);
+        store.DeleteKey("ItemCount");
+    }
+    PreferenceStore reopened(_folder.Path());
+    EXPECT_EQ(reopened.GetInt("IsOnSound", 0), 1);
+    EXPECT_EQ(reopened.GetInt("Score", 0), -7);
+    EXPECT_FALSE(reopened.HasKey("ItemCount"));
+    EXPECT_EQ(reopened.GetInt("ItemCount", 10), 10);
+    EXPECT_EQ(FileContents(), (nlohmann::json{{"IsOnSound", 1}, {"Score", -7}}));
+
+    reopened.DeleteAll();
+    EXPECT_EQ(FileContents(), nlohmann::json::object());
+    EXPECT_TRUE(_log.Lines().empty());
+}
+
+TEST_F(PreferenceStoreTest, WithoutDataFolderNothingIsWritten) {
+    PreferenceStore store;
+    store.SetInt("Score", 3);
+    EXPECT_EQ(store.GetInt("Score", 0), 3);
+    EXPECT_FALSE(store.FilePath().has_value());
+    EXPECT_TRUE(std::filesystem::is_empty(_folder.Path()));
+}
+
+TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndDefaultsAreUsed) {
+    const struct {
+        const char* name;
+        std::string contents;
+    } cases[] = {
+        {"truncated JSON", "{\"Score\": 1"},           {"not an object", "[1, 2]"},
+        {"text value", "{\"Score\": \"many\"}"},       {"fraction", "{\"Score\": 1.5}"},
+        {"beyond 32 bits", "{\"Score\": 4294967296}"}, {"empty", ""},
+        {"binary", std::string("\x00\xff{", 3)},
+    };
+    for (const auto& c : cases) {
+        TemporaryFolder folder;
+        folder.Write("prefs.json", c.contents);
+        HostLogCapture log;
+        PreferenceStore store(folder.Path());
+        EXPECT_FALSE(store.HasKey("Score")) << c.name;
+        EXPECT_EQ(store.GetInt("Score", 5), 5) << c.name;
+        EXPECT_EQ(log.Lines().size(), 1U) << c.name;
+        EXPECT_EQ(folder.Read("prefs.json.corrupt-1"), c.contents) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.json")) << c.name;
+
+        store.SetInt("ItemCount", 10);
+        EXPECT_EQ(nlohmann::json::parse(folder.Read("prefs.json")), (nlohmann::json{{"ItemCount", 10}}))
+            << c.name;
+    }
+}
+
+TEST_F(PreferenceStoreTest, EarlierCorruptCopiesAreNotOverwritten) {
+    _folder.Write("prefs.json.corrupt-1", "first");
+    _folder.Write("prefs.json", "second");
+    PreferenceStore store(_folder.Path());
+    EXPECT_EQ(_folder.Read("prefs.json.corrupt-1"), "first");
+    EXPECT_EQ(_folder.Read("prefs.json.corrupt-2"), "second");
+}
+
+TEST_F(PreferenceStoreTest, CrashBeforeTheReplaceLeavesThePreviousFileWhole) {
+    PreferenceStore store(_folder.Path());
+    store.SetInt("Score", 1);
+    const std::string before = _folder.Read("prefs.json");
+
+    store.SetBeforeReplaceHook([] { return false; });
+    store.SetInt("ItemCount", 9);
+    EXPECT_EQ(_folder.Read("prefs.json"), before);
+    // A process started after the crash sees the last whole state.
+    EXPECT_FALSE(PreferenceStore(_folder.Path()).HasKey("ItemCount"));
+
+    store.SetBeforeReplaceHook(nullptr);
+    store.SetInt("IsOnSound", 0);
+    EXPECT_EQ(FileContents(), (nlohmann::json{{"Score", 1}, {"ItemCount", 9}, {"IsOnSound", 0}}));
+    EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "prefs.json.tmp"));
+}
+
+TEST_F(PreferenceStoreTest, WriteFailureIsLoggedOnceUntilWritingWorksAgain) {
+    const std::filesystem::path blocked = _folder.Path() / "blocked";
+    _folder.Write("blocked", "a file where the data folder should be");
+    PreferenceStore store(blocked);
+    store.SetInt("Score", 1);
+    store.SetInt("Score", 2);
+    EXPECT_EQ(store.GetInt("Score", 0), 2);
+    EXPECT_EQ(_log.Count("cannot be written"), 1U);
+}
+
+} // namespace
+} // namespace host

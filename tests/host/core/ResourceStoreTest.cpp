@@ -1,0 +1,100 @@
+#include "host/ResourceStore.hpp"
+#include "host/HostLogCapture.hpp"
+
+#include "TemporaryFolder.hpp"
+#include "TestAssets.hpp"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+class ResourceStoreTest : public ::testing::Test {
+protected:
+    TemporaryFolder _folder;
+    ResourceStore _store{_folder.Path()};
+    HostLogCapture _log;
+};
+
+TEST_F(ResourceStoreTest, LoadsJsonRecordsOnceAndSharesThem) {
+    _folder.Write("Data/PuzzleDataBase.json", R"({"Themes": [{"Name": "Animals"}]})");
+    const auto first = _store.Load<Json>("Data/PuzzleDataBase");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ((*first)["Themes"][0]["Name"], "Animals");
+    // Changing the file afterwards does not matter: the store keeps what it loaded.
+    _folder.Write("Data/PuzzleDataBase.json", "{}");
+    EXPECT_EQ(_store.Load<Json>("Data/PuzzleDataBase"), first);
+}
+
+TEST_F(ResourceStoreTest, MissingAssetIsAbsentWithOneWarning) {
+    EXPECT_EQ(_store.Load<Json>("Data/AudioDataBase"), nullptr);
+    EXPECT_EQ(_store.Load<Json>("Data/AudioDataBase"), nullptr);
+    EXPECT_EQ(_store.Load<Sprite>("Images/Missing"), nullptr);
+    EXPECT_EQ(_store.Load<Sprite>("Images/Missing"), nullptr);
+    const auto entries = _log.Entries();
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].level, LogLevel::WARNING);
+    EXPECT_NE(entries[0].line.find("\"Data/AudioDataBase\""), std::string::npos) << entries[0].line;
+    EXPECT_NE(entries[1].line.find("\"Images/Missing\""), std::string::npos) << entries[1].line;
+}
+
+TEST_F(ResourceStoreTest, MalformedJsonIsAbsentWithOneWarning) {
+    _folder.Write("Data/Broken.json", R"({"Themes": [)");
+    EXPECT_EQ(_store.Load<Json>("Data/Broken"), nullptr);
+    EXPECT_EQ(_store.Load<Json>("Data/Broken"), nullptr);
+    EXPECT_EQ(_log.Count("\"Data/Broken\""), 1U);
+    EXPECT_EQ(_log.Count("malformed JSON"), 1U);
+}
+
+TEST_F(ResourceStoreTest, PathsOutsideTheRootAreRefused) {
+    _folder.Write("outside.json", "{}");
+    const char* paths[] = {"",        "/etc/passwd", "../outside", "Data/../../outside",
+                           "Data//x", "./outside",   "a\\b"};
+    ResourceStore nested(_folder.Path() / "assets");
+    for (const char* path : paths) {
+        EXPECT_EQ(nested.Load<Json>(path), nullptr) << path;
+    }
+    EXPECT_EQ(_log.Count("not a relative path"), std::size(paths));
+}
+
+TEST_F(ResourceStoreTest, SpritesComeFromPngOrJpeg) {
+    _folder.Write("Images/Logo.png", testassets::EncodePng(3, 2));
+    _folder.Write("Images/Photo.jpg", testassets::EncodeJpeg(8, 8));
+    const auto logo = _store.Load<Sprite>("Images/Logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->Name(), "Logo");
+    EXPECT_EQ(logo->Width(), 3);
+    EXPECT_EQ(logo->GetTexture(), _store.Load<Texture>("Images/Logo"));
+    const auto photo = _store.Load<Sprite>("Images/Photo");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->Height(), 8);
+    EXPECT_TRUE(_log.Lines().empty());
+}
+
+TEST_F(ResourceStoreTest, DamagedPictureAndClipAreAbsent) {
+    _folder.Write("Images/Bad.png", "not a png");
+    _folder.Write("Sound/Bad.wav", "RIFF");
+    EXPECT_EQ(_store.Load<Sprite>("Images/Bad"), nullptr);
+    EXPECT_EQ(_store.Load<AudioClip>("Sound/Bad"), nullptr);
+    EXPECT_EQ(_log.Lines().size(), 2U);
+}
+
+TEST_F(ResourceStoreTest, LoadsClipsFromWav) {
+    _folder.Write("Sound/ui_click.wav", testassets::MakeWav({}, std::string(1600, '\0')));
+    const auto clip = _store.Load<AudioClip>("Sound/ui_click");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "ui_click");
+    EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
+    EXPECT_EQ(clip->Path(), (_folder.Path() / "Sound/ui_click.wav").string());
+}
+
+TEST_F(ResourceStoreTest, OversizedFileIsRefused) {
+    const std::filesystem::path file = _folder.Path() / "Data/Huge.json";
+    _folder.Write("Data/Huge.json", "{}");
+    std::filesystem::resize_file(file, ResourceStore::MAX_ASSET_BYTES + 1);
+    EXPECT_EQ(_store.Load<Json>("Data/Huge"), nullptr);
+    EXPECT_EQ(_log.Count("larger than"), 1U);
+}
+
+} // namespace
+} // namespace host
