@@ -109,7 +109,7 @@ std::string CompositeFormat::Argument::Text(std::string_view formatString) const
         return grouping ? Grouped(digits) : digits;
     }
 
-    const char specifier = formatString[0];
+    const char letter = formatString[0];
     std::optional<int> precision;
     if (formatString.size() > 1) {
         precision = ParseBounded(formatString.substr(1), MAX_PRECISION);
@@ -117,7 +117,7 @@ std::string CompositeFormat::Argument::Text(std::string_view formatString) const
             return Text();
         }
     }
-    switch (specifier) {
+    switch (letter) {
     case 'D':
     case 'd':
         return integral ? ZeroPadded(Text(), precision.value_or(0)) : Text();
@@ -134,7 +134,7 @@ std::string CompositeFormat::Argument::Text(std::string_view formatString) const
         }
         const std::uint64_t bits = _kind == Kind::SIGNED ? static_cast<std::uint64_t>(_signed) : _unsigned;
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, specifier == 'X' ? "%llX" : "%llx",
+        std::snprintf(buffer, sizeof buffer, letter == 'X' ? "%llX" : "%llx",
                       static_cast<unsigned long long>(bits));
         return ZeroPadded(buffer, precision.value_or(0));
     }
