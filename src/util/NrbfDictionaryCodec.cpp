@@ -1,0 +1,200 @@
+#include "util/NrbfDictionaryCodec.hpp"
+
+#include "util/NrbfArrayValue.hpp"
+#include "util/NrbfClassValue.hpp"
+
+#include <array>
+#include <cassert>
+#include <memory>
+#include <string_view>
+#include <unordered_set>
+
+namespace {
+
+const std::string STRING_TYPE =
+    "[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
+const std::string BOOLEAN_TYPE =
+    "[System.Boolean, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
+
+// The runtime's table of bucket counts; a dictionary grows to the first one at least twice its size.
+constexpr std::array<std::int32_t, 72> PRIMES = {
+    3,       7,       11,      17,      23,      29,     37,      47,      59,      71,      89,
+    107,     131,     163,     197,     239,     293,    353,     431,     521,     631,     761,
+    919,     1103,    1327,    1597,    1931,    2333,   2801,    3371,    4049,    4861,    5839,
+    7013,    8419,    10103,   12143,   14591,   17519,  21023,   25229,   30293,   36353,   43627,
+    52361,   62851,   75431,   90523,   108631,  130363, 156437,  187751,  225307,  270371,  324449,
+    389357,  467237,  560689,  672827,  807403,  968897, 1162687, 1395263, 1674319, 2009191, 2411033,
+    2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
+
+bool IsPrime(std::int64_t candidate) {
+    if (candidate % 2 == 0) {
+        return candidate == 2;
+    }
+    for (std::int64_t divisor = 3; divisor * divisor <= candidate; divisor += 2) {
+        if (candidate % divisor == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The smallest bucket count of at least `minimum`, as the runtime picks it (beyond its table, an odd
+// prime p with p - 1 not a multiple of the hash prime 101).
+std::int64_t NextPrime(std::int64_t minimum) {
+    for (std::int32_t prime : PRIMES) {
+        if (prime >= minimum) {
+            return prime;
+        }
+    }
+    for (std::int64_t candidate = minimum | 1;; candidate += 2) {
+        if (IsPrime(candidate) && (candidate - 1) % 101 != 0) {
+            return candidate;
+        }
+    }
+}
+
+std::shared_ptr<const NrbfClassInfo> ComparerInfo() {
+    static const auto info = std::make_shared<NrbfClassInfo>(NrbfDictionaryCodec::COMPARER_CLASS_NAME, "");
+    return info;
+}
+
+std::shared_ptr<const NrbfClassInfo> PairInfo() {
+    static const auto info = [] {
+        auto pair = std::make_shared<NrbfClassInfo>(NrbfDictionaryCodec::PAIR_CLASS_NAME, "");
+        pair->Add("key", NrbfTypeInfo::String())
+            .Add("value", NrbfTypeInfo::Primitive(NrbfPrimitiveType::BOOLEAN));
+        return pair;
+    }();
+    return info;
+}
+
+// A dictionary that never held an entry has no buckets and writes no KeyValuePairs member.
+std::shared_ptr<const NrbfClassInfo> DictionaryInfo(bool withPairs) {
+    static const auto make = [](bool pairs) {
+        auto info = std::make_shared<NrbfClassInfo>(NrbfDictionaryCodec::DICTIONARY_CLASS_NAME, "");
+        info->Add("Version", NrbfTypeInfo::Primitive(NrbfPrimitiveType::INT32))
+            .Add("Comparer", NrbfTypeInfo::SystemClass(NrbfDictionaryCodec::COMPARER_CLASS_NAME))
+            .Add("HashSize", NrbfTypeInfo::Primitive(NrbfPrimitiveType::INT32));
+        if (pairs) {
+            info->Add("KeyValuePairs",
+                      NrbfTypeInfo::SystemClass(NrbfDictionaryCodec::PAIR_CLASS_NAME + "[]"));
+        }
+        return info;
+    };
+    static const auto withoutPairsInfo = make(false);
+    static const auto withPairsInfo = make(true);
+    return withPairs ? withPairsInfo : withoutPairsInfo;
+}
+
+NrbfError Refuse(const std::string& why) {
+    return NrbfError{"dictionary: " + why};
+}
+
+// The class matches and every member holds a value of its declared type (a graph built in code has
+// not been through the reader's type check).
+bool IsObjectOf(const NrbfValue& value, const NrbfClassInfo& expected) {
+    if (value.GetKind() != NrbfValue::Kind::CLASS || !(value.AsClass().Info() == expected)) {
+        return false;
+    }
+    const auto& members = expected.Members();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (!value.AsClass().Values()[i].Fits(members[i].type)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+const std::string NrbfDictionaryCodec::DICTIONARY_CLASS_NAME =
+    "System.Collections.Generic.Dictionary`2[" + STRING_TYPE + "," + BOOLEAN_TYPE + "]";
+const std::string NrbfDictionaryCodec::COMPARER_CLASS_NAME =
+    "System.Collections.Generic.GenericEqualityComparer`1[" + STRING_TYPE + "]";
+const std::string NrbfDictionaryCodec::PAIR_CLASS_NAME =
+    "System.Collections.Generic.KeyValuePair`2[" + STRING_TYPE + "," + BOOLEAN_TYPE + "]";
+
+std::int32_t NrbfDictionaryCodec::HashSizeAfterAdding(std::size_t count) {
+    if (count == 0) {
+        return 0;
+    }
+    std::int64_t size = NextPrime(0);
+    while (static_cast<std::size_t>(size) < count) {
+        size = NextPrime(2 * size);
+    }
+    return static_cast<std::int32_t>(size);
+}
+
+NrbfValue NrbfDictionaryCodec::ToValue(const NrbfStringBoolDictionary& entries) {
+    assert(entries.size() <= static_cast<std::size_t>(INT32_MAX) && "NrbfDictionaryCodec: too many entries");
+    const bool withPairs = !entries.empty();
+    NrbfClassValue dictionary(DictionaryInfo(withPairs));
+    dictionary.Set(0, NrbfPrimitive::Int32(static_cast<std::int32_t>(entries.size())));
+    dictionary.Set(1, NrbfClassValue(ComparerInfo()));
+    dictionary.Set(2, NrbfPrimitive::Int32(HashSizeAfterAdding(entries.size())));
+    if (withPairs) {
+        std::vector<NrbfValue> pairs;
+        pairs.reserve(entries.size());
+        const auto pairInfo = PairInfo();
+        for (const auto& [key, flag] : entries) {
+            NrbfClassValue pair(pairInfo, true);
+            pair.Set(0, key);
+            pair.Set(1, NrbfPrimitive::Boolean(flag));
+            pairs.emplace_back(std::move(pair));
+        }
+        dictionary.Set(3, NrbfArrayValue(NrbfTypeInfo::SystemClass(PAIR_CLASS_NAME), std::move(pairs)));
+    }
+    return dictionary;
+}
+
+NrbfResult<NrbfStringBoolDictionary> NrbfDictionaryCodec::FromValue(const NrbfValue& value) {
+    if (value.GetKind() != NrbfValue::Kind::CLASS) {
+        return Refuse("not a class object");
+    }
+    const NrbfClassValue& dictionary = value.AsClass();
+    const bool withPairs = dictionary.Info().Members().size() == 4;
+    if (dictionary.IsValueType() || !IsObjectOf(value, *DictionaryInfo(withPairs))) {
+        return Refuse("class \"" + dictionary.Info().Name() +
+                      "\" is not Dictionary<String, Boolean> in its "
+                      "serialised form");
+    }
+    if (!IsObjectOf(dictionary.Values()[1], *ComparerInfo())) {
+        return Refuse("the comparer is not the default comparer of String");
+    }
+    const std::int32_t hashSize = dictionary.Values()[2].AsPrimitive().AsInt32();
+    if (!withPairs) {
+        if (hashSize != 0) {
+            return Refuse("HashSize " + std::to_string(hashSize) + " without KeyValuePairs");
+        }
+        return NrbfStringBoolDictionary{};
+    }
+    const NrbfValue& pairsValue = dictionary.Values()[3];
+    if (pairsValue.GetKind() != NrbfValue::Kind::ARRAY ||
+        !(pairsValue.AsArray().ElementType() == NrbfTypeInfo::SystemClass(PAIR_CLASS_NAME))) {
+        return Refuse("KeyValuePairs is not an array of KeyValuePair<String, Boolean>");
+    }
+    const auto& pairs = pairsValue.AsArray().Elements();
+    // The runtime drops the entries of a dictionary that says it has no buckets.
+    if (hashSize <= 0) {
+        return Refuse("HashSize " + std::to_string(hashSize) + " with KeyValuePairs");
+    }
+    NrbfStringBoolDictionary entries;
+    entries.reserve(pairs.size());
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(pairs.size());
+    const auto pairInfo = PairInfo();
+    for (const NrbfValue& pairValue : pairs) {
+        if (!IsObjectOf(pairValue, *pairInfo)) {
+            return Refuse("an element of KeyValuePairs is not a KeyValuePair<String, Boolean>");
+        }
+        const NrbfValue& key = pairValue.AsClass().Values()[0];
+        if (key.IsNull()) {
+            return Refuse("a key is null");
+        }
+        if (!keys.insert(key.AsString()).second) {
+            return Refuse("key \"" + key.AsString() + "\" appears twice");
+        }
+        entries.emplace_back(key.AsString(), pairValue.AsClass().Values()[1].AsPrimitive().AsBool());
+    }
+    return entries;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "util/NrbfResult.hpp"
+#include "util/NrbfValue.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// A generic dictionary from String to Boolean as its entries, in insertion order (the order the
+// runtime's dictionary enumerates and serialises them in).
+using NrbfStringBoolDictionary = std::vector<std::pair<std::string, bool>>;
+
+// The runtime's generic Dictionary<String, Boolean> in its own serialised form: a system class with
+// the members Version, Comparer (the default equality comparer of String, a member-less system
+// class), HashSize and, unless the dictionary never held an entry, KeyValuePairs (an array of
+// KeyValuePair structs with the members key and value).
+class NrbfDictionaryCodec {
+public:
+    static const std::string DICTIONARY_CLASS_NAME;
+    static const std::string COMPARER_CLASS_NAME;
+    static const std::string PAIR_CLASS_NAME;
+
+    // The object the runtime writes for a dictionary filled by adding `entries` one by one to an
+    // empty dictionary: Version counts the additions and HashSize is the bucket count it grew to.
+    static NrbfValue ToValue(const NrbfStringBoolDictionary& entries);
+
+    // The entries of a dictionary object; refuses any other shape, a null or repeated key, and a
+    // bucket count that contradicts the entries.
+    static NrbfResult<NrbfStringBoolDictionary> FromValue(const NrbfValue& value);
+
+    // The bucket count the runtime's dictionary has after `count` additions to an empty one.
+    static std::int32_t HashSizeAfterAdding(std::size_t count);
+};

@@ -1,0 +1,119 @@
+#include "util/Serializer.hpp"
+
+#include "util/NrbfClassValue.hpp"
+#include "util/NrbfReader.hpp"
+#include "util/NrbfWriter.hpp"
+
+NrbfResult<std::vector<std::uint8_t>> Serializer::ToBytes(const NrbfObject& object) {
+    return NrbfWriter::Write(ToValue(object));
+}
+
+NrbfResult<NrbfObject> Serializer::FromBytes(const NrbfClassSchema& schema,
+                                             std::span<const std::uint8_t> bytes, const NrbfLimits& limits) {
+    auto value = NrbfReader(limits).Read(bytes);
+    if (!value) {
+        return value.Error();
+    }
+    return FromValue(schema, value.Value());
+}
+
+NrbfValue Serializer::ToValue(const NrbfObject& object) {
+    const NrbfClassSchema& schema = object.Schema();
+    NrbfClassValue root(schema.Info());
+    const auto& members = schema.Members();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::string& name = members[i].name;
+        switch (members[i].kind) {
+        case NrbfMemberKind::BOOLEAN:
+            root.Set(i, NrbfPrimitive::Boolean(object.GetBool(name)));
+            break;
+        case NrbfMemberKind::INT32:
+            root.Set(i, NrbfPrimitive::Int32(object.GetInt32(name)));
+            break;
+        case NrbfMemberKind::INT64:
+            root.Set(i, NrbfPrimitive::Int64(object.GetInt64(name)));
+            break;
+        case NrbfMemberKind::DOUBLE:
+            root.Set(i, NrbfPrimitive::Double(object.GetDouble(name)));
+            break;
+        case NrbfMemberKind::STRING:
+            if (const auto& text = object.GetString(name)) {
+                root.Set(i, *text);
+            }
+            break;
+        case NrbfMemberKind::STRING_BOOL_DICTIONARY:
+            if (const auto& entries = object.GetStringBoolDictionary(name)) {
+                root.Set(i, NrbfDictionaryCodec::ToValue(*entries));
+            }
+            break;
+        }
+    }
+    return root;
+}
+
+NrbfResult<NrbfObject> Serializer::FromValue(const NrbfClassSchema& schema, const NrbfValue& value) {
+    const std::string& className = schema.ClassName();
+    if (value.GetKind() != NrbfValue::Kind::CLASS) {
+        return NrbfError{"the root is not an object of class \"" + className + "\""};
+    }
+    const NrbfClassValue& root = value.AsClass();
+    const NrbfClassInfo& info = root.Info();
+    if (info.Name() != className || info.IsSystemClass() ||
+        NrbfClassSchema::SimpleLibraryName(info.LibraryName()) !=
+            NrbfClassSchema::SimpleLibraryName(schema.LibraryName())) {
+        return NrbfError{"the root is an object of class \"" + info.Name() + "\" from library \"" +
+                         info.LibraryName() + "\", not \"" + className + "\" from \"" + schema.LibraryName() +
+                         "\""};
+    }
+    const auto& expected = schema.Info()->Members();
+    const auto& found = info.Members();
+    if (found.size() != expected.size()) {
+        return NrbfError{className + ": " + std::to_string(found.size()) + " members, expected " +
+                         std::to_string(expected.size())};
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (!(found[i] == expected[i])) {
+            return NrbfError{className + ": member " + std::to_string(i) + " is \"" + found[i].name +
+                             "\" or of another type, expected \"" + expected[i].name + "\""};
+        }
+        if (!root.Values()[i].Fits(expected[i].type)) {
+            return NrbfError{className + ": member \"" + expected[i].name +
+                             "\" holds a value of another type"};
+        }
+    }
+    NrbfObject object(schema);
+    const auto& members = schema.Members();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::string& name = members[i].name;
+        const NrbfValue& member = root.Values()[i];
+        switch (members[i].kind) {
+        case NrbfMemberKind::BOOLEAN:
+            object.SetBool(name, member.AsPrimitive().AsBool());
+            break;
+        case NrbfMemberKind::INT32:
+            object.SetInt32(name, member.AsPrimitive().AsInt32());
+            break;
+        case NrbfMemberKind::INT64:
+            object.SetInt64(name, member.AsPrimitive().AsInt64());
+            break;
+        case NrbfMemberKind::DOUBLE:
+            object.SetDouble(name, member.AsPrimitive().AsDouble());
+            break;
+        case NrbfMemberKind::STRING:
+            if (!member.IsNull()) {
+                object.SetString(name, member.AsString());
+            }
+            break;
+        case NrbfMemberKind::STRING_BOOL_DICTIONARY:
+            if (!member.IsNull()) {
+                auto entries = NrbfDictionaryCodec::FromValue(member);
+                if (!entries) {
+                    return NrbfError{className + "." + name + ": " + entries.Error().message};
+                }
+                object.SetStringBoolDictionary(name, std::move(entries).Value());
+            }
+            break;
+        }
+    }
+    return object;
+}

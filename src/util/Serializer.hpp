@@ -1,0 +1,27 @@
+#pragma once
+
+#include "util/NrbfClassSchema.hpp"
+#include "util/NrbfLimits.hpp"
+#include "util/NrbfObject.hpp"
+#include "util/NrbfResult.hpp"
+#include "util/NrbfValue.hpp"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Turns a schema-described object into the bytes of the record-based binary serialisation format
+// and back, in the form the runtime's own binary formatter writes and reads for a class with those
+// members. Reading is strict: the root must be exactly the schema's class (name, library, members
+// in order with their types); anything else is refused, never half-read.
+class Serializer {
+public:
+    static NrbfResult<std::vector<std::uint8_t>> ToBytes(const NrbfObject& object);
+    static NrbfResult<NrbfObject> FromBytes(const NrbfClassSchema& schema,
+                                            std::span<const std::uint8_t> bytes,
+                                            const NrbfLimits& limits = {});
+
+    // The same through the value tree, for callers that inspect or build the graph themselves.
+    static NrbfValue ToValue(const NrbfObject& object);
+    static NrbfResult<NrbfObject> FromValue(const NrbfClassSchema& schema, const NrbfValue& value);
+};
