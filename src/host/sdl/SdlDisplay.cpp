@@ -1,0 +1,97 @@
+#include "host/sdl/SdlDisplay.hpp"
+
+#include "host/HostLog.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <system_error>
+#include <vector>
+
+namespace host {
+
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error) {
+    // Headless runs need no video driver at all: the software renderer draws into memory. Events are
+    // still initialised so that the event source works the same (and tests can push events).
+    const Uint32 subsystems = mode == Mode::HEADLESS ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_InitSubSystem(subsystems) != 0) {
+        error = std::string("SDL could not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlDisplay> display(new SdlDisplay(mode, subsystems));
+    if (mode == Mode::HEADLESS) {
+        display->_surface =
+            SDL_CreateRGBSurfaceWithFormat(0, HEADLESS_WIDTH, HEADLESS_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (display->_surface != nullptr) {
+            display->_renderer = SDL_CreateSoftwareRenderer(display->_surface);
+        }
+    } else {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        display->_window =
+            SDL_CreateWindow("Duplora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WINDOW_WIDTH,
+                             WINDOW_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (display->_window != nullptr) {
+            display->_renderer = SDL_CreateRenderer(display->_window, -1,
+                                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (display->_renderer == nullptr) {
+                // A machine without a GPU driver still plays, only slower.
+                display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE);
+            }
+        }
+    }
+    if (display->_renderer == nullptr) {
+        error = std::string("SDL could not make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(display->_renderer, SDL_BLENDMODE_BLEND);
+    return display;
+}
+
+SdlDisplay::~SdlDisplay() {
+    if (_renderer != nullptr) {
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_surface != nullptr) {
+        SDL_FreeSurface(_surface);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    SDL_QuitSubSystem(_subsystems);
+}
+
+void SdlDisplay::OutputSize(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
+        width = _mode == Mode::HEADLESS ? HEADLESS_WIDTH : WINDOW_WIDTH;
+        height = _mode == Mode::HEADLESS ? HEADLESS_HEIGHT : WINDOW_HEIGHT;
+    }
+}
+
+void SdlDisplay::Present() {
+    SDL_RenderPresent(_renderer);
+}
+
+bool SdlDisplay::SaveScreenshot(const std::filesystem::path& path) const {
+    int width = 0;
+    int height = 0;
+    OutputSize(width, height);
+    std::vector<Uint8> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+        HostLog::Write(LogLevel::ERROR, "Screenshot " + path.string() + " failed: " + SDL_GetError());
+        return false;
+    }
+    std::error_code ignored;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), ignored);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface != nullptr && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) {
+        HostLog::Write(LogLevel::ERROR, "Screenshot " + path.string() + " failed: " + SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+} // namespace host

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace host {
+
+// Where frames are drawn: a resizable, high-DPI-aware window with a vsynced renderer, or, headless,
+// SDL's software renderer on a memory surface -- the same drawing code either way, and nothing needs
+// a display.
+//
+// Lifecycle: `Open` initialises the SDL subsystems it needs (counted, so other SDL users may
+// initialise them too) and the destructor releases them; every SDL texture made for this renderer
+// must be destroyed before the display is.
+class SdlDisplay {
+public:
+    enum class Mode { WINDOWED, HEADLESS };
+
+    // The game is landscape; a window opens at this size and a headless surface has the reference
+    // resolution of the interface.
+    static constexpr int WINDOW_WIDTH = 1280;
+    static constexpr int WINDOW_HEIGHT = 720;
+    static constexpr int HEADLESS_WIDTH = 1920;
+    static constexpr int HEADLESS_HEIGHT = 1080;
+
+    // Null, with the reason in `error`, when SDL cannot give a renderer.
+    static std::unique_ptr<SdlDisplay> Open(Mode mode, std::string& error);
+    ~SdlDisplay();
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    Mode GetMode() const { return _mode; }
+    // Null when headless.
+    SDL_Window* Window() const { return _window; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+    // The size of the drawing area in pixels (more than the window's size on a high-DPI screen).
+    void OutputSize(int& width, int& height) const;
+
+    void Present();
+    // Writes what the renderer holds now as a PNG file, making the folder if needed. Call it after
+    // drawing a frame and before presenting it, since a presented window buffer is undefined. False,
+    // with one log line, on failure.
+    bool SaveScreenshot(const std::filesystem::path& path) const;
+
+private:
+    SdlDisplay(Mode mode, unsigned subsystems) : _mode(mode), _subsystems(subsystems) {}
+
+    Mode _mode;
+    unsigned _subsystems;
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+};
+
+} // namespace host
