@@ -1,0 +1,16 @@
+// Feeds arbitrary bytes to the picture decoder: PNG and JPEG are decoded, anything else refused.
+#include "host/Texture.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string error;
+    auto texture = host::Texture::Decode(std::span<const std::uint8_t>(data, size), "fuzz.png", error);
+    if (texture && texture->Width() <= 0) {
+        __builtin_trap();
+    }
+    return 0;
+}
