@@ -1,0 +1,130 @@
+#include "host/sdl/SdlAudioDevice.hpp"
+
+#include "host/Application.hpp"
+#include "host/AudioClip.hpp"
+#include "host/AudioSource.hpp"
+#include "host/HostLog.hpp"
+#include "host/Object.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        HostLog::Write(LogLevel::WARNING, std::string("No sound: ") + SDL_GetError());
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, 1024) != 0) {
+        HostLog::Write(LogLevel::WARNING, std::string("No sound: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
+    device->_ownerOf.assign(static_cast<std::size_t>(Mix_AllocateChannels(INITIAL_CHANNELS)), nullptr);
+    return device;
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : _chunks) {
+        if (chunk != nullptr) {
+            Mix_FreeChunk(chunk);
+        }
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
+    const auto found = _chunks.find(clip.Path());
+    if (found != _chunks.end()) {
+        return found->second;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.Path().c_str());
+    if (chunk == nullptr) {
+        HostLog::Write(LogLevel::ERROR, "Sound " + clip.Path() + " cannot be played: " + Mix_GetError());
+    }
+    _chunks.emplace(clip.Path(), chunk);
+    return chunk;
+}
+
+int SdlAudioDevice::StartChannel(Mix_Chunk* chunk, bool loop) {
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 && static_cast<int>(_ownerOf.size()) < MAX_CHANNELS) {
+        // Every channel is busy: open more rather than cut a sound short.
+        const int count = Mix_AllocateChannels(std::min(MAX_CHANNELS, static_cast<int>(_ownerOf.size()) * 2));
+        _ownerOf.resize(static_cast<std::size_t>(count), nullptr);
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    }
+    return channel;
+}
+
+void SdlAudioDevice::Play(const AudioSource& source) {
+    if (source.clip() == nullptr) {
+        return;
+    }
+    Mix_Chunk* chunk = Chunk(*source.clip());
+    if (chunk == nullptr) {
+        return;
+    }
+    Stop(source);
+    const int channel = StartChannel(chunk, source.loop());
+    if (channel < 0) {
+        return;
+    }
+    if (const AudioSource* previous = _ownerOf[static_cast<std::size_t>(channel)]) {
+        _channelOf.erase(previous);
+    }
+    _ownerOf[static_cast<std::size_t>(channel)] = &source;
+    _channelOf[&source] = channel;
+    Apply(channel, source);
+}
+
+void SdlAudioDevice::Stop(const AudioSource& source) {
+    const auto found = _channelOf.find(&source);
+    if (found == _channelOf.end()) {
+        return;
+    }
+    Mix_HaltChannel(found->second);
+    _ownerOf[static_cast<std::size_t>(found->second)] = nullptr;
+    _channelOf.erase(found);
+}
+
+void SdlAudioDevice::Changed(const AudioSource& source) {
+    if (const auto found = _channelOf.find(&source); found != _channelOf.end()) {
+        Apply(found->second, source);
+    }
+}
+
+void SdlAudioDevice::Release(const AudioSource& source) {
+    Stop(source);
+}
+
+void SdlAudioDevice::Apply(int channel, const AudioSource& source) const {
+    const float volume = source.mute() ? 0.0f : std::clamp(source.volume(), 0.0f, 1.0f);
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    float pan = 0.0f;
+    if (source.spatialBlend() > 0.0f && Application::HasCurrent()) {
+        const float width = Application::Current().screenSize().x;
+        if (width > 0.0f) {
+            const float x = source.gameObject()->position().x;
+            pan = std::clamp(x / width * 2.0f - 1.0f, -1.0f, 1.0f) *
+                  std::clamp(source.spatialBlend(), 0.0f, 1.0f);
+        }
+    }
+    // Full on the near side, fading out on the far side: a centred sound keeps its whole volume.
+    const auto side = [](float amount) {
+        return static_cast<Uint8>(std::lround(std::clamp(amount, 0.0f, 1.0f) * 255.0f));
+    };
+    Mix_SetPanning(channel, side(1.0f - pan), side(1.0f + pan));
+}
+
+} // namespace host

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "host/AudioDevice.hpp"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace host {
+
+class AudioClip;
+
+// Plays audio sources through SDL2_mixer: each playing source holds one mixer channel with its volume
+// (silent when muted), its loop flag, and -- for positional sources -- a pan from its x position on
+// the screen. Clips (WAV or OGG) are loaded from their files once per path. Whether a source plays is
+// decided by the host clock, not by the mixer, so the game behaves the same without a sound card.
+//
+// Lifecycle: `Open` opens the default output; the device closes it when destroyed, after halting
+// every channel. Main loop only.
+class SdlAudioDevice final : public AudioDevice {
+public:
+    static constexpr int SAMPLE_RATE = 44100;
+    static constexpr int INITIAL_CHANNELS = 32;
+    static constexpr int MAX_CHANNELS = 256;
+
+    // Null, with one log line, when there is no usable output.
+    static std::unique_ptr<SdlAudioDevice> Open();
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    void Play(const AudioSource& source) override;
+    void Stop(const AudioSource& source) override;
+    void Changed(const AudioSource& source) override;
+    void Release(const AudioSource& source) override;
+
+private:
+    SdlAudioDevice() = default;
+    Mix_Chunk* Chunk(const AudioClip& clip);
+    void Apply(int channel, const AudioSource& source) const;
+    int StartChannel(Mix_Chunk* chunk, bool loop);
+
+    // Null entries are clips that failed to load; they are reported once.
+    std::unordered_map<std::string, Mix_Chunk*> _chunks;
+    std::unordered_map<const AudioSource*, int> _channelOf;
+    // The source that last started on each channel; a channel that finished on its own keeps its
+    // owner until another source takes it.
+    std::vector<const AudioSource*> _ownerOf;
+};
+
+} // namespace host
