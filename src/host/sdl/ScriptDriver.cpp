@@ -1,0 +1,188 @@
+#include "host/sdl/ScriptDriver.hpp"
+
+#include "host/Application.hpp"
+#include "host/Console.hpp"
+#include "host/HostLog.hpp"
+#include "host/Object.hpp"
+#include "host/Text.hpp"
+#include "host/Time.hpp"
+#include "host/Wait.hpp"
+#include "host/sdl/StateQuery.hpp"
+
+#include <array>
+#include <sstream>
+
+namespace host {
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string Seconds(double value) {
+    std::ostringstream out;
+    out << value << " s";
+    return out.str();
+}
+
+} // namespace
+
+ScriptDriver::ScriptDriver(Script script, Application& application, ScreenshotHook screenshot)
+    : _script(std::move(script)), _application(application), _screenshot(std::move(screenshot)) {}
+
+ScriptDriver::Status ScriptDriver::BeforeFrame() {
+    while (_status == Status::RUNNING) {
+        if (_next == _script.Commands().size()) {
+            _status = Status::FINISHED;
+            break;
+        }
+        const Script::Command& command = _script.Commands()[_next];
+        const Step step = Run(command);
+        if (step == Step::WAIT || step == Step::FAIL) {
+            break;
+        }
+        _waiting = false;
+        ++_next;
+        if (step == Step::DONE_AFTER_FRAME) {
+            break;
+        }
+    }
+    return _status;
+}
+
+ScriptDriver::Step ScriptDriver::Fail(const Script::Command& command, const std::string& message) {
+    _failure = _script.FileName() + ":" + std::to_string(command.line) + ": " + message;
+    _status = Status::FAILED;
+    HostLog::Write(LogLevel::ERROR, "Script failed: " + _failure);
+    return Step::FAIL;
+}
+
+Object* ScriptDriver::FindObject(const Script::Command& command, const std::string& path, Step& step) {
+    Object* object = Object::FindInScene(path);
+    if (object == nullptr) {
+        step = Fail(command, "no object at " + path);
+    }
+    return object;
+}
+
+std::string ScriptDriver::DescribeState() const {
+    const std::optional<std::string> top = _stateQuery->TopStateName();
+    if (!top) {
+        return "there is no state manager";
+    }
+    return "the top state is " + Quoted(*top) + (_stateQuery->InTransition() ? " (in a transition)" : "");
+}
+
+ScriptDriver::Step ScriptDriver::Run(const Script::Command& command) {
+    if (!_waiting) {
+        _waiting = true;
+        _waitStartTime = Time::unscaledTimeAsDouble();
+        _waitStartFrame = Time::frameCount();
+    }
+    const double waited = Time::unscaledTimeAsDouble() - _waitStartTime;
+    const auto& words = command.words;
+    Step step = Step::DONE;
+
+    switch (command.kind) {
+    case Script::Kind::WAIT:
+        return waited + Wait::TIME_EPSILON >= command.first ? Step::DONE : Step::WAIT;
+    case Script::Kind::WAIT_FRAMES:
+        return static_cast<double>(Time::frameCount() - _waitStartFrame) >= command.first ? Step::DONE
+                                                                                          : Step::WAIT;
+    case Script::Kind::WAIT_UNTIL_STATE: {
+        if (_stateQuery == nullptr) {
+            return Fail(command,
+                        "wait-until-state " + Quoted(words[0]) + ": the game registers no screen states");
+        }
+        const std::optional<std::string> top = _stateQuery->TopStateName();
+        if (top && *top == words[0] && !_stateQuery->InTransition()) {
+            return Step::DONE;
+        }
+        if (waited + Wait::TIME_EPSILON >= command.first) {
+            return Fail(command, "state " + Quoted(words[0]) + " did not come within " +
+                                     Seconds(command.first) + "; " + DescribeState());
+        }
+        return Step::WAIT;
+    }
+    case Script::Kind::CLICK: {
+        Object* object = FindObject(command, words[0], step);
+        if (object == nullptr) {
+            return step;
+        }
+        if (!object->activeInHierarchy()) {
+            return Fail(command, "cannot click " + words[0] + ": it is not active");
+        }
+        const std::array<Vector2, 4> corners = object->WorldCorners();
+        const Vector2 centre = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+        _application.PostEvent(PlatformEvent::Down(centre));
+        _application.PostEvent(PlatformEvent::Up(centre));
+        return Step::DONE_AFTER_FRAME;
+    }
+    case Script::Kind::TAP: {
+        const Vector2 point{static_cast<float>(command.first), static_cast<float>(command.second)};
+        _application.PostEvent(PlatformEvent::Down(point));
+        _application.PostEvent(PlatformEvent::Up(point));
+        return Step::DONE_AFTER_FRAME;
+    }
+    case Script::Kind::KEY_BACK:
+        _application.PostEvent(PlatformEvent::Key(KeyCode::Escape));
+        return Step::DONE_AFTER_FRAME;
+    case Script::Kind::CONSOLE:
+        return Console::Instance().RunAction(words[0])
+                   ? Step::DONE
+                   : Fail(command, "no console action " + Quoted(words[0]));
+    case Script::Kind::SET:
+        return Console::Instance().SetValueFromText(words[0], words[1])
+                   ? Step::DONE
+                   : Fail(command, "cannot set " + Quoted(words[0]) + " to " + Quoted(words[1]));
+    case Script::Kind::SCREENSHOT:
+        return _screenshot && _screenshot(words[0])
+                   ? Step::DONE
+                   : Fail(command, "cannot write the screenshot " + words[0]);
+    case Script::Kind::EXPECT_STATE: {
+        if (_stateQuery == nullptr) {
+            return Fail(command,
+                        "expect-state " + Quoted(words[0]) + ": the game registers no screen states");
+        }
+        const std::optional<std::string> top = _stateQuery->TopStateName();
+        return top && *top == words[0]
+                   ? Step::DONE
+                   : Fail(command, "expected state " + Quoted(words[0]) + ", but " + DescribeState());
+    }
+    case Script::Kind::EXPECT_TEXT: {
+        Object* object = FindObject(command, words[0], step);
+        if (object == nullptr) {
+            return step;
+        }
+        const Text* text = object->GetComponent<Text>();
+        if (text == nullptr) {
+            return Fail(command, words[0] + " has no text");
+        }
+        // The text as shown (markup removed) or as written, so that either may be expected.
+        if (text->PlainText() == words[1] || text->text() == words[1]) {
+            return Step::DONE;
+        }
+        return Fail(command, "expected " + words[0] + " to read " + Quoted(words[1]) + ", but it reads " +
+                                 Quoted(text->PlainText()));
+    }
+    case Script::Kind::EXPECT_ACTIVE:
+    case Script::Kind::EXPECT_INACTIVE: {
+        Object* object = FindObject(command, words[0], step);
+        if (object == nullptr) {
+            return step;
+        }
+        const bool wanted = command.kind == Script::Kind::EXPECT_ACTIVE;
+        if (object->activeInHierarchy() == wanted) {
+            return Step::DONE;
+        }
+        return Fail(command, words[0] + " is " + (wanted ? "not active" : "active"));
+    }
+    case Script::Kind::QUIT:
+        _status = Status::QUIT;
+        return Step::DONE;
+    }
+    return Step::DONE;
+}
+
+} // namespace host

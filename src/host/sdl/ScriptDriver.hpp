@@ -1,0 +1,63 @@
+#pragma once
+
+#include "host/sdl/Script.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace host {
+
+class Application;
+class Object;
+class StateQuery;
+
+// Runs a `Script` on the game's own frames. The main loop calls `BeforeFrame` before every
+// `Application::Tick`: the driver runs commands in order until one has to wait, then lets the frame
+// run. Input commands (`click`, `tap`, `key back`) post their events for the coming frame and let it
+// run before the next command, so an expectation after a click sees its effect. Waits count game
+// time (the clock's unscaled time) and frames, so a run with a fixed step is deterministic.
+//
+// `click PATH` presses and releases the pointer at the centre of the object's rectangle in the same
+// frame, through the normal hit test: whatever is on top takes it, as it would take a finger.
+// A failed expectation, an unknown or inactive object, a refused console command, a failed
+// screenshot or a state that does not come in time ends the run as FAILED with a message naming
+// the script line.
+class ScriptDriver {
+public:
+    enum class Status { RUNNING, FINISHED, QUIT, FAILED };
+    using ScreenshotHook = std::function<bool(const std::filesystem::path& path)>;
+
+    ScriptDriver(Script script, Application& application, ScreenshotHook screenshot);
+
+    // Null until the game registers one.
+    void SetStateQuery(const StateQuery* query) { _stateQuery = query; }
+    Status BeforeFrame();
+    Status status() const { return _status; }
+    // "FILE:LINE: what went wrong" after a failure.
+    const std::string& failure() const { return _failure; }
+
+private:
+    enum class Step { DONE, DONE_AFTER_FRAME, WAIT, FAIL };
+
+    Step Run(const Script::Command& command);
+    Step Fail(const Script::Command& command, const std::string& message);
+    // The object at a scene path for `command`; null after failing the command.
+    Object* FindObject(const Script::Command& command, const std::string& path, Step& step);
+    std::string DescribeState() const;
+
+    Script _script;
+    Application& _application;
+    ScreenshotHook _screenshot;
+    const StateQuery* _stateQuery = nullptr;
+    std::size_t _next = 0;
+    // Whether the current command's wait has begun, and when.
+    bool _waiting = false;
+    double _waitStartTime = 0.0;
+    std::uint64_t _waitStartFrame = 0;
+    Status _status = Status::RUNNING;
+    std::string _failure;
+};
+
+} // namespace host
