@@ -1,0 +1,204 @@
+#include "PackCheck.hpp"
+
+#include "SoundPack.hpp"
+#include "WavFile.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+namespace synth {
+
+namespace {
+
+constexpr double MUSIC_MIN_SECONDS = 30.0;
+constexpr double MUSIC_MAX_SECONDS = 60.0;
+constexpr double EFFECT_MAX_SECONDS = 5.0;
+constexpr std::uintmax_t MAX_CATALOGUE_BYTES = 1024 * 1024;
+
+double Decibels(double level) {
+    return level > 0.0 ? 20.0 * std::log10(level) : -120.0;
+}
+
+struct LoopSeam {
+    double step = 0.0;       // largest jump from the last frame to the first, over the channels
+    double neighbours = 0.0; // largest jump between neighbouring frames on either side of the seam
+};
+
+LoopSeam MeasureSeam(const AudioBuffer& buffer, std::size_t neighbours) {
+    LoopSeam seam;
+    const std::size_t frames = buffer.Frames();
+    const std::size_t span = std::min(neighbours, frames / 2);
+    for (int c = 0; c < buffer.Channels(); ++c) {
+        seam.step =
+            std::max(seam.step, static_cast<double>(std::abs(buffer.At(frames - 1, c) - buffer.At(0, c))));
+        for (std::size_t i = 0; i + 1 < span; ++i) {
+            const double head = std::abs(buffer.At(i + 1, c) - buffer.At(i, c));
+            const double tail = std::abs(buffer.At(frames - 1 - i, c) - buffer.At(frames - 2 - i, c));
+            seam.neighbours = std::max({seam.neighbours, head, tail});
+        }
+    }
+    return seam;
+}
+
+double EdgeLevel(const AudioBuffer& buffer) {
+    double level = 0.0;
+    for (int c = 0; c < buffer.Channels(); ++c) {
+        level = std::max({level, static_cast<double>(std::abs(buffer.At(0, c))),
+                          static_cast<double>(std::abs(buffer.At(buffer.Frames() - 1, c)))});
+    }
+    return level;
+}
+
+} // namespace
+
+bool PackCheck::CheckCodec(std::ostream& out) {
+    // A stereo ramp through full scale both ways survives the round trip to one quantisation step.
+    AudioBuffer ramp(2, 101);
+    for (std::size_t f = 0; f < ramp.Frames(); ++f) {
+        ramp.At(f, 0) = static_cast<float>(f) / 50.0f - 1.0f;
+        ramp.At(f, 1) = -ramp.At(f, 0);
+    }
+    std::vector<std::uint8_t> bytes = WavFile::Encode(ramp);
+    std::string error;
+    const std::optional<AudioBuffer> decoded = WavFile::Decode(bytes, error);
+    bool ok =
+        decoded && decoded->Channels() == 2 && decoded->Frames() == ramp.Frames() && bytes.size() == 44 + 404;
+    for (std::size_t i = 0; ok && i < ramp.Samples().size(); ++i) {
+        ok = std::abs(decoded->Samples()[i] - ramp.Samples()[i]) <= 1.0f / 32767.0f;
+    }
+    if (!ok) {
+        out << "FAIL wav codec: a ramp does not survive encoding and decoding (" << error << ")\n";
+        return false;
+    }
+    // Every truncation, and a size field that lies, is refused rather than read short.
+    for (std::size_t length = 0; length < bytes.size(); length += 7) {
+        std::span<const std::uint8_t> cut(bytes.data(), length);
+        if (WavFile::Decode(cut, error)) {
+            out << "FAIL wav codec: a file cut to " << length << " bytes decodes\n";
+            return false;
+        }
+    }
+    bytes[40] = 0xFF; // the data chunk claims more than the file holds
+    if (WavFile::Decode(bytes, error)) {
+        out << "FAIL wav codec: an overlong data chunk decodes\n";
+        return false;
+    }
+    out << "ok   wav codec round trip and truncation\n";
+    return true;
+}
+
+bool PackCheck::CheckCatalogue(const std::filesystem::path& root, std::ostream& out) {
+    const std::filesystem::path path = root / SoundPack::CATALOGUE_FILE;
+    std::error_code code;
+    const std::uintmax_t size = std::filesystem::file_size(path, code);
+    if (code || size > MAX_CATALOGUE_BYTES) {
+        out << "FAIL catalogue: " << path.string() << " missing or too large\n";
+        return false;
+    }
+    std::ifstream file(path);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const nlohmann::json catalogue = nlohmann::json::parse(text, nullptr, false);
+    if (catalogue.is_discarded() || !catalogue.is_object() || !catalogue.contains("_audioDataInfoList") ||
+        !catalogue["_audioDataInfoList"].is_array()) {
+        out << "FAIL catalogue: not an object with an \"_audioDataInfoList\" array\n";
+        return false;
+    }
+    const nlohmann::json& list = catalogue["_audioDataInfoList"];
+    const std::vector<SoundPack::Clip>& clips = SoundPack::Clips();
+    if (list.size() != clips.size()) {
+        out << "FAIL catalogue: " << list.size() << " entries, the pack has " << clips.size() << "\n";
+        return false;
+    }
+    std::set<std::string> keys;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& entry = list[i];
+        const SoundPack::Clip& clip = clips[i];
+        const bool wellFormed =
+            entry.is_object() && entry.contains("key") && entry["key"].is_string() &&
+            entry.contains("audioClipInfo") && entry["audioClipInfo"].is_object() &&
+            entry["audioClipInfo"].contains("_clip") && entry["audioClipInfo"]["_clip"].is_string() &&
+            entry["audioClipInfo"].contains("_volumeRate") &&
+            entry["audioClipInfo"]["_volumeRate"].is_number() && entry["audioClipInfo"].contains("_type") &&
+            entry["audioClipInfo"]["_type"].is_number_integer() &&
+            entry["audioClipInfo"].contains("_isLoop") && entry["audioClipInfo"]["_isLoop"].is_boolean();
+        if (!wellFormed) {
+            out << "FAIL catalogue: entry " << i
+                << " is not {key, audioClipInfo{_clip, _volumeRate, _type, _isLoop}}\n";
+            return false;
+        }
+        const std::string key = entry["key"].get<std::string>();
+        const nlohmann::json& info = entry["audioClipInfo"];
+        const double volume = info["_volumeRate"].get<double>();
+        const bool matches = key == clip.key &&
+                             info["_clip"].get<std::string>() == SoundPack::ResourcePath(clip.key) &&
+                             info["_type"].get<int>() == static_cast<int>(clip.type) &&
+                             info["_isLoop"].get<bool>() == clip.isLoop &&
+                             std::abs(volume - clip.volumeRate) < 1e-3 && volume > 0.0 && volume <= 1.0;
+        if (!matches || !keys.insert(key).second) {
+            out << "FAIL catalogue: entry " << i << " (\"" << key
+                << "\") differs from the pack or repeats a key\n";
+            return false;
+        }
+    }
+    out << "ok   catalogue " << SoundPack::CATALOGUE_FILE << ": " << list.size() << " entries\n";
+    return true;
+}
+
+bool PackCheck::CheckClips(const std::filesystem::path& root, std::ostream& out) {
+    bool ok = true;
+    for (const SoundPack::Clip& clip : SoundPack::Clips()) {
+        const std::filesystem::path path = root / (SoundPack::ResourcePath(clip.key) + ".wav");
+        std::string error;
+        const std::optional<AudioBuffer> buffer = WavFile::Read(path, error);
+        if (!buffer) {
+            out << "FAIL " << clip.key << ": " << error << "\n";
+            ok = false;
+            continue;
+        }
+        const LoopSeam seam = MeasureSeam(*buffer, LOOP_NEIGHBOURS);
+        std::string problem;
+        const bool music = clip.type == SoundPack::AudioType::BGM;
+        const double seconds = buffer->Seconds();
+        if (music ? (seconds < MUSIC_MIN_SECONDS || seconds > MUSIC_MAX_SECONDS)
+                  : seconds > EFFECT_MAX_SECONDS) {
+            problem = "length out of range";
+        } else if (!music && buffer->Channels() != 1) {
+            problem = "effects are mono";
+        } else if (std::abs(Decibels(buffer->Peak()) - SoundPack::PEAK_DB) > PEAK_TOLERANCE_DB) {
+            problem = "not normalised";
+        } else if (clip.isLoop && seam.step > std::max(LOOP_STEP_FLOOR, seam.neighbours)) {
+            problem = "loop point steps";
+        } else if (!clip.isLoop && EdgeLevel(*buffer) > EDGE_LIMIT) {
+            problem = "does not start and end on silence";
+        }
+        out << (problem.empty() ? "ok   " : "FAIL ");
+        SoundPack::Describe(out, clip.key, *buffer);
+        char edges[80];
+        if (clip.isLoop) {
+            std::snprintf(edges, sizeof edges, "  loop step %.4f (around it %.4f)", seam.step,
+                          seam.neighbours);
+        } else {
+            std::snprintf(edges, sizeof edges, "  edges %.4f", EdgeLevel(*buffer));
+        }
+        out << edges << (problem.empty() ? "" : "  <- " + problem) << "\n";
+        ok = ok && problem.empty();
+    }
+    return ok;
+}
+
+bool PackCheck::Run(const std::filesystem::path& root, std::ostream& out) {
+    const bool codec = CheckCodec(out);
+    const bool catalogue = CheckCatalogue(root, out);
+    const bool clips = CheckClips(root, out);
+    const bool ok = codec && catalogue && clips;
+    out << (ok ? "duplora-synth: pack is sound\n" : "duplora-synth: pack check FAILED\n");
+    return ok;
+}
+
+} // namespace synth

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <ostream>
+
+namespace synth {
+
+// Verifies a written pack the way the game will meet it: the catalogue parses
+// and lists exactly the pack's clips, and every clip decodes, is normalised,
+// starts and ends on silence, or, when looped, wraps without a step.
+// Listen-by-numbers: prints length, peak and RMS of every clip.
+class PackCheck {
+public:
+    // A loop is seamless when the jump from its last sample to its first is no
+    // larger than the sample steps around it (a few dozen on either side):
+    // busy music moves by several per cent of full scale between samples, a
+    // click stands out of that. Below the floor every jump passes.
+    static constexpr std::size_t LOOP_NEIGHBOURS = 32;
+    static constexpr double LOOP_STEP_FLOOR = 0.005;
+    // One-shots end on their fades: both edge samples are (nearly) zero.
+    static constexpr double EDGE_LIMIT = 0.001;
+    static constexpr double PEAK_TOLERANCE_DB = 0.5;
+
+    static bool Run(const std::filesystem::path& root, std::ostream& out);
+
+private:
+    static bool CheckCodec(std::ostream& out);
+    static bool CheckCatalogue(const std::filesystem::path& root, std::ostream& out);
+    static bool CheckClips(const std::filesystem::path& root, std::ostream& out);
+};
+
+} // namespace synth
