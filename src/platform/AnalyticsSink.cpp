@@ -1,6 +1,5 @@
 #include "platform/AnalyticsSink.hpp"
 
-#include "host/Clock.hpp"
 #include "host/HostLog.hpp"
 
 #include <nlohmann/json.hpp>
@@ -23,8 +22,12 @@ std::string JsonNumber(double value) {
 
 } // namespace
 
-AnalyticsSink::AnalyticsSink(std::filesystem::path dataDirectory, const host::Clock& clock)
-    : _path(std::move(dataDirectory) / FILE_NAME), _clock(clock), _origin(clock.Now()) {}
+AnalyticsSink::AnalyticsSink(std::optional<std::filesystem::path> dataDirectory, TimeSource now)
+    : _now(std::move(now)) {
+    if (dataDirectory) {
+        _path = *dataDirectory / FILE_NAME;
+    }
+}
 
 AnalyticsSink::~AnalyticsSink() {
     // The check's thread is joined first (member order would do it last, after the file is closed).
@@ -48,11 +51,11 @@ void AnalyticsSink::CheckAndFixDependencies(CheckCallback onDone) {
 }
 
 void AnalyticsSink::LogEvent(std::string_view name) {
-    Append(FormatLine(_clock.Now() - _origin, name, {}));
+    Append(FormatLine(_now(), name, {}));
 }
 
 void AnalyticsSink::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
-    Append(FormatLine(_clock.Now() - _origin, name, parameters));
+    Append(FormatLine(_now(), name, parameters));
 }
 
 std::string AnalyticsSink::FormatLine(double seconds, std::string_view name,
@@ -83,15 +86,18 @@ std::string AnalyticsSink::FormatLine(double seconds, std::string_view name,
 }
 
 void AnalyticsSink::Append(const std::string& line) {
+    if (!_path) {
+        return;
+    }
     if (!_file) {
         std::error_code error;
-        std::filesystem::create_directories(_path.parent_path(), error);
-        _file = std::fopen(_path.c_str(), "ab");
+        std::filesystem::create_directories(_path->parent_path(), error);
+        _file = std::fopen(_path->c_str(), "ab");
         if (!_file) {
             if (!_openFailureReported) {
                 _openFailureReported = true;
                 host::HostLog::Write(host::LogLevel::ERROR,
-                                     "Analytics: cannot open " + _path.string() + "; events are dropped");
+                                     "Analytics: cannot open " + _path->string() + "; events are dropped");
             }
             return;
         }

@@ -5,29 +5,27 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
-
-namespace host {
-class Clock;
-}
 
 namespace platform {
 
 // The desktop analytics service: every event becomes one JSON line in `<data dir>/analytics.jsonl`,
 //   {"t": 1.5, "event": "PlayChallengeStart", "params": [["Item_count", "int", 10]]}
-// with "t" the seconds since the sink was made, the parameters in the order sent, and each line
-// flushed as it is written so that a run that dies keeps every event sent before.
+// with "t" the time source's seconds (the game passes its time since start-up), the parameters in the order
+// sent, and each line flushed as it is written so that a run that dies keeps every event sent before.
 //
 // The dependency check completes on a worker thread right after it is asked for, with AVAILABLE or
 // with the status forced for testing. `LogEvent` is called on the main loop only.
 class AnalyticsSink final : public AnalyticsService {
 public:
     static constexpr std::string_view FILE_NAME = "analytics.jsonl";
+    using TimeSource = std::function<double()>;
 
-    // `clock` stamps the events; it must outlive the sink.
-    AnalyticsSink(std::filesystem::path dataDirectory, const host::Clock& clock);
+    // Without a data folder the events go nowhere (headless runs that keep no files).
+    AnalyticsSink(std::optional<std::filesystem::path> dataDirectory, TimeSource now);
     ~AnalyticsSink() override;
     AnalyticsSink(const AnalyticsSink&) = delete;
     AnalyticsSink& operator=(const AnalyticsSink&) = delete;
@@ -48,9 +46,8 @@ public:
 private:
     void Append(const std::string& line);
 
-    std::filesystem::path _path;
-    const host::Clock& _clock;
-    double _origin;
+    std::optional<std::filesystem::path> _path;
+    TimeSource _now;
     std::FILE* _file = nullptr;
     bool _openFailureReported = false;
     std::atomic<DependencyStatus> _forcedStatus{DependencyStatus::AVAILABLE};

@@ -66,8 +66,7 @@ protected:
 };
 
 TEST_F(AnalyticsSinkTest, EachEventIsOnDiskAsSoonAsItIsSent) {
-    _clock.Advance(100.0);
-    AnalyticsSink sink(_folder.Path(), _clock);
+    AnalyticsSink sink(_folder.Path(), [this] { return _clock.Now(); });
     _clock.Advance(1.5);
     sink.LogEvent("Vantu_logo_show");
     EXPECT_EQ(FileText(), "{\"t\": 1.5, \"event\": \"Vantu_logo_show\", \"params\": []}\n");
@@ -82,7 +81,7 @@ TEST_F(AnalyticsSinkTest, EachEventIsOnDiskAsSoonAsItIsSent) {
 
 TEST_F(AnalyticsSinkTest, EventsAreAppendedToAnEarlierRun) {
     TempFolder::WriteFile(_folder.Path() / AnalyticsSink::FILE_NAME, "earlier\n");
-    AnalyticsSink sink(_folder.Path(), _clock);
+    AnalyticsSink sink(_folder.Path(), [this] { return _clock.Now(); });
     sink.LogEvent("E");
     EXPECT_EQ(FileText().rfind("earlier\n{", 0), 0u);
 }
@@ -117,7 +116,7 @@ TEST_F(AnalyticsSinkTest, DependencyCheckCompletesOnAnotherThread) {
     for (const Case& c :
          {Case{std::nullopt, DependencyStatus::AVAILABLE},
           Case{DependencyStatus::UNAVAILABLE_MISSING, DependencyStatus::UNAVAILABLE_MISSING}}) {
-        AnalyticsSink sink(_folder.Path(), _clock);
+        AnalyticsSink sink(_folder.Path(), [this] { return _clock.Now(); });
         if (c.forced) {
             sink.ForceDependencyStatus(*c.forced);
         }

@@ -1,0 +1,73 @@
+#include "platform/FullScreenAdOverlay.hpp"
+
+#include "host/Object.hpp"
+#include "host/Text.hpp"
+#include "platform/OverlayFactory.hpp"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double EPSILON = 1e-6;
+
+} // namespace
+
+FullScreenAdOverlay::FullScreenAdOverlay(const std::string& rootName, const std::string& title,
+                                         double seconds, std::function<void()> onCountdownEnd,
+                                         std::function<void()> onClose)
+    : _left(seconds), _onCountdownEnd(std::move(onCountdownEnd)), _onClose(std::move(onClose)) {
+    host::Object* root = OverlayFactory::CreateRoot(rootName);
+    OverlayFactory::AddBlocker(root, {0.02f, 0.02f, 0.02f, 0.97f});
+    OverlayFactory::AddLabel(root, "Title", title, {0.0f, 120.0f}, {1400.0f, 90.0f}, 64);
+    OverlayFactory::AddLabel(root, "Countdown", "", {0.0f, 0.0f}, {1400.0f, 70.0f});
+    OverlayFactory::AddButton(root, "CloseButton", "X", {780.0f, 420.0f}, {110.0f, 110.0f},
+                              [this] { Close(); });
+    _root = root->WeakPtr();
+    ShowCountdown();
+}
+
+FullScreenAdOverlay::~FullScreenAdOverlay() {
+    OverlayFactory::Close(_root);
+}
+
+bool FullScreenAdOverlay::IsOpen() const {
+    return OverlayFactory::IsOpen(_root);
+}
+
+void FullScreenAdOverlay::Step(double deltaSeconds) {
+    if (!IsOpen() || CountdownEnded()) {
+        return;
+    }
+    _left -= deltaSeconds;
+    if (_left <= EPSILON) {
+        _left = 0.0;
+    }
+    ShowCountdown();
+    if (CountdownEnded() && _onCountdownEnd) {
+        // Taken out first: the owner may end the overlay from inside the call.
+        const std::function<void()> onCountdownEnd = std::move(_onCountdownEnd);
+        onCountdownEnd();
+    }
+}
+
+void FullScreenAdOverlay::ShowCountdown() {
+    const std::shared_ptr<host::Object> root = _root.lock();
+    host::Object* countdown = root ? root->Find("Countdown") : nullptr;
+    if (auto* text = countdown ? countdown->GetComponent<host::Text>() : nullptr) {
+        text->SetText(CountdownEnded() ? "Finished"
+                                       : std::to_string(static_cast<int>(std::ceil(_left - EPSILON))));
+    }
+}
+
+void FullScreenAdOverlay::Close() {
+    OverlayFactory::Close(_root);
+    // Taken out first: the owner usually destroys the overlay from inside the call.
+    const std::function<void()> onClose = std::move(_onClose);
+    if (onClose) {
+        onClose();
+    }
+}
+
+} // namespace platform

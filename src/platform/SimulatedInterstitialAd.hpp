@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/FullScreenAdOverlay.hpp"
+#include "platform/InterstitialAd.hpp"
+#include "platform/ListenerRegistry.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class SimulatedAdService;
+
+// An interstitial of the simulated advertising service, shown as the "InterstitialAd" overlay. One
+// load serves one show.
+class SimulatedInterstitialAd final : public InterstitialAd {
+public:
+    SimulatedInterstitialAd(SimulatedAdService& service, std::string adUnitId);
+    ~SimulatedInterstitialAd() override;
+
+    void SetEvents(AdEvents events) override;
+    void LoadAd(const AdRequest& request) override;
+    bool IsLoaded() const override { return _loaded; }
+    void Show() override;
+    void Destroy() override;
+
+    void Step(double deltaSeconds);
+
+private:
+    void Post(std::function<void(const AdEvents&)> deliver);
+
+    SimulatedAdService& _service;
+    std::string _adUnitId;
+    std::shared_ptr<ListenerRegistry<AdEvents>> _listeners = std::make_shared<ListenerRegistry<AdEvents>>();
+    bool _loading = false;
+    bool _loaded = false;
+    bool _destroyed = false;
+    double _loadLeft = 0.0;
+    std::unique_ptr<FullScreenAdOverlay> _overlay;
+};
+
+} // namespace platform
