@@ -19,6 +19,7 @@
 
 namespace host {
 
+class CloneMap;
 class Component;
 class SceneManager;
 
@@ -158,6 +159,10 @@ public:
 
 private:
     Component* Attach(std::unique_ptr<Component> component);
+    Component* CloneComponent(const Component& original);
+    static Object* CloneTree(const Object& original, Object* parent, CloneMap& map,
+                             std::vector<Component*>& copies);
+    std::vector<std::shared_ptr<Object>>& Siblings();
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
     static Component* FirstComponentWhere(bool (*matches)(const Component&));

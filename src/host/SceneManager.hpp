@@ -55,6 +55,8 @@ public:
     void MarkSurvivor(Object* root);
     const std::vector<std::shared_ptr<Object>>& roots() const { return _roots; }
     const std::vector<std::shared_ptr<Object>>& survivors() const { return _survivors; }
+    std::vector<std::shared_ptr<Object>>& RootList() { return _roots; }
+    std::vector<std::shared_ptr<Object>>& SurvivorList() { return _survivors; }
     void RegisterComponent(Component* component);
     void MarkDestroy(Object* object, float delaySeconds);
     void MarkDestroy(Component* component);
@@ -72,8 +74,16 @@ private:
         double dueTime = 0.0;
     };
 
+    struct ComponentDestroy {
+        std::weak_ptr<Object> owner;
+        Component* component = nullptr;
+    };
+
     void Awaken(Component& component);
-    void DestroyNow(Object& object);
+    static void MarkSubtree(Object& object);
+    void DestroyComponents(std::vector<ComponentDestroy>& batch);
+    void DestroyObjects(std::vector<std::weak_ptr<Object>>& batch);
+    void Detach(Object& object);
     void TearDown(Object& object);
     void RemoveComponents();
     void Build(const std::string& name);
@@ -86,7 +96,7 @@ private:
     std::vector<Component*> _pendingAwake;
     std::vector<std::weak_ptr<Object>> _destroyQueue;
     std::vector<TimedDestroy> _timedDestroys;
-    std::vector<Component*> _componentDestroyQueue;
+    std::vector<ComponentDestroy> _componentDestroyQueue;
     bool _componentsRemoved = false;
     int _constructionDepth = 0;
     std::string _pendingScene;

@@ -9,7 +9,7 @@ namespace host {
 
 // A text drawn in the object's rectangle. The string may carry colour markup,
 // `<color=#RRGGBB>...</color>` or `<color=#RRGGBBAA>...</color>`, nested; line breaks are '\n'.
-// Markup that is not well formed is drawn as it stands.
+// A tag that cannot be read is drawn as it stands; a colour left open runs to the end of the text.
 class Text : public Graphic {
 public:
     enum class Alignment {

@@ -73,7 +73,9 @@ public:
         bool realtime = false;
         bool started = false;
         bool ended = true;
-        double startTime = 0.0;
+        // Both clocks at creation: `SetRealtime` may come after.
+        double scaledStart = 0.0;
+        double unscaledStart = 0.0;
         std::function<void(float)> setter;
         std::function<void()> onStart;
         std::function<void(float)> onUpdate;

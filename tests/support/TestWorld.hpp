@@ -2,6 +2,7 @@
 
 #include "host/Application.hpp"
 #include "host/ManualClock.hpp"
+#include "host/Time.hpp"
 
 #include <cstdint>
 #include <functional>

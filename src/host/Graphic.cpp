@@ -1,0 +1,31 @@
+#include "host/Graphic.hpp"
+
+#include "host/CanvasGroup.hpp"
+#include "host/Object.hpp"
+
+namespace host {
+
+Color Graphic::EffectiveColor() const {
+    Color effective = _color;
+    for (const Object* object = gameObject(); object != nullptr; object = object->parent()) {
+        if (const auto* group = object->GetComponent<CanvasGroup>(); group != nullptr && group->enabled()) {
+            effective.a *= group->alpha();
+        }
+    }
+    return effective;
+}
+
+bool Graphic::IsRaycastable() const {
+    if (!_raycastTarget || !isActiveAndEnabled()) {
+        return false;
+    }
+    for (const Object* object = gameObject(); object != nullptr; object = object->parent()) {
+        if (const auto* group = object->GetComponent<CanvasGroup>();
+            group != nullptr && group->enabled() && !group->blocksRaycasts()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace host

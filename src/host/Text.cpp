@@ -1,0 +1,102 @@
+#include "host/Text.hpp"
+
+#include <string_view>
+
+namespace host {
+
+namespace {
+
+constexpr std::string_view OPEN_TAG = "<color=";
+constexpr std::string_view CLOSE_TAG = "</color>";
+// Deeper nesting than this is drawn as text: the markup comes from content files.
+constexpr std::size_t MAX_DEPTH = 16;
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA"; false for anything else.
+bool ParseHexColor(std::string_view value, Color& color) {
+    if ((value.size() != 7 && value.size() != 9) || value[0] != '#') {
+        return false;
+    }
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    for (std::size_t i = 0; i * 2 + 1 < value.size(); ++i) {
+        const int high = HexDigit(value[1 + i * 2]);
+        const int low = HexDigit(value[2 + i * 2]);
+        if (high < 0 || low < 0) {
+            return false;
+        }
+        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    color = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+void Flush(std::vector<Text::Run>& runs, std::string& pending, Color color) {
+    if (pending.empty()) {
+        return;
+    }
+    if (!runs.empty() && runs.back().color == color) {
+        runs.back().text += pending;
+    } else {
+        runs.push_back({pending, color});
+    }
+    pending.clear();
+}
+
+} // namespace
+
+std::vector<Text::Run> Text::ParseMarkup(const std::string& text, Color baseColor) {
+    std::vector<Run> runs;
+    std::vector<Color> stack{baseColor};
+    std::string pending;
+    const std::string_view view(text);
+    std::size_t i = 0;
+    while (i < view.size()) {
+        const std::string_view rest = view.substr(i);
+        if (rest.starts_with(OPEN_TAG) && stack.size() <= MAX_DEPTH) {
+            const std::size_t end = rest.find('>');
+            Color tag;
+            if (end != std::string_view::npos &&
+                ParseHexColor(rest.substr(OPEN_TAG.size(), end - OPEN_TAG.size()), tag)) {
+                Flush(runs, pending, stack.back());
+                stack.push_back(tag.WithAlpha(tag.a * baseColor.a));
+                i += end + 1;
+                continue;
+            }
+        } else if (rest.starts_with(CLOSE_TAG) && stack.size() > 1) {
+            Flush(runs, pending, stack.back());
+            stack.pop_back();
+            i += CLOSE_TAG.size();
+            continue;
+        }
+        pending += view[i];
+        ++i;
+    }
+    Flush(runs, pending, stack.back());
+    return runs;
+}
+
+std::vector<Text::Run> Text::Runs() const {
+    return ParseMarkup(_text, EffectiveColor());
+}
+
+std::string Text::PlainText() const {
+    std::string plain;
+    for (const Run& run : ParseMarkup(_text, Color::white)) {
+        plain += run.text;
+    }
+    return plain;
+}
+
+} // namespace host

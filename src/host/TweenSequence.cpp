@@ -1,0 +1,42 @@
+#include "host/TweenSequence.hpp"
+
+#include "host/Application.hpp"
+#include "host/Debug.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+namespace {
+TweenRunner& Runner() {
+    return Application::Current().tweens();
+}
+} // namespace
+
+TweenSequence& TweenSequence::Insert(float atSeconds, Tween&& tween) {
+    if (std::isinf(atSeconds)) {
+        Debug::LogError("TweenSequence: a step after a tween that loops forever never starts");
+        return *this;
+    }
+    if (auto* record = Runner().Find(tween.Handle())) {
+        record->delay += atSeconds;
+        _cursor = std::max(_cursor, Runner().TotalDuration(tween.Handle()));
+    }
+    return *this;
+}
+
+TweenSequence& TweenSequence::Append(Tween&& tween) {
+    return Insert(_cursor, std::move(tween));
+}
+
+TweenSequence& TweenSequence::AppendInterval(float seconds) {
+    _cursor += std::max(seconds, 0.0f);
+    return *this;
+}
+
+TweenSequence& TweenSequence::AppendCallback(Object* target, std::function<void()> callback) {
+    return Append(std::move(Tween::Value(target, 0.0f, 0.0f, 0.0f, {}).OnComplete(std::move(callback))));
+}
+
+} // namespace host
