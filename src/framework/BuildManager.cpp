@@ -1,0 +1,47 @@
+#include "framework/BuildManager.hpp"
+
+#include "host/Application.hpp"
+#include "host/Debug.hpp"
+#include "host/ResourceStore.hpp"
+#include "host/Wait.hpp"
+#include "util/ObjectUtil.hpp"
+
+BuildManager* BuildManager::Instance() {
+    if (_instance == nullptr) {
+        _instance = ObjectUtil::CreateInstance<BuildManager>("BuildManager");
+        host::Object::DontDestroyOnLoad(_instance->gameObject());
+    }
+    return _instance;
+}
+
+void BuildManager::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+host::Routine BuildManager::Init() {
+    _buildInfoData.reset();
+    if (const auto json = ObjectUtil::ResourceLoad<host::Json>(BUILDINFO_DATA_PATH)) {
+        std::string error;
+        _buildInfoData = BuildInfoData::FromJson(*json, error);
+        if (!_buildInfoData) {
+            host::Debug::LogError(std::string("Build information \"") + BUILDINFO_DATA_PATH +
+                                  "\" refused: " + error);
+        }
+    }
+    host::Debug::logLevel =
+        GetBuildPhase() == BUILD_PHASE::REAL ? host::LogLevel::ERROR : host::LogLevel::DEBUG;
+    co_await host::WaitForNextFrame();
+}
+
+std::string BuildManager::GetVersion() const {
+    return _buildInfoData ? _buildInfoData->Version() : std::string();
+}
+
+BUILD_PHASE BuildManager::GetBuildPhase() const {
+    if (host::Application::isDevelopmentBuild()) {
+        return BUILD_PHASE::DEV;
+    }
+    return _buildInfoData && _buildInfoData->IsDevBuild() ? BUILD_PHASE::DEV : BUILD_PHASE::REAL;
+}

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class ResourceID : int { DETECTOR = 0 };
