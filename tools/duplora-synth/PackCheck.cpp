@@ -46,6 +46,18 @@ LoopSeam MeasureSeam(const AudioBuffer& buffer, std::size_t neighbours) {
     return seam;
 }
 
+double LargestOffset(const AudioBuffer& buffer) {
+    double offset = 0.0;
+    for (int c = 0; c < buffer.Channels(); ++c) {
+        double sum = 0.0;
+        for (std::size_t f = 0; f < buffer.Frames(); ++f) {
+            sum += buffer.At(f, c);
+        }
+        offset = std::max(offset, std::abs(sum / static_cast<double>(buffer.Frames())));
+    }
+    return offset;
+}
+
 double EdgeLevel(const AudioBuffer& buffer) {
     double level = 0.0;
     for (int c = 0; c < buffer.Channels(); ++c) {
@@ -172,6 +184,8 @@ bool PackCheck::CheckClips(const std::filesystem::path& root, std::ostream& out)
             problem = "effects are mono";
         } else if (std::abs(Decibels(buffer->Peak()) - SoundPack::PEAK_DB) > PEAK_TOLERANCE_DB) {
             problem = "not normalised";
+        } else if (LargestOffset(*buffer) > DC_LIMIT) {
+            problem = "off the centre line (DC offset)";
         } else if (clip.isLoop && seam.step > std::max(LOOP_STEP_FLOOR, seam.neighbours)) {
             problem = "loop point steps";
         } else if (!clip.isLoop && EdgeLevel(*buffer) > EDGE_LIMIT) {

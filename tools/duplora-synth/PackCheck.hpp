@@ -21,6 +21,8 @@ public:
     // One-shots end on their fades: both edge samples are (nearly) zero.
     static constexpr double EDGE_LIMIT = 0.001;
     static constexpr double PEAK_TOLERANCE_DB = 0.5;
+    // A clip's mean stays near zero: an offset wastes headroom and clicks when playback starts or stops.
+    static constexpr double DC_LIMIT = 0.005;
 
     static bool Run(const std::filesystem::path& root, std::ostream& out);
 

@@ -69,8 +69,9 @@ double Oscillate(Patch::Wave wave, double phase, double step, double pulseWidth,
     case Patch::Wave::SAW:
         return 2.0 * phase - 1.0 - PolyBlep(phase, step);
     case Patch::Wave::SQUARE:
+        // A pulse narrower than half sits off the centre line by 2 * width - 1: take it out.
         return (phase < pulseWidth ? 1.0 : -1.0) + PolyBlep(phase, step) -
-               PolyBlep(Wrap(phase + 1.0 - pulseWidth), step);
+               PolyBlep(Wrap(phase + 1.0 - pulseWidth), step) - (2.0 * pulseWidth - 1.0);
     case Patch::Wave::NOISE:
         break;
     }
