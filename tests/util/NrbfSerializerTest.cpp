@@ -1,0 +1,205 @@
+#include "NrbfTestStreams.hpp"
+
+#include "util/NrbfArrayValue.hpp"
+#include "util/NrbfClassValue.hpp"
+#include "util/NrbfWriter.hpp"
+#include "util/Serializer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+using nrbf_test::UserData;
+using nrbf_test::UserDataSchema;
+
+namespace {
+
+NrbfResult<NrbfObject> RoundTrip(const NrbfObject& object, const NrbfClassSchema& schema) {
+    auto bytes = Serializer::ToBytes(object);
+    if (!bytes) {
+        return bytes.Error();
+    }
+    return Serializer::FromBytes(schema, bytes.Value());
+}
+
+struct RoundTripCase {
+    const char* name;
+    NrbfObject object;
+};
+
+class NrbfSerializerRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(NrbfSerializerRoundTrip, ReadsBackEqualMembers) {
+    auto read = RoundTrip(GetParam().object, UserDataSchema());
+    ASSERT_TRUE(read.HasValue()) << read.Error().message;
+    EXPECT_EQ(read.Value(), GetParam().object);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserData, NrbfSerializerRoundTrip,
+    testing::Values(
+        RoundTripCase{"fresh", NrbfObject(UserDataSchema())},
+        RoundTripCase{"empty", UserData(true, NrbfStringBoolDictionary{}, 0, false, 10)},
+        RoundTripCase{"hostile", UserData(false, nrbf_test::HostileEntries(), INT_MAX, true, INT_MIN)},
+        RoundTripCase{"thousand", UserData(true, nrbf_test::ManyEntries(1000), 987654, true, -1)}),
+    [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+
+TEST(NrbfSerializer, EveryMemberKindReadsBack) {
+    const auto schema = NrbfClassSchema("Everything", nrbf_test::LIBRARY)
+                            .Bool("flag")
+                            .Int32("small")
+                            .Int64("large")
+                            .Double("ratio")
+                            .String("name")
+                            .String("nothing")
+                            .StringBoolDictionary("map");
+    NrbfObject object(schema);
+    object.SetBool("flag", true);
+    object.SetInt32("small", -5);
+    object.SetInt64("large", INT64_MIN);
+    object.SetDouble("ratio", -0.125);
+    object.SetString("name", "na\xc3\xafve");
+    object.SetStringBoolDictionary("map", NrbfStringBoolDictionary{{"k", true}});
+    auto read = RoundTrip(object, schema);
+    ASSERT_TRUE(read.HasValue()) << read.Error().message;
+    EXPECT_EQ(read.Value(), object);
+    EXPECT_FALSE(read->GetString("nothing").has_value());
+}
+
+TEST(NrbfSerializer, ReadsAnotherVersionOfTheSameLibrary) {
+    const auto object = UserData(true, nrbf_test::ManyEntries(3), 1, false, 2,
+                                 "NrbfTestLibrary, Version=9.9.9.9, Culture=neutral, PublicKeyToken=null");
+    auto read = RoundTrip(object, UserDataSchema());
+    ASSERT_TRUE(read.HasValue()) << read.Error().message;
+    EXPECT_EQ(read->GetInt32("_itemCount"), 2);
+}
+
+TEST(NrbfSerializer, RefusesTextThatIsNotUtf8) {
+    const auto object = UserData(true, NrbfStringBoolDictionary{{"bad \xc3", true}}, 0, false, 0);
+    EXPECT_FALSE(Serializer::ToBytes(object).HasValue());
+}
+
+// Bytes of a class shaped unlike UserData, written from another schema.
+NrbfValue WrittenWith(const NrbfClassSchema& schema) {
+    return Serializer::ToValue(NrbfObject(schema));
+}
+
+// A good UserData with its dictionary changed by `change`.
+NrbfValue WithDictionary(const std::function<void(NrbfClassValue&)>& change) {
+    NrbfValue value =
+        Serializer::ToValue(UserData(true, NrbfStringBoolDictionary{{"a", true}, {"b", false}}, 1, true, 2));
+    change(value.AsClass().Values()[1].AsClass());
+    return value;
+}
+
+NrbfClassValue& Pair(NrbfClassValue& dictionary, std::size_t index) {
+    return dictionary.Values()[3].AsArray().Elements()[index].AsClass();
+}
+
+struct SchemaRefusal {
+    const char* name;
+    std::function<NrbfValue()> value;
+    const char* messagePart;
+};
+
+class NrbfSerializerSchemaRefusal : public testing::TestWithParam<SchemaRefusal> {};
+
+TEST_P(NrbfSerializerSchemaRefusal, RefusesTheWholeObject) {
+    auto bytes = NrbfWriter::Write(GetParam().value());
+    ASSERT_TRUE(bytes.HasValue()) << bytes.Error().message;
+    auto read = Serializer::FromBytes(UserDataSchema(), bytes.Value());
+    ASSERT_FALSE(read.HasValue());
+    EXPECT_NE(read.Error().message.find(GetParam().messagePart), std::string::npos) << read.Error().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, NrbfSerializerSchemaRefusal,
+    testing::Values(
+        SchemaRefusal{
+            "wrong class name",
+            [] { return WrittenWith(NrbfClassSchema("UserDate", nrbf_test::LIBRARY).Bool("_isOnSound")); },
+            "class \"UserDate\""},
+        SchemaRefusal{
+            "wrong library",
+            [] { return Serializer::ToValue(UserData(true, {}, 0, false, 0, "Other, Version=1.2.3.4")); },
+            "from library \"Other"},
+        SchemaRefusal{"a member missing",
+                      [] {
+                          return WrittenWith(NrbfClassSchema("UserData", nrbf_test::LIBRARY)
+                                                 .Bool("_isOnSound")
+                                                 .StringBoolDictionary("_completePuzzleDic")
+                                                 .Int32("_score")
+                                                 .Bool("_isSync"));
+                      },
+                      "4 members, expected 5"},
+        SchemaRefusal{"members reordered",
+                      [] {
+                          return WrittenWith(NrbfClassSchema("UserData", nrbf_test::LIBRARY)
+                                                 .Bool("_isOnSound")
+                                                 .StringBoolDictionary("_completePuzzleDic")
+                                                 .Int32("_score")
+                                                 .Int32("_itemCount")
+                                                 .Bool("_isSync"));
+                      },
+                      "member 3 is \"_itemCount\""},
+        SchemaRefusal{"a member of another type",
+                      [] {
+                          return WrittenWith(NrbfClassSchema("UserData", nrbf_test::LIBRARY)
+                                                 .Bool("_isOnSound")
+                                                 .StringBoolDictionary("_completePuzzleDic")
+                                                 .Int64("_score")
+                                                 .Bool("_isSync")
+                                                 .Int32("_itemCount"));
+                      },
+                      "member 2 is \"_score\" or of another type"},
+        SchemaRefusal{"a string as the root", [] { return NrbfValue(std::string("UserData")); },
+                      "root is not"},
+        SchemaRefusal{"another comparer",
+                      [] {
+                          return WithDictionary([](NrbfClassValue& dictionary) {
+                              dictionary.Set(1,
+                                             NrbfClassValue(std::make_shared<NrbfClassInfo>(
+                                                 "System.Collections.Generic.ObjectEqualityComparer`1", "")));
+                          });
+                      },
+                      "comparer"},
+        SchemaRefusal{"no buckets but pairs",
+                      [] {
+                          return WithDictionary(
+                              [](NrbfClassValue& dictionary) { dictionary.Set(2, NrbfPrimitive::Int32(0)); });
+                      },
+                      "HashSize 0 with KeyValuePairs"},
+        SchemaRefusal{
+            "null pairs",
+            [] { return WithDictionary([](NrbfClassValue& dictionary) { dictionary.Set(3, NrbfValue()); }); },
+            "KeyValuePairs is not an array"},
+        SchemaRefusal{"a repeated key",
+                      [] {
+                          return WithDictionary([](NrbfClassValue& dictionary) {
+                              Pair(dictionary, 1).Set(0, std::string("a"));
+                          });
+                      },
+                      "key \"a\" appears twice"},
+        SchemaRefusal{
+            "a null key",
+            [] { return WithDictionary([](NrbfClassValue& dictionary) { Pair(dictionary, 0).Set(0, {}); }); },
+            "a key is null"}),
+    [](const testing::TestParamInfo<SchemaRefusal>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c != '\0'; ++c) {
+            name += (*c == ' ') ? '_' : *c;
+        }
+        return name;
+    });
+
+TEST(NrbfSerializer, DictionaryGrowsItsBucketsAsTheRuntimeDoes) {
+    // The bucket counts the runtime's formatter wrote for dictionaries filled by adding entries.
+    const std::vector<std::pair<std::size_t, std::int32_t>> expected = {
+        {0, 0}, {1, 3}, {3, 3}, {4, 7}, {8, 17}, {18, 37}, {100, 197}, {1000, 1931}};
+    for (const auto& [count, hashSize] : expected) {
+        EXPECT_EQ(NrbfDictionaryCodec::HashSizeAfterAdding(count), hashSize) << count << " entries";
+    }
+}
+
+} // namespace
