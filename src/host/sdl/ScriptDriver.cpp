@@ -32,6 +32,11 @@ ScriptDriver::ScriptDriver(Script script, Application& application, ScreenshotHo
     : _script(std::move(script)), _application(application), _screenshot(std::move(screenshot)) {}
 
 ScriptDriver::Status ScriptDriver::BeforeFrame() {
+    // The overlay lays itself out for the screen in the first frame; before it, no object is where a
+    // player would see it.
+    if (Time::frameCount() == 0) {
+        return _status;
+    }
     while (_status == Status::RUNNING) {
         if (_next == _script.Commands().size()) {
             _status = Status::FINISHED;

@@ -15,9 +15,10 @@ class StateQuery;
 
 // Runs a `Script` on the game's own frames. The main loop calls `BeforeFrame` before every
 // `Application::Tick`: the driver runs commands in order until one has to wait, then lets the frame
-// run. Input commands (`click`, `tap`, `key back`) post their events for the coming frame and let it
-// run before the next command, so an expectation after a click sees its effect. Waits count game
-// time (the clock's unscaled time) and frames, so a run with a fixed step is deterministic.
+// run. The first command runs after the game's first frame, once the screen is laid out. Input commands
+// (`click`, `tap`, `key back`) post their events for the coming frame and let it run before the next command,
+// so an expectation after a click sees its effect. Waits count game time (the clock's unscaled time) and
+// frames, so a run with a fixed step is deterministic.
 //
 // `click PATH` presses and releases the pointer at the centre of the object's rectangle in the same
 // frame, through the normal hit test: whatever is on top takes it, as it would take a finger.
