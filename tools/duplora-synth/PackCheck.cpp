@@ -12,6 +12,9 @@
 #include <set>
 #include <string>
 
+// Index: measurements of a decoded clip; the codec self-check; the catalogue
+// against the pack's clip table; every clip against the pack's rules; Run.
+
 namespace synth {
 
 namespace {

@@ -42,7 +42,9 @@ void Song::AddTrack(const Patch& patch, Mix mix, std::vector<Note> notes) {
 }
 
 void Song::AddMelody(const Patch& patch, std::string_view notes, Mix mix) {
-    assert(Notation::Length(notes, _beatsPerBar) == _lengthBeats && "a melody spans the whole song");
+    if (std::abs(Notation::Length(notes, _beatsPerBar) - _lengthBeats) > 1e-9) {
+        Notation::Reject("a melody spans the whole song", notes.substr(0, 40));
+    }
     std::vector<Note> parsed;
     for (const Notation::Event& event : Notation::Parse(notes, _beatsPerBar)) {
         parsed.push_back(Note{event.startBeat, event.beats,
@@ -96,7 +98,9 @@ std::vector<Song::Step> Song::Steps(std::string_view pattern) const {
 void Song::AddArpeggio(const Patch& patch, std::string_view pattern, int lowest, Mix mix) {
     std::vector<Note> notes;
     for (const Step& step : Steps(pattern)) {
-        assert(step.symbol >= '0' && step.symbol <= '9' && "arpeggio steps are chord-tone numbers");
+        if (step.symbol < '0' || step.symbol > '9') {
+            Notation::Reject("arpeggio steps are chord-tone numbers, - or .", pattern);
+        }
         const std::vector<int> voicing = Chord::FromSymbol(step.chord->symbol).Voicing(lowest);
         const auto index = static_cast<std::size_t>(step.symbol - '0');
         const int note = voicing[index % voicing.size()] + 12 * static_cast<int>(index / voicing.size());
@@ -120,7 +124,7 @@ void Song::AddBass(const Patch& patch, std::string_view pattern, int lowest, Mix
             note = bass + 12;
             break;
         default:
-            assert(false && "bass steps are R, 5, 8, - or .");
+            Notation::Reject("bass steps are R, 5, 8, - or .", pattern);
         }
         notes.push_back(Note{step.startBeat, step.beats, Voice::Frequency(note), Accent(step.startBeat)});
     }
@@ -142,7 +146,7 @@ void Song::AddDrum(const Patch& patch, double frequency, double hitBeats, std::s
             velocity = 0.45f;
             break;
         default:
-            assert(false && "drum steps are X, x, o or .");
+            Notation::Reject("drum steps are X, x, o or .", pattern);
         }
         notes.push_back(Note{step.startBeat, hitBeats, frequency, velocity});
     }

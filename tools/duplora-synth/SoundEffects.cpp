@@ -6,6 +6,10 @@
 #include <array>
 #include <cstddef>
 
+// Index: shared patches (beep, pop, swoosh); then the effects in the order of
+// the header: board taps, curtains, the countdown, hints and items, the
+// interface cues of the round, the result stamps, popups and buttons.
+
 namespace synth {
 
 namespace {
@@ -57,7 +61,7 @@ AudioBuffer SoundEffects::WrongTap() {
                      .detuneCents = 40.0f,
                      .bendSemitones = -1.5f,
                      .bendTime = 0.15f,
-                     .amp = {.attack = 0.004f, .decay = 0.3f, .sustain = 0.8f, .release = 0.03f},
+                     .amp = {.attack = 0.004f, .decay = 0.06f, .sustain = 0.45f, .release = 0.03f},
                      .filter = Mode::LOWPASS,
                      .cutoff = 1600.0f};
     return SoundEffect(102).Note(buzz, 150.0, 0.0, 0.11).Note(buzz, 150.0, 0.15, 0.16).Finish();
