@@ -55,7 +55,8 @@ double Sine(double phase) {
         return table;
     }();
     const double position = Wrap(phase) * SIZE;
-    const auto index = static_cast<std::size_t>(position);
+    // Rounding can carry a phase just below a whole cycle onto the table's end.
+    const std::size_t index = std::min(static_cast<std::size_t>(position), SIZE - 1);
     const double fraction = position - static_cast<double>(index);
     return TABLE[index] + (TABLE[index + 1] - TABLE[index]) * fraction;
 }
