@@ -8,6 +8,7 @@
 #include "host/Time.hpp"
 #include "host/Wait.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -234,7 +235,8 @@ bool TweenRunner::Step(std::uint32_t index) {
     }
 
     Record& record = _records[index];
-    const double active = elapsed - record.delay;
+    // Never below zero: the delay test above allows for rounding.
+    const double active = std::max(elapsed - record.delay, 0.0);
     bool finished = false;
     int cycle = 0;
     double progress = 1.0;

@@ -14,20 +14,20 @@ TweenRunner& Runner() {
 }
 } // namespace
 
-TweenSequence& TweenSequence::Insert(float atSeconds, Tween&& tween) {
+TweenSequence& TweenSequence::Insert(float atSeconds, TweenHandle tween) {
     if (std::isinf(atSeconds)) {
         Debug::LogError("TweenSequence: a step after a tween that loops forever never starts");
         return *this;
     }
-    if (auto* record = Runner().Find(tween.Handle())) {
+    if (auto* record = Runner().Find(tween)) {
         record->delay += atSeconds;
-        _cursor = std::max(_cursor, Runner().TotalDuration(tween.Handle()));
+        _cursor = std::max(_cursor, Runner().TotalDuration(tween));
     }
     return *this;
 }
 
-TweenSequence& TweenSequence::Append(Tween&& tween) {
-    return Insert(_cursor, std::move(tween));
+TweenSequence& TweenSequence::Append(TweenHandle tween) {
+    return Insert(_cursor, tween);
 }
 
 TweenSequence& TweenSequence::AppendInterval(float seconds) {
@@ -36,7 +36,7 @@ TweenSequence& TweenSequence::AppendInterval(float seconds) {
 }
 
 TweenSequence& TweenSequence::AppendCallback(Object* target, std::function<void()> callback) {
-    return Append(std::move(Tween::Value(target, 0.0f, 0.0f, 0.0f, {}).OnComplete(std::move(callback))));
+    return Append(Tween::Value(target, 0.0f, 0.0f, 0.0f, {}).OnComplete(std::move(callback)));
 }
 
 } // namespace host

@@ -16,9 +16,9 @@ class TweenSequence {
 public:
     TweenSequence() = default;
 
-    TweenSequence& Append(Tween&& tween);
+    TweenSequence& Append(TweenHandle tween);
     // Starts `tween` at `atSeconds` from the sequence's start, beside the other steps.
-    TweenSequence& Insert(float atSeconds, Tween&& tween);
+    TweenSequence& Insert(float atSeconds, TweenHandle tween);
     TweenSequence& AppendInterval(float seconds);
     // Runs `callback` on `target`'s behalf once the steps before it have ended; dropped silently when
     // `target` is destroyed first.
