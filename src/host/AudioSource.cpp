@@ -3,6 +3,7 @@
 #include "host/Application.hpp"
 #include "host/AudioClip.hpp"
 #include "host/Time.hpp"
+#include "host/Wait.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,9 @@ bool AudioSource::isPlaying() const {
     if (!_playing || !_clip) {
         return false;
     }
-    return _loop || Time::unscaledTimeAsDouble() - _playStartedAt < static_cast<double>(_clip->Length());
+    // With the waits' tolerance, so a clip ends on the frame its length says.
+    return _loop || Time::unscaledTimeAsDouble() - _playStartedAt + Wait::TIME_EPSILON <
+                        static_cast<double>(_clip->Length());
 }
 
 float AudioSource::time() const {
