@@ -7,8 +7,9 @@ namespace platform {
 // One full-screen interstitial of the advertising service, created for a unit.
 //
 // Lifecycle: set the handlers, `LoadAd`, then `Show` once it reports loaded. `Destroy` detaches the
-// handlers and releases the ad: once it returns no handler runs any more; it may be called from inside
-// a handler. The destructor destroys. All calls but `Destroy` are made on the main loop.
+// handlers and discards the ad: once it returns no handler runs any more. `Destroy` may be called from
+// any thread, from inside a handler too; every other call, and deleting the object, happen on the main
+// loop. The destructor destroys.
 class InterstitialAd {
 public:
     virtual ~InterstitialAd() = default;

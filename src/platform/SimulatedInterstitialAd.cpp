@@ -19,6 +19,7 @@ SimulatedInterstitialAd::SimulatedInterstitialAd(SimulatedAdService& service, st
 
 SimulatedInterstitialAd::~SimulatedInterstitialAd() {
     Destroy();
+    _overlay.reset();
     _service.Unregister(this);
 }
 
@@ -78,13 +79,16 @@ void SimulatedInterstitialAd::Show() {
 
 void SimulatedInterstitialAd::Destroy() {
     _destroyed = true;
-    _loading = false;
-    _loaded = false;
     _listeners->Clear();
-    _overlay.reset();
 }
 
 void SimulatedInterstitialAd::Step(double deltaSeconds) {
+    if (_destroyed) {
+        _loading = false;
+        _loaded = false;
+        _overlay.reset();
+        return;
+    }
     if (_loading) {
         _loadLeft -= deltaSeconds;
         if (_loadLeft <= EPSILON) {

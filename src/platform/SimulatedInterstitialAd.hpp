@@ -4,6 +4,7 @@
 #include "platform/InterstitialAd.hpp"
 #include "platform/ListenerRegistry.hpp"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ public:
 
     void SetEvents(AdEvents events) override;
     void LoadAd(const AdRequest& request) override;
-    bool IsLoaded() const override { return _loaded; }
+    bool IsLoaded() const override { return _loaded && !_destroyed; }
     void Show() override;
     void Destroy() override;
 
@@ -35,7 +36,8 @@ private:
     std::shared_ptr<ListenerRegistry<AdEvents>> _listeners = std::make_shared<ListenerRegistry<AdEvents>>();
     bool _loading = false;
     bool _loaded = false;
-    bool _destroyed = false;
+    // Set by `Destroy` from any thread; the main loop's step then takes the ad down.
+    std::atomic<bool> _destroyed{false};
     double _loadLeft = 0.0;
     std::unique_ptr<FullScreenAdOverlay> _overlay;
 };
