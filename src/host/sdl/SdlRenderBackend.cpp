@@ -197,14 +197,15 @@ void SdlRenderBackend::DrawImage(const Image& image) {
     corners[3] = Vector2::Lerp(corners[0], corners[3], fill);
     const std::shared_ptr<const Sprite>& sprite = image.sprite();
     if (sprite == nullptr) {
-        DrawQuad(_textures.White(), nullptr, corners, color);
+        DrawPanel(corners, color);
         return;
     }
     const Sprite::PixelRect& rect = sprite->Rect();
     const SDL_Rect source{rect.x, rect.y, std::max(1, static_cast<int>(std::lround(rect.width * fill))),
                           rect.height};
-    SDL_Texture* texture = _textures.Get(sprite->GetTexture());
-    DrawQuad(texture, texture == _textures.Placeholder() ? nullptr : &source, corners, color);
+    const SdlTextureCache::Entry& entry = _textures.Get(sprite->GetTexture());
+    DrawQuad(entry.texture, entry.opaque, entry.texture == _textures.Placeholder() ? nullptr : &source,
+             corners, color);
 }
 
 void SdlRenderBackend::DrawText(const Text& text) {
@@ -257,13 +258,28 @@ void SdlRenderBackend::DrawText(const Text& text) {
                                                  object.TransformPoint({x, lineTop}),
                                                  object.TransformPoint({x + width, lineTop}),
                                                  object.TransformPoint({x + width, lineTop - height})};
-            DrawQuad(texture, nullptr, corners, color);
+            DrawQuad(texture, false, nullptr, corners, color);
             x += width;
         }
     }
 }
 
-void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const SDL_Rect* source,
+void SdlRenderBackend::DrawPanel(const std::array<Vector2, 4>& corners, Color color) {
+    const bool upright = corners[0].x == corners[1].x && corners[1].y == corners[2].y &&
+                         corners[2].x > corners[1].x && corners[1].y > corners[0].y;
+    if (!upright) {
+        DrawQuad(_textures.White(), true, nullptr, corners, color);
+        return;
+    }
+    SDL_Renderer* renderer = _display.Renderer();
+    const SDL_FRect rect{corners[1].x, _screenHeight - corners[1].y, corners[2].x - corners[1].x,
+                         corners[1].y - corners[0].y};
+    SDL_SetRenderDrawBlendMode(renderer, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderFillRectF(renderer, &rect);
+}
+
+void SdlRenderBackend::DrawQuad(SDL_Texture* texture, bool opaque, const SDL_Rect* source,
                                 const std::array<Vector2, 4>& corners, Color color) {
     if (texture == nullptr) {
         return;
@@ -290,6 +306,8 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const SDL_Rect* source,
 
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    SDL_SetTextureBlendMode(texture, opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Renderer* renderer = _display.Renderer();
     if (!mirrored && std::abs(angle) < 0.01) {
         SDL_RenderCopyF(renderer, texture, source, &destination);

@@ -49,9 +49,12 @@ private:
     void DrawImage(const Image& image);
     void DrawText(const Text& text);
     // Draws `texture` (or the part `source` of it) over a quad of world corners: bottom left, top
-    // left, top right, bottom right.
-    void DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const std::array<Vector2, 4>& corners,
-                  Color color);
+    // left, top right, bottom right. An `opaque` texture under an opaque colour is copied without
+    // blending.
+    void DrawQuad(SDL_Texture* texture, bool opaque, const SDL_Rect* source,
+                  const std::array<Vector2, 4>& corners, Color color);
+    // A plain rectangle of colour; upright ones are filled directly, which is much faster in software.
+    void DrawPanel(const std::array<Vector2, 4>& corners, Color color);
     bool PrepareTarget();
 
     SdlDisplay& _display;

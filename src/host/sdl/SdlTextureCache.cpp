@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <vector>
 
 namespace host {
 
@@ -40,6 +41,8 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
         }
     }
     _placeholder = MakeTexture(_renderer, PLACEHOLDER_SIDE, PLACEHOLDER_SIDE, checker.data());
+    _placeholderEntry.texture = _placeholder;
+    _placeholderEntry.opaque = true;
 }
 
 SdlTextureCache::~SdlTextureCache() {
@@ -52,22 +55,27 @@ SdlTextureCache::~SdlTextureCache() {
     SDL_DestroyTexture(_placeholder);
 }
 
-SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Texture>& texture) {
+const SdlTextureCache::Entry& SdlTextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     if (texture == nullptr) {
-        return _placeholder;
+        return _placeholderEntry;
     }
-    const auto found = _textures.find(texture->Id());
-    if (found != _textures.end()) {
-        return found->second.texture != nullptr ? found->second.texture : _placeholder;
+    auto found = _textures.find(texture->Id());
+    if (found == _textures.end()) {
+        SDL_Texture* made =
+            MakeTexture(_renderer, texture->Width(), texture->Height(), texture->Pixels().data());
+        if (made == nullptr) {
+            // Kept as a failed entry, so that the line is written once for this texture.
+            HostLog::Write(LogLevel::ERROR, "Texture " + texture->SourcePath() +
+                                                " cannot be drawn: " + std::string(SDL_GetError()));
+        }
+        const std::vector<std::uint8_t>& pixels = texture->Pixels();
+        bool opaque = true;
+        for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4) {
+            opaque = pixels[alpha] == 255;
+        }
+        found = _textures.emplace(texture->Id(), Entry{texture, made, opaque}).first;
     }
-    SDL_Texture* made = MakeTexture(_renderer, texture->Width(), texture->Height(), texture->Pixels().data());
-    if (made == nullptr) {
-        // Kept as a failed entry, so that the line is written once for this texture.
-        HostLog::Write(LogLevel::ERROR, "Texture " + texture->SourcePath() +
-                                            " cannot be drawn: " + std::string(SDL_GetError()));
-    }
-    _textures.emplace(texture->Id(), Entry{texture, made});
-    return made != nullptr ? made : _placeholder;
+    return found->second.texture != nullptr ? found->second : _placeholderEntry;
 }
 
 void SdlTextureCache::Sweep() {

@@ -22,9 +22,17 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
+    struct Entry {
+        std::weak_ptr<const Texture> source;
+        SDL_Texture* texture = nullptr;
+        // Every pixel fully opaque: drawn without blending when the tint is opaque too, which the
+        // software renderer does several times faster.
+        bool opaque = false;
+    };
+
     // The SDL texture of `texture`; the placeholder (with one log line for that texture) when SDL
     // refuses to make it.
-    SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
+    const Entry& Get(const std::shared_ptr<const Texture>& texture);
     // A white pixel, stretched to draw plain coloured rectangles.
     SDL_Texture* White() const { return _white; }
     // A magenta and black checkerboard: what stands in for a picture that could not be loaded.
@@ -34,14 +42,10 @@ public:
     std::size_t Count() const { return _textures.size(); }
 
 private:
-    struct Entry {
-        std::weak_ptr<const Texture> source;
-        SDL_Texture* texture = nullptr;
-    };
-
     SDL_Renderer* _renderer;
     SDL_Texture* _white = nullptr;
     SDL_Texture* _placeholder = nullptr;
+    Entry _placeholderEntry;
     std::unordered_map<std::uint64_t, Entry> _textures;
 };
 
