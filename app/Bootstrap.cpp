@@ -76,7 +76,8 @@ int Bootstrap::Run(const AppOptions& options) {
     const SdlShutdown sdlShutdown;
     const auto mode = options.headless ? host::SdlDisplay::Mode::HEADLESS : host::SdlDisplay::Mode::WINDOWED;
     std::string displayError;
-    const std::unique_ptr<host::SdlDisplay> display = host::SdlDisplay::Open(mode, displayError);
+    const std::unique_ptr<host::SdlDisplay> display =
+        host::SdlDisplay::Open(mode, displayError, !options.fixedDt);
     if (display == nullptr) {
         Report(displayError);
         return AppOptions::EXIT_EXPECTATION_FAILED;

@@ -59,9 +59,11 @@ void ConsoleOverlay::Draw() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(10.0f, 10.0f), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(460.0f, 520.0f), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(620.0f, 520.0f), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Console (F1)")) {
         const std::vector<Console::Entry> entries = Console::Instance().List();
+        // Narrow fields, so that the long variable names fit beside them.
+        ImGui::PushItemWidth(180.0f);
         if (ImGui::CollapsingHeader("Variables", ImGuiTreeNodeFlags_DefaultOpen)) {
             for (const Console::Entry& entry : entries) {
                 const std::optional<Console::Value> value = Console::Instance().GetValue(entry.name);
@@ -105,6 +107,7 @@ void ConsoleOverlay::Draw() {
                 ImGui::TextUnformatted(line.c_str());
             }
         }
+        ImGui::PopItemWidth();
     }
     ImGui::End();
     ImGui::Render();

@@ -10,7 +10,7 @@
 
 namespace host {
 
-std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error) {
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool vsync) {
     // Headless runs need no video driver at all: the software renderer draws into memory. Events are
     // still initialised so that the event source works the same (and tests can push events).
     const Uint32 subsystems = mode == Mode::HEADLESS ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
@@ -31,8 +31,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error) {
             SDL_CreateWindow("Duplora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WINDOW_WIDTH,
                              WINDOW_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (display->_window != nullptr) {
-            display->_renderer = SDL_CreateRenderer(display->_window, -1,
-                                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            display->_renderer = SDL_CreateRenderer(
+                display->_window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0u));
             if (display->_renderer == nullptr) {
                 // A machine without a GPU driver still plays, only slower.
                 display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE);

@@ -28,8 +28,9 @@ public:
     static constexpr int HEADLESS_WIDTH = 1920;
     static constexpr int HEADLESS_HEIGHT = 1080;
 
-    // Null, with the reason in `error`, when SDL cannot give a renderer.
-    static std::unique_ptr<SdlDisplay> Open(Mode mode, std::string& error);
+    // Null, with the reason in `error`, when SDL cannot give a renderer. Without `vsync` a window
+    // presents as fast as it can (a run on a fixed step is not held to the screen's rate).
+    static std::unique_ptr<SdlDisplay> Open(Mode mode, std::string& error, bool vsync = true);
     ~SdlDisplay();
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
