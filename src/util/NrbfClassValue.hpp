@@ -1,19 +1,24 @@
 #pragma once
 
 #include "util/NrbfClassInfo.hpp"
-#include "util/NrbfValue.hpp"
 
-#include <cassert>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+class NrbfValue;
 
 // An object of a class: its shared class description and one value per declared member, in order.
 // A value-type object (a struct) is written inline where it is used instead of by reference.
 class NrbfClassValue {
 public:
     // Members start null; fill them with Set before writing.
-    NrbfClassValue(std::shared_ptr<const NrbfClassInfo> info, bool isValueType = false);
+    explicit NrbfClassValue(std::shared_ptr<const NrbfClassInfo> info, bool isValueType = false);
+    ~NrbfClassValue();
+    NrbfClassValue(const NrbfClassValue& other);
+    NrbfClassValue(NrbfClassValue&& other) noexcept;
+    NrbfClassValue& operator=(const NrbfClassValue& other);
+    NrbfClassValue& operator=(NrbfClassValue&& other) noexcept;
 
     const NrbfClassInfo& Info() const { return *_info; }
     const std::shared_ptr<const NrbfClassInfo>& SharedInfo() const { return _info; }
@@ -23,10 +28,7 @@ public:
     std::vector<NrbfValue>& Values() { return _values; }
     // The value of the named member; null pointer when the class has no such member.
     const NrbfValue* Find(std::string_view memberName) const;
-    void Set(std::size_t index, NrbfValue value) {
-        assert(index < _values.size() && "NrbfClassValue: member index out of range");
-        _values[index] = std::move(value);
-    }
+    void Set(std::size_t index, NrbfValue value);
 
     bool operator==(const NrbfClassValue& other) const;
 
@@ -35,3 +37,6 @@ private:
     bool _isValueType;
     std::vector<NrbfValue> _values;
 };
+
+// Values hold class objects in place, so each header completes the other whichever comes first.
+#include "util/NrbfValue.hpp"

@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cassert>
+#include <functional>
 #include <memory>
 #include <string_view>
-#include <unordered_set>
 
 namespace {
 
@@ -86,6 +86,30 @@ std::shared_ptr<const NrbfClassInfo> DictionaryInfo(bool withPairs) {
     return withPairs ? withPairsInfo : withoutPairsInfo;
 }
 
+// The first key that appears a second time, if any. An open-addressing table of entry indexes
+// costs one allocation, where a set of keys would cost one per entry.
+const std::string* FindRepeatedKey(const NrbfStringBoolDictionary& entries) {
+    std::size_t capacity = 16;
+    while (capacity < entries.size() * 2) {
+        capacity *= 2;
+    }
+    std::vector<std::uint32_t> table(capacity, 0);
+    const std::hash<std::string_view> hash;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string& key = entries[i].first;
+        for (std::size_t slot = hash(key) & (capacity - 1);; slot = (slot + 1) & (capacity - 1)) {
+            if (table[slot] == 0) {
+                table[slot] = static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+            if (entries[table[slot] - 1].first == key) {
+                return &key;
+            }
+        }
+    }
+    return nullptr;
+}
+
 NrbfError Refuse(const std::string& why) {
     return NrbfError{"dictionary: " + why};
 }
@@ -147,16 +171,15 @@ NrbfValue NrbfDictionaryCodec::ToValue(const NrbfStringBoolDictionary& entries) 
     return dictionary;
 }
 
-NrbfResult<NrbfStringBoolDictionary> NrbfDictionaryCodec::FromValue(const NrbfValue& value) {
+NrbfResult<NrbfStringBoolDictionary> NrbfDictionaryCodec::FromValue(NrbfValue value) {
     if (value.GetKind() != NrbfValue::Kind::CLASS) {
         return Refuse("not a class object");
     }
-    const NrbfClassValue& dictionary = value.AsClass();
+    NrbfClassValue& dictionary = value.AsClass();
     const bool withPairs = dictionary.Info().Members().size() == 4;
     if (dictionary.IsValueType() || !IsObjectOf(value, *DictionaryInfo(withPairs))) {
         return Refuse("class \"" + dictionary.Info().Name() +
-                      "\" is not Dictionary<String, Boolean> in its "
-                      "serialised form");
+                      "\" is not Dictionary<String, Boolean> in its serialised form");
     }
     if (!IsObjectOf(dictionary.Values()[1], *ComparerInfo())) {
         return Refuse("the comparer is not the default comparer of String");
@@ -168,33 +191,40 @@ NrbfResult<NrbfStringBoolDictionary> NrbfDictionaryCodec::FromValue(const NrbfVa
         }
         return NrbfStringBoolDictionary{};
     }
-    const NrbfValue& pairsValue = dictionary.Values()[3];
+    NrbfValue& pairsValue = dictionary.Values()[3];
     if (pairsValue.GetKind() != NrbfValue::Kind::ARRAY ||
         !(pairsValue.AsArray().ElementType() == NrbfTypeInfo::SystemClass(PAIR_CLASS_NAME))) {
         return Refuse("KeyValuePairs is not an array of KeyValuePair<String, Boolean>");
     }
-    const auto& pairs = pairsValue.AsArray().Elements();
+    auto& pairs = pairsValue.AsArray().Elements();
     // The runtime drops the entries of a dictionary that says it has no buckets.
     if (hashSize <= 0) {
         return Refuse("HashSize " + std::to_string(hashSize) + " with KeyValuePairs");
     }
     NrbfStringBoolDictionary entries;
     entries.reserve(pairs.size());
-    std::unordered_set<std::string_view> keys;
-    keys.reserve(pairs.size());
     const auto pairInfo = PairInfo();
-    for (const NrbfValue& pairValue : pairs) {
-        if (!IsObjectOf(pairValue, *pairInfo)) {
+    // Pairs share one class description, so it is compared once, not once per pair.
+    const NrbfClassInfo* verified = nullptr;
+    for (NrbfValue& pairValue : pairs) {
+        const bool known =
+            pairValue.GetKind() == NrbfValue::Kind::CLASS && &pairValue.AsClass().Info() == verified;
+        if (!known && !IsObjectOf(pairValue, *pairInfo)) {
             return Refuse("an element of KeyValuePairs is not a KeyValuePair<String, Boolean>");
         }
-        const NrbfValue& key = pairValue.AsClass().Values()[0];
-        if (key.IsNull()) {
+        auto& members = pairValue.AsClass().Values();
+        if (known &&
+            !(members[0].Fits(pairInfo->Members()[0].type) && members[1].Fits(pairInfo->Members()[1].type))) {
+            return Refuse("an element of KeyValuePairs is not a KeyValuePair<String, Boolean>");
+        }
+        verified = &pairValue.AsClass().Info();
+        if (members[0].IsNull()) {
             return Refuse("a key is null");
         }
-        if (!keys.insert(key.AsString()).second) {
-            return Refuse("key \"" + key.AsString() + "\" appears twice");
-        }
-        entries.emplace_back(key.AsString(), pairValue.AsClass().Values()[1].AsPrimitive().AsBool());
+        entries.emplace_back(std::move(members[0].AsString()), members[1].AsPrimitive().AsBool());
+    }
+    if (const std::string* repeated = FindRepeatedKey(entries)) {
+        return Refuse("key \"" + *repeated + "\" appears twice");
     }
     return entries;
 }

@@ -27,7 +27,7 @@ public:
 
     // The entries of a dictionary object; refuses any other shape, a null or repeated key, and a
     // bucket count that contradicts the entries.
-    static NrbfResult<NrbfStringBoolDictionary> FromValue(const NrbfValue& value);
+    static NrbfResult<NrbfStringBoolDictionary> FromValue(NrbfValue value);
 
     // The bucket count the runtime's dictionary has after `count` additions to an empty one.
     static std::int32_t HashSizeAfterAdding(std::size_t count);

@@ -8,6 +8,7 @@
 #include "util/NrbfRecordType.hpp"
 #include "util/NrbfText.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -104,8 +105,8 @@ public:
     }
 
 private:
+    // An object written at the top level, waiting to be placed where it is referenced.
     struct Entry {
-        bool topLevel = false;
         bool reached = false;
         NrbfValue value;
         std::vector<std::size_t> fixups;
@@ -306,18 +307,36 @@ private:
     }
 
     // Registers an object id. A top-level object becomes the owner of the references met inside it.
+    // Inline objects are only listed (they are many, and a table entry each would cost more than the
+    // rest of reading them); ids repeated among them are caught once the message has ended.
     bool RegisterObject(std::int32_t id, bool topLevel) {
         if (id == 0) {
             return Fail("object id 0 is not valid");
+        }
+        if (!topLevel) {
+            _inlineIds.push_back(id);
+            return true;
         }
         auto [it, added] = _entries.try_emplace(id);
         if (!added) {
             return Fail("object id " + std::to_string(id) + " is defined twice");
         }
-        it->second.topLevel = topLevel;
-        if (topLevel) {
-            _owner = &it->second;
+        _owner = &it->second;
+        return true;
+    }
+
+    bool CheckUniqueIds() {
+        std::vector<std::int32_t> ids = _inlineIds;
+        ids.reserve(ids.size() + _entries.size());
+        for (const auto& entry : _entries) {
+            ids.push_back(entry.first);
         }
+        std::sort(ids.begin(), ids.end());
+        const auto repeated = std::adjacent_find(ids.begin(), ids.end());
+        if (repeated != ids.end()) {
+            return Fail("object id " + std::to_string(*repeated) + " is defined twice");
+        }
+        std::sort(_inlineIds.begin(), _inlineIds.end());
         return true;
     }
 
@@ -600,9 +619,12 @@ private:
     // --- Resolving references into a tree ---------------------------------------------------
 
     bool Resolve(std::int32_t rootId, NrbfValue& root) {
+        if (!CheckUniqueIds()) {
+            return false;
+        }
         auto rootEntry = _entries.find(rootId);
-        if (rootEntry == _entries.end() || !rootEntry->second.topLevel) {
-            return Fail("root object " + std::to_string(rootId) + " is not in the stream");
+        if (rootEntry == _entries.end()) {
+            return Fail("root object " + std::to_string(rootId) + " is not at the top level of the stream");
         }
         rootEntry->second.reached = true;
         std::vector<std::pair<Entry*, std::size_t>> stack{{&rootEntry->second, 0}};
@@ -612,11 +634,13 @@ private:
             for (std::size_t index : entry->fixups) {
                 const Fixup& fixup = _fixups[index];
                 auto target = _entries.find(fixup.target);
-                if (target == _entries.end()) {
+                if (target == _entries.end() &&
+                    !std::binary_search(_inlineIds.begin(), _inlineIds.end(), fixup.target)) {
                     return Fail("reference to object " + std::to_string(fixup.target) +
                                 ", which is not in the stream");
                 }
-                if (!target->second.topLevel || target->second.reached) {
+                // An inline object already stands where it was written.
+                if (target == _entries.end() || target->second.reached) {
                     return Fail("object " + std::to_string(fixup.target) + " is referenced more than once");
                 }
                 const std::size_t targetDepth = depth + fixup.depth + 1;
@@ -628,7 +652,7 @@ private:
             }
         }
         for (const auto& [id, entry] : _entries) {
-            if (entry.topLevel && !entry.reached) {
+            if (!entry.reached) {
                 return Fail("object " + std::to_string(id) + " is not reachable from the root");
             }
         }
@@ -680,6 +704,7 @@ private:
     std::unordered_map<std::int32_t, std::string> _libraries;
     std::unordered_map<std::int32_t, std::shared_ptr<const NrbfClassInfo>> _classes;
     std::unordered_map<std::int32_t, Entry> _entries;
+    std::vector<std::int32_t> _inlineIds;
     std::vector<Fixup> _fixups;
     Entry* _owner = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "util/NrbfRecordType.hpp"
 #include "util/NrbfText.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <string>
@@ -14,6 +16,7 @@ namespace {
 
 // Runs of nulls in an array: one null alone, a count in a byte below 256, a count in an Int32 beyond.
 constexpr std::size_t BYTE_COUNTED_NULLS_LIMIT = 256;
+constexpr std::size_t INITIAL_CAPACITY = 16 * 1024;
 
 class StreamWriter {
 public:
@@ -23,6 +26,8 @@ public:
             kind != NrbfValue::Kind::STRING) {
             return NrbfError{"the root must be a class object, an array or a string"};
         }
+        // Enough for a typical saved game at once; larger graphs grow the buffer as they go.
+        _out.resize(INITIAL_CAPACITY);
         const std::int32_t rootId = _nextId++;
         Byte(NrbfRecordType::SERIALIZED_STREAM_HEADER);
         Int32(rootId);
@@ -39,6 +44,7 @@ public:
             return NrbfError{_error};
         }
         Byte(NrbfRecordType::MESSAGE_END);
+        _out.resize(_size);
         return std::move(_out);
     }
 
@@ -53,12 +59,24 @@ private:
         return false;
     }
 
-    void Byte(std::uint8_t value) { _out.push_back(value); }
-    void Byte(NrbfRecordType type) { _out.push_back(static_cast<std::uint8_t>(type)); }
+    // Bytes go straight into a buffer grown by doubling; the vector's size is settled once at the end,
+    // as per-byte vector appends cost more than the rest of writing a record.
+    std::uint8_t* Reserve(std::size_t count) {
+        if (_out.size() - _size < count) {
+            _out.resize(std::max(_out.size() * 2, _size + count));
+        }
+        std::uint8_t* at = _out.data() + _size;
+        _size += count;
+        return at;
+    }
+
+    void Byte(std::uint8_t value) { *Reserve(1) = value; }
+    void Byte(NrbfRecordType type) { Byte(static_cast<std::uint8_t>(type)); }
 
     void Bits(std::uint64_t bits, std::size_t size) {
+        std::uint8_t* at = Reserve(size);
         for (std::size_t i = 0; i < size; ++i) {
-            _out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+            at[i] = static_cast<std::uint8_t>(bits >> (8 * i));
         }
     }
 
@@ -81,11 +99,13 @@ private:
         }
         auto length = static_cast<std::uint32_t>(text.size());
         while (length >= 0x80) {
-            _out.push_back(static_cast<std::uint8_t>(length | 0x80));
+            Byte(static_cast<std::uint8_t>(length | 0x80));
             length >>= 7;
         }
-        _out.push_back(static_cast<std::uint8_t>(length));
-        _out.insert(_out.end(), text.begin(), text.end());
+        Byte(static_cast<std::uint8_t>(length));
+        if (!text.empty()) {
+            std::memcpy(Reserve(text.size()), text.data(), text.size());
+        }
         return true;
     }
 
@@ -305,6 +325,7 @@ private:
     }
 
     std::vector<std::uint8_t> _out;
+    std::size_t _size = 0;
     std::int32_t _nextId = 1;
     std::deque<std::pair<const NrbfValue*, std::int32_t>> _pending;
     std::vector<std::pair<std::string, std::int32_t>> _libraries;

@@ -14,7 +14,7 @@ NrbfResult<NrbfObject> Serializer::FromBytes(const NrbfClassSchema& schema,
     if (!value) {
         return value.Error();
     }
-    return FromValue(schema, value.Value());
+    return FromValue(schema, std::move(value).Value());
 }
 
 NrbfValue Serializer::ToValue(const NrbfObject& object) {
@@ -51,12 +51,12 @@ NrbfValue Serializer::ToValue(const NrbfObject& object) {
     return root;
 }
 
-NrbfResult<NrbfObject> Serializer::FromValue(const NrbfClassSchema& schema, const NrbfValue& value) {
+NrbfResult<NrbfObject> Serializer::FromValue(const NrbfClassSchema& schema, NrbfValue value) {
     const std::string& className = schema.ClassName();
     if (value.GetKind() != NrbfValue::Kind::CLASS) {
         return NrbfError{"the root is not an object of class \"" + className + "\""};
     }
-    const NrbfClassValue& root = value.AsClass();
+    NrbfClassValue& root = value.AsClass();
     const NrbfClassInfo& info = root.Info();
     if (info.Name() != className || info.IsSystemClass() ||
         NrbfClassSchema::SimpleLibraryName(info.LibraryName()) !=
@@ -85,7 +85,7 @@ NrbfResult<NrbfObject> Serializer::FromValue(const NrbfClassSchema& schema, cons
     const auto& members = schema.Members();
     for (std::size_t i = 0; i < members.size(); ++i) {
         const std::string& name = members[i].name;
-        const NrbfValue& member = root.Values()[i];
+        NrbfValue& member = root.Values()[i];
         switch (members[i].kind) {
         case NrbfMemberKind::BOOLEAN:
             object.SetBool(name, member.AsPrimitive().AsBool());
@@ -101,12 +101,12 @@ NrbfResult<NrbfObject> Serializer::FromValue(const NrbfClassSchema& schema, cons
             break;
         case NrbfMemberKind::STRING:
             if (!member.IsNull()) {
-                object.SetString(name, member.AsString());
+                object.SetString(name, std::move(member.AsString()));
             }
             break;
         case NrbfMemberKind::STRING_BOOL_DICTIONARY:
             if (!member.IsNull()) {
-                auto entries = NrbfDictionaryCodec::FromValue(member);
+                auto entries = NrbfDictionaryCodec::FromValue(std::move(member));
                 if (!entries) {
                     return NrbfError{className + "." + name + ": " + entries.Error().message};
                 }

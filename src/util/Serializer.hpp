@@ -23,5 +23,5 @@ public:
 
     // The same through the value tree, for callers that inspect or build the graph themselves.
     static NrbfValue ToValue(const NrbfObject& object);
-    static NrbfResult<NrbfObject> FromValue(const NrbfClassSchema& schema, const NrbfValue& value);
+    static NrbfResult<NrbfObject> FromValue(const NrbfClassSchema& schema, NrbfValue value);
 };
