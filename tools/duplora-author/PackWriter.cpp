@@ -1,0 +1,88 @@
+#include "PackWriter.hpp"
+
+#include "PackLayout.hpp"
+
+#include <fstream>
+
+namespace author {
+
+bool PackWriter::WriteRecord(const std::string& path, const nlohmann::json& record,
+                             std::string& error) const {
+    const auto file = PackLayout::Record(_pack, path);
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << record.dump(2) << '\n';
+    out.close();
+    if (!out) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+bool PackWriter::WriteSprite(const std::string& path, const Image& image, std::string& error) const {
+    const auto file = PackLayout::Sprite(_pack, path);
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (!image.Save(file)) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+bool PackWriter::WritePicture(const std::string& id, const std::string& themeName, const Image& picture,
+                              const std::vector<AuthoredPart>& parts, std::string& error) const {
+    // Parts of an earlier run of the same picture must not linger beside the new ones.
+    std::error_code ignored;
+    std::filesystem::remove_all(_pack / PackLayout::PictureSprite(id), ignored);
+    if (!WriteSprite(PackLayout::PictureSprite(id), picture, error)) {
+        return false;
+    }
+    nlohmann::json records = nlohmann::json::array();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string sprite = PackLayout::PartSprite(id, i);
+        if (!WriteSprite(sprite, parts[i].sprite, error)) {
+            return false;
+        }
+        records.push_back({{"_partSprite", sprite},
+                           {"_position", {parts[i].x, parts[i].y}},
+                           {"_imageDifficulty", static_cast<int>(parts[i].difficulty)}});
+    }
+    const nlohmann::json record = {{"_id", id},
+                                   {"_puzzleThemeData", PackLayout::ThemePath(themeName)},
+                                   {"_imageSprite", PackLayout::PictureSprite(id)},
+                                   {"_puzzleImageParts", records}};
+    return WriteRecord(PackLayout::PicturePath(id), record, error);
+}
+
+bool PackWriter::WriteTheme(const std::string& name, int sortNumber, const Image& cover,
+                            std::string& error) const {
+    if (!WriteSprite(PackLayout::ThemeCover(name), cover, error)) {
+        return false;
+    }
+    const nlohmann::json record = {
+        {"_themeName", name}, {"_themeMainImage", PackLayout::ThemeCover(name)}, {"_sortNumber", sortNumber}};
+    return WriteRecord(PackLayout::ThemePath(name), record, error);
+}
+
+bool PackWriter::WriteCatalogue(const nlohmann::json& modes, const std::vector<std::string>& pictureIds,
+                                std::string& error) const {
+    nlohmann::json record;
+    nlohmann::json pictures = nlohmann::json::array();
+    for (const std::string& id : pictureIds) {
+        pictures.push_back(PackLayout::PicturePath(id));
+    }
+    record["_mainPuzzleData"] = pictures;
+    for (const char* key : {"_themeBasicModeData", "_themeMasterModeData", "_challangeModeData"}) {
+        if (!modes.is_object() || !modes.contains(key)) {
+            error = std::string("the mode records lack ") + key;
+            return false;
+        }
+        record[key] = modes[key];
+    }
+    return WriteRecord(PackLayout::ROOT, record, error);
+}
+
+} // namespace author

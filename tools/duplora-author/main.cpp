@@ -1,0 +1,177 @@
+// duplora-author: turns a picture and its modified copy into a puzzle record of the content pack,
+// writes theme and catalogue records, and checks a finished pack.
+//
+//   duplora-author picture --original A.png --modified B.png --id ID --theme NAME --pack DIR [--verbose]
+//   duplora-author theme --name NAME --sort N --cover C.png --pack DIR
+//   duplora-author catalogue --modes modes.json --pack DIR ID...
+//   duplora-author --check DIR [--modified-dir DIR]
+//
+// Exit status 0 when all went well, 2 when the input or the pack is refused (the message names the file).
+
+#include "Image.hpp"
+#include "PackChecker.hpp"
+#include "PackWriter.hpp"
+#include "PartAuthor.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+constexpr int REFUSED = 2;
+constexpr int PICTURE_SIZE = 512;
+
+int Refuse(const std::string& message) {
+    std::cerr << "duplora-author: " << message << '\n';
+    return REFUSED;
+}
+
+std::optional<author::Image> LoadPicture(const std::string& path, std::string& error) {
+    std::string reason;
+    author::Image image = author::Image::Load(path, reason);
+    if (image.Empty()) {
+        error = path + ": cannot be decoded (" + reason + ")";
+        return std::nullopt;
+    }
+    if (image.Width() != PICTURE_SIZE || image.Height() != PICTURE_SIZE) {
+        error = path + ": must be " + std::to_string(PICTURE_SIZE) + "x" + std::to_string(PICTURE_SIZE) +
+                ", is " + std::to_string(image.Width()) + "x" + std::to_string(image.Height());
+        return std::nullopt;
+    }
+    return image;
+}
+
+int AuthorPicture(const std::string& originalPath, const std::string& modifiedPath, const std::string& id,
+                  const std::string& theme, const std::string& pack, bool verbose) {
+    std::string error;
+    const auto original = LoadPicture(originalPath, error);
+    if (!original) {
+        return Refuse(error);
+    }
+    const auto modified = LoadPicture(modifiedPath, error);
+    if (!modified) {
+        return Refuse(error);
+    }
+    const auto parts = author::PartAuthor::Cut(*original, *modified, modifiedPath, error);
+    if (!error.empty()) {
+        return Refuse(error);
+    }
+    if (parts.empty()) {
+        return Refuse(modifiedPath + ": no difference from " + originalPath);
+    }
+    if (!author::PackWriter(pack).WritePicture(id, theme, *original, parts, error)) {
+        return Refuse(error);
+    }
+    int counts[3] = {0, 0, 0};
+    for (const auto& part : parts) {
+        ++counts[static_cast<int>(part.difficulty)];
+        if (verbose) {
+            std::cout << id << " part at (" << part.x << ", " << part.y << ") size " << part.sprite.Width()
+                      << " pixels " << part.changedPixels << " contrast " << part.contrast << " -> "
+                      << content::NameOf(part.difficulty) << '\n';
+        }
+    }
+    std::cout << id << ": " << parts.size() << " parts (" << counts[0] << " easy, " << counts[1]
+              << " normal, " << counts[2] << " hard)\n";
+    return 0;
+}
+
+int AuthorTheme(const std::string& name, int sortNumber, const std::string& coverPath,
+                const std::string& pack) {
+    std::string reason;
+    const author::Image cover = author::Image::Load(coverPath, reason);
+    if (cover.Empty()) {
+        return Refuse(coverPath + ": cannot be decoded (" + reason + ")");
+    }
+    std::string error;
+    if (!author::PackWriter(pack).WriteTheme(name, sortNumber, cover, error)) {
+        return Refuse(error);
+    }
+    return 0;
+}
+
+int AuthorCatalogue(const std::string& modesPath, const std::vector<std::string>& ids,
+                    const std::string& pack) {
+    std::ifstream in(modesPath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json modes = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!in || modes.is_discarded()) {
+        return Refuse(modesPath + ": not a readable JSON file");
+    }
+    std::string error;
+    if (!author::PackWriter(pack).WriteCatalogue(modes, ids, error)) {
+        return Refuse(modesPath + ": " + error);
+    }
+    return 0;
+}
+
+int CheckPack(const std::string& pack, const std::string& modifiedDir) {
+    author::PackChecker checker(
+        pack, modifiedDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(modifiedDir));
+    const auto problems = checker.Check();
+    for (const std::string& problem : problems) {
+        std::cerr << "duplora-author: " << problem << '\n';
+    }
+    if (!problems.empty()) {
+        std::cerr << "duplora-author: " << pack << ": " << problems.size() << " problem(s)\n";
+        return REFUSED;
+    }
+    std::cout << "duplora-author: " << pack << " is sound\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Authors the puzzle pictures of the content pack and checks the pack."};
+    app.require_subcommand(0, 1);
+    std::string checkDir;
+    std::string modifiedDir;
+    app.add_option("--check", checkDir, "Verify the pack in this folder");
+    app.add_option("--modified-dir", modifiedDir, "With --check: the modified copies (<id>.modified.png)");
+
+    std::string original, modified, id, theme, pack, name, cover, modes;
+    int sortNumber = 0;
+    bool verbose = false;
+    std::vector<std::string> ids;
+
+    CLI::App* picture = app.add_subcommand("picture", "Cut the differences of one picture into its record");
+    picture->add_option("--original", original, "The picture (PNG, 512 x 512)")->required();
+    picture->add_option("--modified", modified, "Its modified copy (PNG, 512 x 512)")->required();
+    picture->add_option("--id", id, "The picture's id, unique in the pack")->required();
+    picture->add_option("--theme", theme, "The name of the picture's theme")->required();
+    picture->add_option("--pack", pack, "The pack folder")->required();
+    picture->add_flag("--verbose", verbose, "Print the measurements of every part");
+
+    CLI::App* themeCommand = app.add_subcommand("theme", "Write a theme record with its cover");
+    themeCommand->add_option("--name", name, "The theme's name")->required();
+    themeCommand->add_option("--sort", sortNumber, "Themes are listed by ascending number")->required();
+    themeCommand->add_option("--cover", cover, "The cover image (PNG)")->required();
+    themeCommand->add_option("--pack", pack, "The pack folder")->required();
+
+    CLI::App* catalogue = app.add_subcommand("catalogue", "Write the catalogue root");
+    catalogue->add_option("--modes", modes, "JSON file with the three mode records")->required();
+    catalogue->add_option("--pack", pack, "The pack folder")->required();
+    catalogue->add_option("ids", ids, "The picture ids in authored order")->required();
+
+    CLI11_PARSE(app, argc, argv);
+
+    if (picture->parsed()) {
+        return AuthorPicture(original, modified, id, theme, pack, verbose);
+    }
+    if (themeCommand->parsed()) {
+        return AuthorTheme(name, sortNumber, cover, pack);
+    }
+    if (catalogue->parsed()) {
+        return AuthorCatalogue(modes, ids, pack);
+    }
+    if (!checkDir.empty()) {
+        return CheckPack(checkDir, modifiedDir);
+    }
+    std::cerr << app.help();
+    return REFUSED;
+}

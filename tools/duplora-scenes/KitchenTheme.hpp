@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Theme.hpp"
+
+namespace scenes {
+
+// A kitchen wall with shelves, a clock and a window over a counter with pots, cups and fruit.
+class KitchenTheme : public Theme {
+public:
+    KitchenTheme();
+
+    std::string Name() const override { return "Kitchen"; }
+    std::string IdPrefix() const override { return "kitchen"; }
+    Scene Compose(SceneRandom& random) const override;
+    void PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const override;
+    void PaintItem(const SceneItem& item, SvgWriter& svg) const override;
+    ItemTraits Traits(const SceneItem& item) const override;
+    std::vector<Colour> Swatches() const override;
+
+private:
+    void PaintCup(const SceneItem& item, SvgWriter& svg) const;
+    void PaintJar(const SceneItem& item, SvgWriter& svg) const;
+    void PaintBottle(const SceneItem& item, SvgWriter& svg) const;
+    void PaintPot(const SceneItem& item, SvgWriter& svg) const;
+    void PaintKettle(const SceneItem& item, SvgWriter& svg) const;
+    void PaintFruit(const SceneItem& item, SvgWriter& svg) const;
+    void PaintClock(const SceneItem& item, SvgWriter& svg) const;
+    void PaintPlant(const SceneItem& item, SvgWriter& svg) const;
+    void PaintCabinet(const SceneItem& item, SvgWriter& svg) const;
+    void PaintPlate(const SceneItem& item, SvgWriter& svg) const;
+    void PaintUtensil(const SceneItem& item, SvgWriter& svg) const;
+};
+
+} // namespace scenes
