@@ -43,11 +43,23 @@ void AnalyticsSink::CheckAndFixDependencies(CheckCallback onDone) {
     if (_check.joinable()) {
         _check.join();
     }
+    {
+        std::lock_guard lock(_checkMutex);
+        ++_checksAsked;
+    }
     _check = std::jthread([this, onDone = std::move(onDone)] {
         if (onDone) {
             onDone(_forcedStatus.load());
         }
+        std::lock_guard lock(_checkMutex);
+        ++_checksDone;
+        _checkDone.notify_all();
     });
+}
+
+bool AnalyticsSink::WaitForCheck(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(_checkMutex);
+    return _checkDone.wait_for(lock, timeout, [this] { return _checksDone >= _checksAsked; });
 }
 
 void AnalyticsSink::LogEvent(std::string_view name) {

@@ -3,9 +3,12 @@
 #include "platform/AnalyticsService.hpp"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -35,6 +38,8 @@ public:
 
     std::string_view CheckOperationName() const override { return "CheckAndFixDependenciesAsync"; }
     void CheckAndFixDependencies(CheckCallback onDone) override;
+    // Waits, at most `timeout`, until the last check asked for has completed; false on timeout.
+    bool WaitForCheck(std::chrono::milliseconds timeout);
 
     void LogEvent(std::string_view name) override;
     void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override;
@@ -51,6 +56,10 @@ private:
     std::FILE* _file = nullptr;
     bool _openFailureReported = false;
     std::atomic<DependencyStatus> _forcedStatus{DependencyStatus::AVAILABLE};
+    std::mutex _checkMutex;
+    std::condition_variable _checkDone;
+    int _checksAsked = 0;
+    int _checksDone = 0;
     std::jthread _check;
 };
 

@@ -24,8 +24,8 @@ class SimulatedRewardedVideoSlot;
 // ("RewardedVideoAd") as full-screen overlays with a countdown and a close control. A rewarded video
 // grants its reward only when its countdown ran out; closing it early grants nothing. Loading takes
 // `loadDelaySeconds` of real time; an empty unit id, or one not shaped like the service's
-// ("ca-app-pub-<16 digits>/<10 digits>"), fails to load with a message. Every notification is
-// delivered from the service's notification thread.
+// ("ca-app-pub-<16 digits>/<10 digits>"), fails to load with a message after the same delay.
+// Every notification is delivered from the service's notification thread.
 class SimulatedAdService final : public AdService {
 public:
     struct Settings {

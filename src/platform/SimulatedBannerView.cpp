@@ -64,14 +64,8 @@ void SimulatedBannerView::LoadAd(const AdRequest& request) {
     if (_destroyed) {
         return;
     }
-    if (const std::optional<std::string> failure = SimulatedAdService::LoadFailure(_adUnitId)) {
-        Post([message = *failure](const AdEvents& events) {
-            if (events.onFailedToLoad) {
-                events.onFailedToLoad(message);
-            }
-        });
-        return;
-    }
+    // The answer, good or bad, comes after the service's round trip.
+    _loadFailure = SimulatedAdService::LoadFailure(_adUnitId);
     _loading = true;
     _loadLeft = _service.settings().loadDelaySeconds;
     _service.EnsureStepping();
@@ -105,12 +99,20 @@ void SimulatedBannerView::Step(double deltaSeconds) {
         _loadLeft -= deltaSeconds;
         if (_loadLeft <= EPSILON) {
             _loading = false;
-            _loaded = true;
-            Post([](const AdEvents& events) {
-                if (events.onLoaded) {
-                    events.onLoaded();
-                }
-            });
+            if (_loadFailure) {
+                Post([message = *_loadFailure](const AdEvents& events) {
+                    if (events.onFailedToLoad) {
+                        events.onFailedToLoad(message);
+                    }
+                });
+            } else {
+                _loaded = true;
+                Post([](const AdEvents& events) {
+                    if (events.onLoaded) {
+                        events.onLoaded();
+                    }
+                });
+            }
         }
     }
     UpdateStrip();

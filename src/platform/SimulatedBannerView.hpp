@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -48,6 +49,8 @@ private:
     bool _hidden = false;
     bool _destroyed = false;
     double _loadLeft = 0.0;
+    // Why the load in progress will fail, when it will.
+    std::optional<std::string> _loadFailure;
     std::weak_ptr<host::Object> _strip;
 };
 

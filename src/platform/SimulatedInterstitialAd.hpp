@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -39,6 +40,8 @@ private:
     // Set by `Destroy` from any thread; the main loop's step then takes the ad down.
     std::atomic<bool> _destroyed{false};
     double _loadLeft = 0.0;
+    // Why the load in progress will fail, when it will.
+    std::optional<std::string> _loadFailure;
     std::unique_ptr<FullScreenAdOverlay> _overlay;
 };
 

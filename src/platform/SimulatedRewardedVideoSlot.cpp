@@ -26,15 +26,8 @@ void SimulatedRewardedVideoSlot::Post(std::function<void(const RewardedVideoEven
 void SimulatedRewardedVideoSlot::LoadAd(const AdRequest& request, const std::string& adUnitId) {
     (void)request;
     _loaded = false;
-    if (const std::optional<std::string> failure = SimulatedAdService::LoadFailure(adUnitId)) {
-        _loading = false;
-        Post([message = *failure](const RewardedVideoEvents& events) {
-            if (events.onFailedToLoad) {
-                events.onFailedToLoad(message);
-            }
-        });
-        return;
-    }
+    // The answer, good or bad, comes after the service's round trip.
+    _loadFailure = SimulatedAdService::LoadFailure(adUnitId);
     _loading = true;
     _loadLeft = _service.settings().loadDelaySeconds;
     _service.EnsureStepping();
@@ -82,12 +75,20 @@ void SimulatedRewardedVideoSlot::Step(double deltaSeconds) {
         _loadLeft -= deltaSeconds;
         if (_loadLeft <= EPSILON) {
             _loading = false;
-            _loaded = true;
-            Post([](const RewardedVideoEvents& events) {
-                if (events.onLoaded) {
-                    events.onLoaded();
-                }
-            });
+            if (_loadFailure) {
+                Post([message = *_loadFailure](const RewardedVideoEvents& events) {
+                    if (events.onFailedToLoad) {
+                        events.onFailedToLoad(message);
+                    }
+                });
+            } else {
+                _loaded = true;
+                Post([](const RewardedVideoEvents& events) {
+                    if (events.onLoaded) {
+                        events.onLoaded();
+                    }
+                });
+            }
         }
     }
     if (_overlay) {

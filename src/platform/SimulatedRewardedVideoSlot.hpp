@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -40,6 +41,8 @@ private:
     bool _loading = false;
     bool _loaded = false;
     double _loadLeft = 0.0;
+    // Why the load in progress will fail, when it will.
+    std::optional<std::string> _loadFailure;
     std::unique_ptr<FullScreenAdOverlay> _overlay;
 };
 
