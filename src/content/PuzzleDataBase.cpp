@@ -1,0 +1,315 @@
+#include "content/PuzzleDataBase.hpp"
+
+#include "host/Debug.hpp"
+#include "host/ResourceStore.hpp"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace content {
+
+namespace {
+
+// Reads the catalogue's records strictly. The first problem ends the reading: `Fail` keeps one message
+// naming the file, and the caller logs it once.
+class CatalogueReader {
+public:
+    explicit CatalogueReader(host::ResourceStore& store) : _store(store) {}
+
+    std::shared_ptr<const PuzzleDataBase> Read(std::string_view path);
+    const std::string& Problem() const { return _problem; }
+
+private:
+    std::shared_ptr<const host::Json> Record(const std::string& path);
+    std::shared_ptr<const host::Sprite> Sprite(const host::Json& record, const char* key,
+                                               const std::string& file);
+    std::optional<std::string> Text(const host::Json& record, const char* key, const std::string& file);
+    std::optional<std::int32_t> Integer(const host::Json& record, const char* key, const std::string& file);
+    std::optional<float> Number(const host::Json& record, const char* key, const std::string& file);
+    std::optional<PuzzleModeData> Mode(const host::Json& root, const char* key, const std::string& file);
+    std::shared_ptr<const PuzzleThemeData> Theme(const std::string& path);
+    std::shared_ptr<const PuzzleImageData> Picture(const std::string& path);
+    std::optional<PuzzleImagePart> Part(const host::Json& entry, std::size_t index, const std::string& file);
+    bool Fail(const std::string& file, const std::string& message);
+
+    host::ResourceStore& _store;
+    std::string _problem;
+    std::map<std::string, std::shared_ptr<const PuzzleThemeData>> _themes;
+    std::set<std::string> _ids;
+};
+
+std::string FileOf(const std::string& path) {
+    return path + ".json";
+}
+
+bool CatalogueReader::Fail(const std::string& file, const std::string& message) {
+    if (_problem.empty()) {
+        _problem = file + ": " + message;
+    }
+    return false;
+}
+
+std::shared_ptr<const host::Json> CatalogueReader::Record(const std::string& path) {
+    auto record = _store.Load<host::Json>(path);
+    if (!record) {
+        Fail(FileOf(path), "missing or not well-formed JSON");
+        return nullptr;
+    }
+    if (!record->is_object()) {
+        Fail(FileOf(path), "not a JSON object");
+        return nullptr;
+    }
+    return record;
+}
+
+std::optional<std::string> CatalogueReader::Text(const host::Json& record, const char* key,
+                                                 const std::string& file) {
+    const auto found = record.find(key);
+    if (found == record.end() || !found->is_string() || found->get_ref<const std::string&>().empty()) {
+        Fail(file, std::string(key) + " must be a non-empty string");
+        return std::nullopt;
+    }
+    return found->get<std::string>();
+}
+
+std::optional<std::int32_t> CatalogueReader::Integer(const host::Json& record, const char* key,
+                                                     const std::string& file) {
+    const auto found = record.find(key);
+    if (found == record.end() || !found->is_number_integer()) {
+        Fail(file, std::string(key) + " must be an integer");
+        return std::nullopt;
+    }
+    const auto value = found->get<std::int64_t>();
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        Fail(file, std::string(key) + " is out of range");
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<float> CatalogueReader::Number(const host::Json& record, const char* key,
+                                             const std::string& file) {
+    const auto found = record.find(key);
+    if (found == record.end() || !found->is_number() || !std::isfinite(found->get<double>()) ||
+        std::abs(found->get<double>()) > std::numeric_limits<float>::max()) {
+        Fail(file, std::string(key) + " must be a finite number");
+        return std::nullopt;
+    }
+    return found->get<float>();
+}
+
+std::shared_ptr<const host::Sprite> CatalogueReader::Sprite(const host::Json& record, const char* key,
+                                                            const std::string& file) {
+    const auto path = Text(record, key, file);
+    if (!path) {
+        return nullptr;
+    }
+    auto sprite = _store.Load<host::Sprite>(*path);
+    if (!sprite) {
+        Fail(file,
+             std::string(key) + " names the sprite " + *path + ", which is missing or cannot be decoded");
+    }
+    return sprite;
+}
+
+std::optional<PuzzleModeData> CatalogueReader::Mode(const host::Json& root, const char* key,
+                                                    const std::string& file) {
+    const auto found = root.find(key);
+    if (found == root.end() || !found->is_object()) {
+        Fail(file, std::string(key) + " must be a mode record");
+        return std::nullopt;
+    }
+    const host::Json& mode = *found;
+    const std::string where = file + " " + key;
+    PuzzleModeData::Values values;
+    const auto playMode = Integer(mode, "_playMode", where);
+    const auto limitTime = Number(mode, "_limitTime", where);
+    const auto findMinCount = Integer(mode, "_findMinCount", where);
+    const auto findMaxCount = Integer(mode, "_findMaxCount", where);
+    // Any stored rule value is kept: one outside the four members admits every difficulty.
+    const auto findMixRule = Integer(mode, "_findMixRule", where);
+    const auto roundTimeBonus = Number(mode, "_roundTimeBonus", where);
+    const auto roundTimePenalty = Number(mode, "_roundTimePenalty", where);
+    const auto adTimeBonus = Number(mode, "_adTimeBonus", where);
+    if (!playMode || !limitTime || !findMinCount || !findMaxCount || !findMixRule || !roundTimeBonus ||
+        !roundTimePenalty || !adTimeBonus) {
+        return std::nullopt;
+    }
+    if (NameOf(static_cast<content::PlayMode>(*playMode)).empty()) {
+        Fail(where, "_playMode " + std::to_string(*playMode) + " is no play mode");
+        return std::nullopt;
+    }
+    // A round draws its difference count between the two; reversed or negative bounds have no such draw.
+    if (*findMinCount < 0 || *findMinCount > *findMaxCount) {
+        Fail(where, "needs 0 <= _findMinCount <= _findMaxCount");
+        return std::nullopt;
+    }
+    values.playMode = static_cast<content::PlayMode>(*playMode);
+    values.limitTime = *limitTime;
+    values.findMinCount = *findMinCount;
+    values.findMaxCount = *findMaxCount;
+    values.findMixRule = static_cast<content::FindMixRule>(*findMixRule);
+    values.roundTimeBonus = *roundTimeBonus;
+    values.roundTimePenalty = *roundTimePenalty;
+    values.adTimeBonus = *adTimeBonus;
+    return PuzzleModeData(values);
+}
+
+std::shared_ptr<const PuzzleThemeData> CatalogueReader::Theme(const std::string& path) {
+    if (const auto known = _themes.find(path); known != _themes.end()) {
+        return known->second;
+    }
+    const auto record = Record(path);
+    if (!record) {
+        return nullptr;
+    }
+    const std::string file = FileOf(path);
+    const auto name = Text(*record, "_themeName", file);
+    const auto sortNumber = name ? Integer(*record, "_sortNumber", file) : std::nullopt;
+    auto cover = sortNumber ? Sprite(*record, "_themeMainImage", file) : nullptr;
+    if (!cover) {
+        return nullptr;
+    }
+    auto theme = std::make_shared<const PuzzleThemeData>(*name, std::move(cover), *sortNumber);
+    _themes.emplace(path, theme);
+    return theme;
+}
+
+std::optional<PuzzleImagePart> CatalogueReader::Part(const host::Json& entry, std::size_t index,
+                                                     const std::string& file) {
+    const std::string where = file + " part " + std::to_string(index);
+    if (!entry.is_object()) {
+        Fail(where, "must be a part record");
+        return std::nullopt;
+    }
+    const auto position = entry.find("_position");
+    if (position == entry.end() || !position->is_array() || position->size() != 2 ||
+        !(*position)[0].is_number() || !(*position)[1].is_number() ||
+        !std::isfinite((*position)[0].get<double>()) || !std::isfinite((*position)[1].get<double>())) {
+        Fail(where, "_position must be [x, y]");
+        return std::nullopt;
+    }
+    const auto difficultyValue = entry.find("_imageDifficulty");
+    if (difficultyValue == entry.end() || !difficultyValue->is_number_integer()) {
+        Fail(where, "_imageDifficulty must be an integer");
+        return std::nullopt;
+    }
+    const auto difficulty = ImageDifficultyFromValue(difficultyValue->get<std::int64_t>());
+    if (!difficulty) {
+        Fail(where, "_imageDifficulty " + difficultyValue->dump() + " is no known difficulty");
+        return std::nullopt;
+    }
+    auto sprite = Sprite(entry, "_partSprite", where);
+    if (!sprite) {
+        return std::nullopt;
+    }
+    return PuzzleImagePart(std::move(sprite),
+                           host::Vector2((*position)[0].get<float>(), (*position)[1].get<float>()),
+                           *difficulty);
+}
+
+std::shared_ptr<const PuzzleImageData> CatalogueReader::Picture(const std::string& path) {
+    const auto record = Record(path);
+    if (!record) {
+        return nullptr;
+    }
+    const std::string file = FileOf(path);
+    const auto id = Text(*record, "_id", file);
+    if (!id) {
+        return nullptr;
+    }
+    // The progress record keys pictures by id, so two pictures of one id cannot both be kept.
+    if (!_ids.insert(*id).second) {
+        Fail(file, "the picture id " + *id + " is used by an earlier picture");
+        return nullptr;
+    }
+    const auto themePath = Text(*record, "_puzzleThemeData", file);
+    auto theme = themePath ? Theme(*themePath) : nullptr;
+    auto sprite = theme ? Sprite(*record, "_imageSprite", file) : nullptr;
+    if (!sprite) {
+        return nullptr;
+    }
+    const auto parts = record->find("_puzzleImageParts");
+    if (parts == record->end() || !parts->is_array()) {
+        Fail(file, "_puzzleImageParts must be an array");
+        return nullptr;
+    }
+    if (parts->size() > PuzzleDataBase::MAX_PARTS_PER_PICTURE) {
+        Fail(file, "has more than " + std::to_string(PuzzleDataBase::MAX_PARTS_PER_PICTURE) + " parts");
+        return nullptr;
+    }
+    std::vector<PuzzleImagePart> imageParts;
+    imageParts.reserve(parts->size());
+    for (std::size_t i = 0; i < parts->size(); ++i) {
+        auto part = Part((*parts)[i], i, file);
+        if (!part) {
+            return nullptr;
+        }
+        imageParts.push_back(std::move(*part));
+    }
+    return std::make_shared<const PuzzleImageData>(*id, std::move(theme), std::move(sprite),
+                                                   std::move(imageParts));
+}
+
+std::shared_ptr<const PuzzleDataBase> CatalogueReader::Read(std::string_view path) {
+    const std::string rootPath(path);
+    const auto root = Record(rootPath);
+    if (!root) {
+        return nullptr;
+    }
+    const std::string file = FileOf(rootPath);
+    const auto pictures = root->find("_mainPuzzleData");
+    if (pictures == root->end() || !pictures->is_array()) {
+        Fail(file, "_mainPuzzleData must be an array of picture paths");
+        return nullptr;
+    }
+    if (pictures->size() > PuzzleDataBase::MAX_PICTURES) {
+        Fail(file, "lists more than " + std::to_string(PuzzleDataBase::MAX_PICTURES) + " pictures");
+        return nullptr;
+    }
+    auto basic = Mode(*root, "_themeBasicModeData", file);
+    auto master = basic ? Mode(*root, "_themeMasterModeData", file) : std::nullopt;
+    auto challange = master ? Mode(*root, "_challangeModeData", file) : std::nullopt;
+    if (!challange) {
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<const PuzzleImageData>> mainPuzzleData;
+    mainPuzzleData.reserve(pictures->size());
+    for (const host::Json& entry : *pictures) {
+        if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) {
+            Fail(file, "_mainPuzzleData holds " + entry.dump() + ", not a picture path");
+            return nullptr;
+        }
+        auto picture = Picture(entry.get<std::string>());
+        if (!picture) {
+            return nullptr;
+        }
+        mainPuzzleData.push_back(std::move(picture));
+    }
+    return std::make_shared<const PuzzleDataBase>(std::move(mainPuzzleData), *basic, *master, *challange);
+}
+
+} // namespace
+
+PuzzleDataBase::PuzzleDataBase(std::vector<std::shared_ptr<const PuzzleImageData>> mainPuzzleData,
+                               PuzzleModeData themeBasicModeData, PuzzleModeData themeMasterModeData,
+                               PuzzleModeData challangeModeData)
+    : _mainPuzzleData(std::move(mainPuzzleData)), _themeBasicModeData(themeBasicModeData),
+      _themeMasterModeData(themeMasterModeData), _challangeModeData(challangeModeData) {}
+
+std::shared_ptr<const PuzzleDataBase> PuzzleDataBase::Load(host::ResourceStore& store,
+                                                           std::string_view path) {
+    CatalogueReader reader(store);
+    auto catalogue = reader.Read(path);
+    if (!catalogue) {
+        host::Debug::LogError("The puzzle catalogue is refused: " + reader.Problem());
+    }
+    return catalogue;
+}
+
+} // namespace content

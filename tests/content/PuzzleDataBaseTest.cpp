@@ -1,0 +1,267 @@
+#include "content/PuzzleDataBase.hpp"
+
+#include "content/FindMixRule.hpp"
+#include "host/HostLogCapture.hpp"
+#include "host/ResourceStore.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+using host::Json;
+
+const fs::path SHIPPED = DUPLORA_TEST_ASSETS_DIR;
+
+int Admitted(const PuzzleImageData& picture, FindMixRule rule) {
+    int count = 0;
+    for (const PuzzleImagePart& part : picture.PuzzleImageParts()) {
+        count += FindMixRuleUtil::IsAdmitted(rule, part.ImageDifficulty());
+    }
+    return count;
+}
+
+// --- The shipped pack -------------------------------------------------------------------------
+
+class ShippedPack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(SHIPPED / "Data/PuzzleDataBase.json")) << "build the assets target first";
+        _catalogue = PuzzleDataBase::Load(_store);
+        ASSERT_NE(_catalogue, nullptr);
+    }
+
+    host::ResourceStore _store{SHIPPED};
+    std::shared_ptr<const PuzzleDataBase> _catalogue;
+};
+
+TEST_F(ShippedPack, ModesCarryTheirTuning) {
+    const PuzzleModeData& basic = _catalogue->ThemeBasicModeData();
+    EXPECT_EQ(basic.PlayMode(), PlayMode::THEME_BASIC);
+    EXPECT_FLOAT_EQ(basic.LimitTime(), 90.0f);
+    EXPECT_EQ(basic.FindMinCount(), 3);
+    EXPECT_EQ(basic.FindMaxCount(), 5);
+    EXPECT_EQ(basic.FindMixRule(), FindMixRule::easy_nomal);
+    EXPECT_FLOAT_EQ(basic.RoundTimeBonus(), 20.0f);
+    EXPECT_FLOAT_EQ(basic.RoundTimePenalty(), 5.0f);
+    EXPECT_FLOAT_EQ(basic.AdTimeBonus(), 30.0f);
+
+    const PuzzleModeData& master = _catalogue->ThemeMasterModeData();
+    EXPECT_EQ(master.PlayMode(), PlayMode::THEME_MASTER);
+    EXPECT_FLOAT_EQ(master.LimitTime(), 60.0f);
+    EXPECT_EQ(master.FindMinCount(), 5);
+    EXPECT_EQ(master.FindMaxCount(), 7);
+    EXPECT_EQ(master.FindMixRule(), FindMixRule::nomal_hard);
+    EXPECT_FLOAT_EQ(master.RoundTimeBonus(), 15.0f);
+    EXPECT_FLOAT_EQ(master.RoundTimePenalty(), 7.0f);
+
+    const PuzzleModeData& challange = _catalogue->ChallangeModeData();
+    EXPECT_EQ(challange.PlayMode(), PlayMode::CHALLANGE);
+    EXPECT_FLOAT_EQ(challange.LimitTime(), 60.0f);
+    EXPECT_EQ(challange.FindMixRule(), FindMixRule::easy_nomal_hard);
+    EXPECT_FLOAT_EQ(challange.RoundTimeBonus(), 10.0f);
+    EXPECT_FLOAT_EQ(challange.RoundTimePenalty(), 3.0f);
+}
+
+TEST_F(ShippedPack, EveryPictureIsPlayableInEveryModeItAppearsIn) {
+    std::map<std::string, int> pictures;
+    std::set<std::string> ids;
+    for (const auto& picture : _catalogue->MainPuzzleData()) {
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(ids.insert(picture->Id()).second) << picture->Id();
+        ASSERT_NE(picture->PuzzleThemeData(), nullptr) << picture->Id();
+        const std::string& theme = picture->PuzzleThemeData()->ThemeName();
+        ++pictures[theme];
+        ASSERT_NE(picture->ImageSprite(), nullptr);
+        EXPECT_EQ(picture->ImageSprite()->Width(), 512);
+        EXPECT_EQ(picture->ImageSprite()->Height(), 512);
+        EXPECT_EQ(picture->PuzzlePartCount(), static_cast<int>(picture->PuzzleImageParts().size()));
+        for (const PuzzleImagePart& part : picture->PuzzleImageParts()) {
+            ASSERT_NE(part.PartSprite(), nullptr);
+            // Every patch is centred inside the picture, whose centre is the origin (a square patch
+            // may reach past the edge with transparent pixels only).
+            EXPECT_LT(std::abs(part.Position().x), 256.0f) << picture->Id();
+            EXPECT_LT(std::abs(part.Position().y), 256.0f) << picture->Id();
+        }
+        EXPECT_GE(Admitted(*picture, _catalogue->ChallangeModeData().FindMixRule()),
+                  _catalogue->ChallangeModeData().FindMaxCount())
+            << picture->Id();
+        if (theme != "Challenge") {
+            EXPECT_GE(Admitted(*picture, FindMixRule::easy_nomal), 5) << picture->Id();
+            EXPECT_GE(Admitted(*picture, FindMixRule::nomal_hard), 7) << picture->Id();
+        }
+    }
+    EXPECT_GE(pictures.size(), 5u);
+    for (const auto& [theme, count] : pictures) {
+        EXPECT_GE(count, 8) << theme;
+    }
+    EXPECT_EQ(pictures.count("Challenge"), 1u);
+}
+
+TEST_F(ShippedPack, PicturesOfOneThemeShareItsDescriptor) {
+    std::map<std::string, const PuzzleThemeData*> descriptors;
+    for (const auto& picture : _catalogue->MainPuzzleData()) {
+        const PuzzleThemeData* theme = picture->PuzzleThemeData().get();
+        const auto [known, added] = descriptors.emplace(theme->ThemeName(), theme);
+        EXPECT_EQ(known->second, theme) << picture->Id();
+        EXPECT_NE(theme->ThemeMainImage(), nullptr);
+    }
+}
+
+// --- A small pack, damaged one way at a time ------------------------------------------------------
+
+// Two pictures of one theme, written fresh for each test from the shipped pack's sprites.
+class SmallPack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        _root = fs::path(DUPLORA_TEST_BINARY_DIR) / "tests_content_packs" / info->test_suite_name() /
+                info->name();
+        fs::remove_all(_root);
+        fs::create_directories(_root / "Sprites");
+        fs::copy_file(SHIPPED / "Sprites/Puzzles/street_01.png", _root / "Sprites/picture.png");
+        fs::copy_file(SHIPPED / "Sprites/Puzzles/street_01/part_00.png", _root / "Sprites/part.png");
+        fs::copy_file(SHIPPED / "Sprites/Themes/Street.png", _root / "Sprites/cover.png");
+
+        const Json mode = {{"_playMode", 0},           {"_limitTime", 90.0},  {"_findMinCount", 3},
+                           {"_findMaxCount", 5},       {"_findMixRule", 12},  {"_roundTimeBonus", 20.0},
+                           {"_roundTimePenalty", 5.0}, {"_adTimeBonus", 30.0}};
+        root = {{"_mainPuzzleData", {"Data/Puzzles/a", "Data/Puzzles/b"}},
+                {"_themeBasicModeData", mode},
+                {"_themeMasterModeData", mode},
+                {"_challangeModeData", mode}};
+        root["_themeMasterModeData"]["_playMode"] = 1;
+        root["_challangeModeData"]["_playMode"] = 2;
+        root["_challangeModeData"]["_findMixRule"] = 99;
+        theme = {{"_themeName", "Street"}, {"_themeMainImage", "Sprites/cover"}, {"_sortNumber", 3}};
+        const Json part = {
+            {"_partSprite", "Sprites/part"}, {"_position", {100.0, -50.0}}, {"_imageDifficulty", 2}};
+        a = {{"_id", "a"},
+             {"_puzzleThemeData", "Data/Themes/Street"},
+             {"_imageSprite", "Sprites/picture"},
+             {"_puzzleImageParts", {part, part}}};
+        b = a;
+        b["_id"] = "b";
+    }
+
+    void Write(const std::string& path, const std::string& text) {
+        fs::create_directories((_root / path).parent_path());
+        std::ofstream(_root / path, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    std::shared_ptr<const PuzzleDataBase> Load() {
+        Write("Data/PuzzleDataBase.json", root.dump());
+        Write("Data/Themes/Street.json", theme.dump());
+        Write("Data/Puzzles/a.json", a.dump());
+        if (!bText.empty()) {
+            Write("Data/Puzzles/b.json", bText);
+        } else {
+            Write("Data/Puzzles/b.json", b.dump());
+        }
+        host::ResourceStore store(_root);
+        return PuzzleDataBase::Load(store);
+    }
+
+public:
+    // The records as they will be written; a test damages them before loading.
+    Json root;
+    Json theme;
+    Json a;
+    Json b;
+    // Raw bytes for the second picture, when a test needs a record that is not JSON at all.
+    std::string bText;
+
+private:
+    fs::path _root;
+};
+
+TEST_F(SmallPack, SoundPackLoadsWithSharedThemeAndAuthoredValues) {
+    const auto catalogue = Load();
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_EQ(catalogue->MainPuzzleData().size(), 2u);
+    const auto& first = *catalogue->MainPuzzleData()[0];
+    const auto& second = *catalogue->MainPuzzleData()[1];
+    EXPECT_EQ(first.Id(), "a");
+    EXPECT_EQ(second.Id(), "b");
+    EXPECT_EQ(first.PuzzleThemeData(), second.PuzzleThemeData());
+    EXPECT_EQ(first.PuzzleThemeData()->SortNumber(), 3);
+    EXPECT_EQ(first.PuzzlePartCount(), 2);
+    EXPECT_EQ(first.PuzzleImageParts()[0].Position(), host::Vector2(100.0f, -50.0f));
+    EXPECT_EQ(first.PuzzleImageParts()[0].ImageDifficulty(), ImageDifficulty::HARD);
+    // A stored rule outside the four members is kept as it is, and admits everything.
+    EXPECT_EQ(static_cast<int>(catalogue->ChallangeModeData().FindMixRule()), 99);
+    EXPECT_EQ(Admitted(first, catalogue->ChallangeModeData().FindMixRule()), 2);
+    EXPECT_EQ(Admitted(first, catalogue->ThemeBasicModeData().FindMixRule()), 0);
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(SmallPack&)> damage;
+    // The file the one refusal line must name.
+    const char* file;
+};
+
+class DamagedPack : public SmallPack, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedPack, IsRefusedWithOneLineNamingTheFile) {
+    GetParam().damage(*this);
+    host::HostLogCapture log;
+    EXPECT_EQ(Load(), nullptr);
+    std::vector<std::string> refusals;
+    for (const std::string& line : log.Lines()) {
+        if (line.find("puzzle catalogue is refused") != std::string::npos) {
+            refusals.push_back(line);
+        }
+    }
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_THAT(refusals[0], ::testing::HasSubstr(GetParam().file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedPack,
+    ::testing::Values(
+        DamageCase{"MissingPartSprite",
+                   [](SmallPack& p) { p.b["_puzzleImageParts"][1]["_partSprite"] = "Sprites/gone"; },
+                   "Data/Puzzles/b.json part 1"},
+        DamageCase{"MissingPictureSprite", [](SmallPack& p) { p.b["_imageSprite"] = "Sprites/gone"; },
+                   "Data/Puzzles/b.json"},
+        DamageCase{"MissingCover", [](SmallPack& p) { p.theme["_themeMainImage"] = "Sprites/gone"; },
+                   "Data/Themes/Street.json"},
+        DamageCase{"DuplicateId", [](SmallPack& p) { p.b["_id"] = "a"; }, "Data/Puzzles/b.json"},
+        DamageCase{"UnknownDifficulty",
+                   [](SmallPack& p) { p.b["_puzzleImageParts"][0]["_imageDifficulty"] = 3; },
+                   "Data/Puzzles/b.json part 0"},
+        DamageCase{"NegativeDifficulty",
+                   [](SmallPack& p) { p.b["_puzzleImageParts"][0]["_imageDifficulty"] = -1; },
+                   "Data/Puzzles/b.json part 0"},
+        DamageCase{"MalformedJson", [](SmallPack& p) { p.bText = R"({"_id": "b", "_puzzleImageParts": [)"; },
+                   "Data/Puzzles/b.json"},
+        DamageCase{"RecordNotAnObject", [](SmallPack& p) { p.bText = "[1, 2]"; }, "Data/Puzzles/b.json"},
+        DamageCase{"PositionNotAPair", [](SmallPack& p) { p.b["_puzzleImageParts"][0]["_position"] = {1.0}; },
+                   "Data/Puzzles/b.json part 0"},
+        DamageCase{"MissingPicture", [](SmallPack& p) { p.root["_mainPuzzleData"][1] = "Data/Puzzles/none"; },
+                   "Data/Puzzles/none.json"},
+        DamageCase{"PicturePathNotText", [](SmallPack& p) { p.root["_mainPuzzleData"][1] = 7; },
+                   "Data/PuzzleDataBase.json"},
+        DamageCase{"ModeFieldMissing",
+                   [](SmallPack& p) { p.root["_themeMasterModeData"].erase("_limitTime"); },
+                   "Data/PuzzleDataBase.json _themeMasterModeData"},
+        DamageCase{"ModeCountsReversed",
+                   [](SmallPack& p) { p.root["_themeBasicModeData"]["_findMinCount"] = 6; },
+                   "Data/PuzzleDataBase.json _themeBasicModeData"},
+        DamageCase{"UnknownPlayMode", [](SmallPack& p) { p.root["_challangeModeData"]["_playMode"] = 9; },
+                   "Data/PuzzleDataBase.json _challangeModeData"},
+        DamageCase{"ThemeNameMissing", [](SmallPack& p) { p.theme.erase("_themeName"); },
+                   "Data/Themes/Street.json"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace content
