@@ -1,5 +1,7 @@
 #include "platform/AnalyticsSink.hpp"
 
+#include "host/Console.hpp"
+#include "host/ConsoleVariable.hpp"
 #include "host/HostLog.hpp"
 
 #include <nlohmann/json.hpp>
@@ -27,6 +29,9 @@ AnalyticsSink::AnalyticsSink(std::optional<std::filesystem::path> dataDirectory,
     if (dataDirectory) {
         _path = *dataDirectory / FILE_NAME;
     }
+    if (!host::Console::Instance().HasVariable(FORCED_STATUS_VARIABLE)) {
+        _forcedStatusVariable = std::make_unique<host::ConsoleVariable<int>>(FORCED_STATUS_VARIABLE, 0);
+    }
 }
 
 AnalyticsSink::~AnalyticsSink() {
@@ -47,9 +52,15 @@ void AnalyticsSink::CheckAndFixDependencies(CheckCallback onDone) {
         std::lock_guard lock(_checkMutex);
         ++_checksAsked;
     }
-    _check = std::jthread([this, onDone = std::move(onDone)] {
+    // The console belongs to the main loop: it is read here, not on the check's thread.
+    DependencyStatus status = _forcedStatus.load();
+    const int forced = _forcedStatusVariable ? _forcedStatusVariable->Value() : 0;
+    if (forced >= 1 && forced <= static_cast<int>(DependencyStatus::UNAVAILABLE_OTHER)) {
+        status = static_cast<DependencyStatus>(forced);
+    }
+    _check = std::jthread([this, status, onDone = std::move(onDone)] {
         if (onDone) {
-            onDone(_forcedStatus.load());
+            onDone(status);
         }
         std::lock_guard lock(_checkMutex);
         ++_checksDone;

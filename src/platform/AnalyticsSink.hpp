@@ -8,10 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+
+namespace host {
+template <typename T> class ConsoleVariable;
+}
 
 namespace platform {
 
@@ -21,10 +26,14 @@ namespace platform {
 // sent, and each line flushed as it is written so that a run that dies keeps every event sent before.
 //
 // The dependency check completes on a worker thread right after it is asked for, with AVAILABLE or
-// with the status forced for testing. `LogEvent` is called on the main loop only.
+// with a status forced for testing: by `ForceDependencyStatus`, or by the console variable
+// "Analytics Forced Dependency Status" (0: none; 1 to 7: UnavailableDisabled, UnavailableInvalid,
+// UnavailableMissing, UnavailablePermission, UnavailableUpdaterequired, UnavailableUpdating,
+// UnavailableOther), read when the check is asked for. `LogEvent` is called on the main loop only.
 class AnalyticsSink final : public AnalyticsService {
 public:
     static constexpr std::string_view FILE_NAME = "analytics.jsonl";
+    static constexpr const char* FORCED_STATUS_VARIABLE = "Analytics Forced Dependency Status";
     using TimeSource = std::function<double()>;
 
     // Without a data folder the events go nowhere (headless runs that keep no files).
@@ -56,6 +65,8 @@ private:
     std::FILE* _file = nullptr;
     bool _openFailureReported = false;
     std::atomic<DependencyStatus> _forcedStatus{DependencyStatus::AVAILABLE};
+    // Registered by the first sink alive; absent when another sink holds the name.
+    std::unique_ptr<host::ConsoleVariable<int>> _forcedStatusVariable;
     std::mutex _checkMutex;
     std::condition_variable _checkDone;
     int _checksAsked = 0;

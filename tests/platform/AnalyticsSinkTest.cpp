@@ -1,5 +1,6 @@
 #include "platform/AnalyticsSink.hpp"
 
+#include "host/Console.hpp"
 #include "host/ManualClock.hpp"
 #include "platform/TempFolder.hpp"
 
@@ -127,6 +128,16 @@ TEST_F(AnalyticsSinkTest, DependencyCheckCompletesOnAnotherThread) {
         EXPECT_EQ(result.status, c.expected);
         EXPECT_NE(result.thread, std::this_thread::get_id());
     }
+}
+
+TEST_F(AnalyticsSinkTest, ConsoleVariableForcesANamedFailure) {
+    AnalyticsSink sink(_folder.Path(), [this] { return _clock.Now(); });
+    ASSERT_TRUE(host::Console::Instance().SetValueFromText(AnalyticsSink::FORCED_STATUS_VARIABLE, "3"));
+    CheckResult result;
+    sink.CheckAndFixDependencies(result.Callback());
+    ASSERT_TRUE(result.Wait());
+    std::lock_guard lock(result.mutex);
+    EXPECT_EQ(AnalyticsService::StatusName(result.status), "UnavailableMissing");
 }
 
 TEST(AnalyticsServiceNames, StatusNamesRoundTrip) {
