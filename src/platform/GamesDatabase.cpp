@@ -1,3 +1,6 @@
+// The local games store. Sections: schema and helpers; opening, moving aside and closing; statements
+// and transactions; the player's sign-in; leaderboards; saved games.
+
 #include "platform/GamesDatabase.hpp"
 
 #include "host/HostLog.hpp"

@@ -1,3 +1,6 @@
+// The desktop games service. Sections: set-up and completions; sign-in and its prompt; the leaderboard
+// and its screen; saved games.
+
 #include "platform/LocalGamesService.hpp"
 
 #include "host/Application.hpp"
