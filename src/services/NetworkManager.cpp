@@ -10,8 +10,6 @@
 #include "services/AnalyticsManager.hpp"
 #include "util/ObjectUtil.hpp"
 
-#include <cassert>
-
 NetworkManager* NetworkManager::Instance() {
     if (_instance == nullptr) {
         _instance = ObjectUtil::CreateInstance<NetworkManager>("NetworkManager");
@@ -43,18 +41,25 @@ host::Routine NetworkManager::Init() {
     co_await host::WaitForNextFrame();
 }
 
+void NetworkManager::ReportEarlyCall(const char* operation) const {
+    // Said once: a caller polling before start-up would otherwise fill the log.
+    if (!_earlyCallReported) {
+        _earlyCallReported = true;
+        host::Debug::LogError(std::string("vantu NetworkManager.") + operation +
+                              " was called before Init; refused");
+    }
+}
+
 bool NetworkManager::HasGames(const char* operation) const {
     if (_googlePlayServiceCtrl == nullptr) {
-        host::Debug::LogError(std::string("vantu NetworkManager.") + operation + " was called before Init");
-        assert(false && "a games-service call came before NetworkManager::Init");
+        ReportEarlyCall(operation);
     }
     return _googlePlayServiceCtrl != nullptr;
 }
 
 bool NetworkManager::HasAds(const char* operation) const {
     if (_googleMobileAdsCtrl == nullptr) {
-        host::Debug::LogError(std::string("vantu NetworkManager.") + operation + " was called before Init");
-        assert(false && "an advertising call came before NetworkManager::Init");
+        ReportEarlyCall(operation);
     }
     return _googleMobileAdsCtrl != nullptr;
 }

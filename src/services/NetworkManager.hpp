@@ -18,8 +18,8 @@ class AdmobData;
 // Lifecycle contract: made on first use of `Instance()` (the facade placed in the scene, else a new
 // object "NetworkManager"), surviving scene changes, for the whole process. `Init` runs once, as the
 // last service initialiser of the start-up, and attaches the two controllers to the facade's object.
-// Until then only `IsLoggedIn` may be called (it answers false); any other call is a programmer error,
-// refused. Main loop only.
+// Until then `IsLoggedIn` answers false, `GetUserId` the empty string, and every other call is refused
+// (the first one with a log line). Main loop only.
 class NetworkManager : public host::Component {
 public:
     static NetworkManager* Instance();
@@ -62,9 +62,11 @@ protected:
 private:
     bool HasGames(const char* operation) const;
     bool HasAds(const char* operation) const;
+    void ReportEarlyCall(const char* operation) const;
 
     static inline NetworkManager* _instance = nullptr;
     ::GooglePlayServiceCtrl* _googlePlayServiceCtrl = nullptr;
     ::GoogleMobileAdsCtrl* _googleMobileAdsCtrl = nullptr;
     std::shared_ptr<const AdmobData> _admobData;
+    mutable bool _earlyCallReported = false;
 };

@@ -29,6 +29,14 @@ TEST_F(NetworkManagerTest, IsLoggedInIsFalseUntilStartUpAttachedTheControllers) 
     NetworkManager* facade = NetworkManager::Instance();
     EXPECT_FALSE(facade->IsLoggedIn());
     EXPECT_EQ(facade->GooglePlayServiceCtrl(), nullptr);
+    {
+        // Calls that need the controllers are refused, with one line however many come.
+        host::HostLogCapture capture;
+        EXPECT_EQ(facade->GetUserId(), "");
+        facade->SetScoreToLeaderBorad(10);
+        facade->ShowInterstitialAd("interstitial_challengemode_ending", nullptr);
+        EXPECT_EQ(capture.Count("was called before Init"), 1u);
+    }
     StartFacade();
     EXPECT_NE(facade->GooglePlayServiceCtrl(), nullptr);
     EXPECT_NE(facade->GoogleMobileAdsCtrl(), nullptr);
