@@ -325,18 +325,36 @@ private:
         return true;
     }
 
+    // An open-addressing table of every id: one allocation, where sorting or a node-based set of
+    // thousands of ids would cost more than reading their objects.
     bool CheckUniqueIds() {
-        std::vector<std::int32_t> ids = _inlineIds;
-        ids.reserve(ids.size() + _entries.size());
+        const std::size_t count = _inlineIds.size() + _entries.size();
+        std::size_t capacity = 16;
+        while (capacity < count * 2) {
+            capacity *= 2;
+        }
+        std::vector<std::int32_t> table(capacity, 0);
+        auto insert = [&](std::int32_t id) {
+            // Fibonacci hashing spreads the mostly consecutive ids over the table.
+            std::size_t slot = (static_cast<std::uint32_t>(id) * 2654435769u) & (capacity - 1);
+            for (; table[slot] != 0; slot = (slot + 1) & (capacity - 1)) {
+                if (table[slot] == id) {
+                    return Fail("object id " + std::to_string(id) + " is defined twice");
+                }
+            }
+            table[slot] = id;
+            return true;
+        };
+        for (std::int32_t id : _inlineIds) {
+            if (!insert(id)) {
+                return false;
+            }
+        }
         for (const auto& entry : _entries) {
-            ids.push_back(entry.first);
+            if (!insert(entry.first)) {
+                return false;
+            }
         }
-        std::sort(ids.begin(), ids.end());
-        const auto repeated = std::adjacent_find(ids.begin(), ids.end());
-        if (repeated != ids.end()) {
-            return Fail("object id " + std::to_string(*repeated) + " is defined twice");
-        }
-        std::sort(_inlineIds.begin(), _inlineIds.end());
         return true;
     }
 
@@ -635,7 +653,7 @@ private:
                 const Fixup& fixup = _fixups[index];
                 auto target = _entries.find(fixup.target);
                 if (target == _entries.end() &&
-                    !std::binary_search(_inlineIds.begin(), _inlineIds.end(), fixup.target)) {
+                    std::find(_inlineIds.begin(), _inlineIds.end(), fixup.target) == _inlineIds.end()) {
                     return Fail("reference to object " + std::to_string(fixup.target) +
                                 ", which is not in the stream");
                 }
