@@ -32,12 +32,17 @@ bool PackWriter::WriteSprite(const std::string& path, const Image& image, std::s
     return true;
 }
 
-bool PackWriter::WritePicture(const std::string& id, const std::string& themeName, const Image& picture,
+bool PackWriter::WritePicture(const std::string& id, const std::string& themeName,
+                              const std::filesystem::path& pictureFile,
                               const std::vector<AuthoredPart>& parts, std::string& error) const {
     // Parts of an earlier run of the same picture must not linger beside the new ones.
-    std::error_code ignored;
-    std::filesystem::remove_all(_pack / PackLayout::PictureSprite(id), ignored);
-    if (!WriteSprite(PackLayout::PictureSprite(id), picture, error)) {
+    std::error_code failure;
+    std::filesystem::remove_all(_pack / PackLayout::PictureSprite(id), failure);
+    const auto target = PackLayout::Sprite(_pack, PackLayout::PictureSprite(id));
+    std::filesystem::create_directories(target.parent_path(), failure);
+    if (!std::filesystem::copy_file(pictureFile, target, std::filesystem::copy_options::overwrite_existing,
+                                    failure)) {
+        error = "cannot write " + target.string() + " (" + failure.message() + ")";
         return false;
     }
     nlohmann::json records = nlohmann::json::array();

@@ -62,7 +62,7 @@ int AuthorPicture(const std::string& originalPath, const std::string& modifiedPa
     if (parts.empty()) {
         return Refuse(modifiedPath + ": no difference from " + originalPath);
     }
-    if (!author::PackWriter(pack).WritePicture(id, theme, *original, parts, error)) {
+    if (!author::PackWriter(pack).WritePicture(id, theme, originalPath, parts, error)) {
         return Refuse(error);
     }
     int counts[3] = {0, 0, 0};
