@@ -1,5 +1,7 @@
 #include "util/NrbfWriter.hpp"
 
+// Sections: the byte buffer; strings and libraries; objects, class records and arrays; member values.
+
 #include "util/NrbfArrayValue.hpp"
 #include "util/NrbfClassValue.hpp"
 #include "util/NrbfRecordType.hpp"

@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WithLimit(&NrbfLimits::maxStringBytes, 4)},
         RefusalCase{"invalid UTF-8",
                     [] { return StreamBuilder().Header().ObjectString(1, "\xc0\xaf").End(); }, "UTF-8"},
-        RefusalCase{"deep inline nesting", [] { return InlineChain(40); }, "deeper than 32"},
-        RefusalCase{"deep nesting through references", [] { return ReferenceChain(40); }, "deeper than 32"},
+        RefusalCase{"deep inline nesting", [] { return InlineChain(34); }, "deeper than 32"},
+        RefusalCase{"deep nesting through references", [] { return ReferenceChain(34); }, "deeper than 32"},
         RefusalCase{"reference to a missing id",
                     [] { return StreamBuilder().Header().Box(1).Reference(7).End(); }, "object 7"},
         RefusalCase{"object referenced twice",
@@ -263,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(NrbfReader, AcceptsTheDeepestNestingWithinTheLimit) {
-    EXPECT_TRUE(NrbfReader().Read(InlineChain(32).Bytes()).HasValue());
+    // The root stands at depth 0, so 33 boxes reach the limit of 32 and one more exceeds it.
+    EXPECT_TRUE(NrbfReader().Read(InlineChain(33).Bytes()).HasValue());
     EXPECT_TRUE(NrbfReader().Read(ReferenceChain(33).Bytes()).HasValue());
 }
 
