@@ -379,12 +379,18 @@ private:
             if (!ReadInt32(id) || !RegisterObject(id, topLevel) || !ReadInt32(metadataId)) {
                 return false;
             }
-            auto info = _classes.find(metadataId);
-            if (info == _classes.end()) {
-                return Fail("ClassWithId refers to class description " + std::to_string(metadataId) +
-                            ", which was not given");
+            // Runs of objects of one class are the common case (a dictionary's pairs), so the last
+            // description found is kept at hand.
+            if (_lastMetadataId != metadataId || !_lastMetadata) {
+                auto info = _classes.find(metadataId);
+                if (info == _classes.end()) {
+                    return Fail("ClassWithId refers to class description " + std::to_string(metadataId) +
+                                ", which was not given");
+                }
+                _lastMetadataId = metadataId;
+                _lastMetadata = info->second;
             }
-            return ParseMembers(info->second, id < 0, depth, out);
+            return ParseMembers(_lastMetadata, id < 0, depth, out);
         }
         case NrbfRecordType::BINARY_ARRAY:
             return ParseBinaryArray(depth, topLevel, out, id);
@@ -496,11 +502,11 @@ private:
 
     bool ParseMembers(std::shared_ptr<const NrbfClassInfo> info, bool isValueType, std::size_t depth,
                       NrbfValue& out) {
-        const auto& members = info->Members();
-        if (!CountValues(members.size())) {
+        if (!CountValues(info->Members().size())) {
             return false;
         }
-        NrbfClassValue object(info, isValueType);
+        NrbfClassValue object(std::move(info), isValueType);
+        const auto& members = object.Info().Members();
         for (std::size_t i = 0; i < members.size(); ++i) {
             if (!ParseValue(members[i].type, depth, object.Values()[i])) {
                 return false;
@@ -721,6 +727,8 @@ private:
     std::string _error;
     std::unordered_map<std::int32_t, std::string> _libraries;
     std::unordered_map<std::int32_t, std::shared_ptr<const NrbfClassInfo>> _classes;
+    std::int32_t _lastMetadataId = 0;
+    std::shared_ptr<const NrbfClassInfo> _lastMetadata;
     std::unordered_map<std::int32_t, Entry> _entries;
     std::vector<std::int32_t> _inlineIds;
     std::vector<Fixup> _fixups;
