@@ -57,6 +57,22 @@ TEST(TextureTest, RefusesPicturesTooLargeBeforeDecoding) {
     EXPECT_NE(error.find("too large"), std::string::npos) << error;
 }
 
+TEST(TextureTest, RefusesJpegHuffmanTablesWithMoreThan256Codes) {
+    // Start of image, then a table whose sixteen code counts add up to 16 * 20 = 320; the second case
+    // hides the same table behind fill bytes and cuts the segment short of its declared length.
+    std::string table = "\xFF\xD8\xFF\xC4";
+    table += std::string("\x00\x13\x00", 3) + std::string(16, '\x14');
+    const std::string cases[] = {table, "\xFF\xFF\xFF\xD8\xFF\xC4\x36\x00" + std::string(16, '\x14')};
+    for (const std::string& bytes : cases) {
+        std::string error;
+        EXPECT_EQ(Texture::Decode(Bytes(bytes), "x.jpg", error), nullptr);
+        EXPECT_NE(error.find("Huffman"), std::string::npos) << error;
+    }
+    // A real JPEG's tables fit.
+    std::string error;
+    EXPECT_NE(Texture::Decode(Bytes(testassets::EncodeJpeg(8, 8)), "y.jpg", error), nullptr) << error;
+}
+
 TEST(TextureTest, SpriteCoversTheWholeTextureOrItsRect) {
     auto texture = std::make_shared<const Texture>(4, 2, testassets::Pixels(4, 2), "t");
     const Sprite whole(texture, "Whole");
