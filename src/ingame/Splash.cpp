@@ -1,0 +1,189 @@
+#include "ingame/Splash.hpp"
+
+#include "host/Debug.hpp"
+#include "host/Object.hpp"
+#include "host/Text.hpp"
+#include "host/Tween.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+#include <utility>
+
+namespace {
+std::string LowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+} // namespace
+
+void Splash::SetParts(host::Object* root, host::Object* anchorBegin, host::Object* anchorEnd,
+                      host::Object* background, host::Object* blockScreen, host::Text* messageText,
+                      std::vector<host::Object*> registeredMessages) {
+    assert(root && anchorBegin && anchorEnd && "a splash needs its root and both anchors");
+    _root = root;
+    _anchorBegin = anchorBegin;
+    _anchorEnd = anchorEnd;
+    _background = background;
+    _blockScreen = blockScreen;
+    _messageText = messageText;
+    _registeredMessages = std::move(registeredMessages);
+}
+
+void Splash::SetTimes(float backgroundScaleTime, float messageMoveTime, float messageShowTime) {
+    _backgroundScaleTime = backgroundScaleTime;
+    _messageMoveTime = messageMoveTime;
+    _messageShowTime = messageShowTime;
+}
+
+void Splash::Initialize() {
+    assert(_root && "a splash is initialised after its parts are set");
+    if (_messageText != nullptr) {
+        _messageTextRectTransform = _messageText->gameObject();
+        _messageTextRectTransform->SetParent(_root, false);
+        _messageTextRectTransform->SetActive(false);
+    }
+    for (host::Object* message : _registeredMessages) {
+        if (message == nullptr) {
+            continue;
+        }
+        message->SetParent(_root, false);
+        message->SetActive(false);
+        const bool added = _messages.emplace(LowerCase(message->name()), message).second;
+        assert(added && "splash message names are unique whatever their case");
+        (void)added;
+    }
+    _root->SetActive(false);
+    if (_background != nullptr) {
+        _background->SetActive(false);
+    }
+    if (_blockScreen != nullptr) {
+        _blockScreen->SetActive(false);
+    }
+}
+
+bool Splash::ShowMessage(const std::string& messageKey, bool useBlockScreen) {
+    if (messageKey.empty()) {
+        return false;
+    }
+    const std::string key = LowerCase(messageKey);
+    const auto found = _messages.find(key);
+    if (found == _messages.end()) {
+        host::Debug::LogWarning("Not registered " + key + " Message Key");
+        return false;
+    }
+    Enqueue(found->second, useBlockScreen);
+    return true;
+}
+
+bool Splash::ShowMessage(host::Object* message, bool useBlockScreen) {
+    if (message == nullptr) {
+        return false;
+    }
+    if (std::ranges::find(_messageQueue, message) == _messageQueue.end()) {
+        message->SetActive(false);
+        message->SetParent(_root, false);
+        message->SetLocalScale(host::Vector2::one());
+    }
+    Enqueue(message, useBlockScreen);
+    return true;
+}
+
+bool Splash::ShowMessageText(const std::string& message, bool useBlockScreen) {
+    if (_messageText == nullptr || message.empty()) {
+        return false;
+    }
+    _textMessageQueue.push_back(message);
+    Enqueue(_messageTextRectTransform, useBlockScreen);
+    return true;
+}
+
+void Splash::Enqueue(host::Object* message, bool useBlockScreen) {
+    _messageQueue.push_back(message);
+    if (!nowProgress()) {
+        _updateCoroutine = StartCoroutine(OnUpdate(useBlockScreen), "Splash.OnUpdate");
+    }
+}
+
+host::Routine Splash::OnUpdate(bool useBlockScreen) {
+    _root->SetActive(true);
+    if (_blockScreen != nullptr && useBlockScreen) {
+        _blockScreen->SetActive(true);
+    }
+    co_await ShowBackground();
+
+    while (!_messageQueue.empty()) {
+        host::Object* message = _messageQueue.front();
+        if (message == _messageTextRectTransform && !_textMessageQueue.empty()) {
+            _messageText->SetText(std::move(_textMessageQueue.front()));
+            _textMessageQueue.pop_front();
+        }
+        message->SetActive(true);
+        message->SetLocalPosition(_anchorBegin->localPosition());
+        message->SetLocalScale(host::Vector2::one());
+        message->SetAsLastSibling();
+
+        host::Tween::MoveLocal(message, _root->localPosition(), _messageMoveTime)
+            .SetEase(host::Ease::OutBack)
+            .SetRealtime();
+        co_await host::WaitForSeconds(_messageMoveTime + _messageShowTime);
+        host::Tween::MoveLocal(message, _anchorEnd->localPosition(), _messageMoveTime)
+            .SetEase(host::Ease::InBack)
+            .SetRealtime();
+        co_await host::WaitForSeconds(_messageMoveTime);
+        // A flush during the waits may have emptied the queue already.
+        if (!_messageQueue.empty() && _messageQueue.front() == message) {
+            _messageQueue.pop_front();
+        }
+    }
+
+    co_await HideBackground();
+    if (_blockScreen != nullptr) {
+        _blockScreen->SetActive(false);
+    }
+    _root->SetActive(false);
+    _updateCoroutine.Reset();
+}
+
+host::Routine Splash::ShowBackground() {
+    if (_background == nullptr) {
+        co_return;
+    }
+    _background->SetActive(true);
+    _background->SetLocalScale({_background->localScale().x, 0.0f});
+    host::Tween::Cancel(_background);
+    host::Tween::ScaleY(_background, 1.0f, _backgroundScaleTime).SetEase(host::Ease::OutBack).SetRealtime();
+    co_await host::WaitForSeconds(_backgroundScaleTime);
+}
+
+host::Routine Splash::HideBackground() {
+    if (_background == nullptr) {
+        co_return;
+    }
+    host::Tween::ScaleY(_background, 0.0f, _backgroundScaleTime).SetEase(host::Ease::InBack).SetRealtime();
+    co_await host::WaitForSeconds(_backgroundScaleTime);
+}
+
+void Splash::FlushMessageQueue() {
+    for (host::Object* message : _messageQueue) {
+        host::Tween::Cancel(message);
+        message->SetActive(false);
+    }
+    _messageQueue.clear();
+    _textMessageQueue.clear();
+}
+
+void Splash::Release() {
+    StopCoroutine(_updateCoroutine);
+    _updateCoroutine.Reset();
+    FlushMessageQueue();
+    _root->SetActive(false);
+    if (_background != nullptr) {
+        host::Tween::Cancel(_background);
+        _background->SetActive(false);
+    }
+    if (_blockScreen != nullptr) {
+        _blockScreen->SetActive(false);
+    }
+}
