@@ -1,0 +1,75 @@
+#include "SaveInspector.hpp"
+
+#include "host/PreferenceStore.hpp"
+#include "host/ResourceStore.hpp"
+#include "platform/TempFolder.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveInspectorTest : public testing::Test {
+protected:
+    void TearDown() override {
+        host::PreferenceStore::Instance() = host::PreferenceStore();
+        host::ResourceStore::Instance().SetRoot({});
+    }
+
+    int Export(const fs::path& dataDirectory, const fs::path& assets = DUPLORA_TEST_ASSETS_DIR) {
+        return SaveInspector::Export(dataDirectory, assets, _folder.Path() / "out.bin", _err);
+    }
+
+    TempFolder _folder;
+    std::ostringstream _err;
+};
+
+TEST_F(SaveInspectorTest, ExportedProgressShowsAsTheGameReadsIt) {
+    TempFolder data;
+    const std::string preferences = R"({"IsOnSound": 2, "Score": 55, "ItemCount": 3})";
+    TempFolder::WriteFile(data.Path() / "prefs.json", preferences);
+    ASSERT_EQ(Export(data.Path()), SaveInspector::EXIT_OK) << _err.str();
+    EXPECT_EQ(TempFolder::ReadFile(data.Path() / "prefs.json"), preferences);
+
+    std::ostringstream out;
+    ASSERT_EQ(SaveInspector::Show(_folder.Path() / "out.bin", out, _err), SaveInspector::EXIT_OK)
+        << _err.str();
+    const auto json = nlohmann::json::parse(out.str(), nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << out.str();
+    EXPECT_EQ(json.at("_isOnSound"), false);
+    EXPECT_EQ(json.at("_score"), 55);
+    EXPECT_EQ(json.at("_isSync"), false);
+    EXPECT_EQ(json.at("_itemCount"), 3);
+    ASSERT_TRUE(json.at("_completePuzzleDic").is_object());
+    EXPECT_FALSE(json.at("_completePuzzleDic").empty());
+    EXPECT_EQ(json.size(), 5U);
+}
+
+TEST_F(SaveInspectorTest, BadInputIsRefusedWithExitTwoAndLeftAsItWas) {
+    TempFolder damaged;
+    TempFolder::WriteFile(damaged.Path() / "prefs.json", "{\"Score\": ");
+    TempFolder empty;
+    EXPECT_EQ(Export(damaged.Path()), SaveInspector::EXIT_BAD_INPUT);
+    // The player's damaged file stays where it is; only the store's private copy is moved aside.
+    EXPECT_EQ(TempFolder::ReadFile(damaged.Path() / "prefs.json"), "{\"Score\": ");
+    EXPECT_EQ(std::distance(fs::directory_iterator(damaged.Path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(Export(empty.Path()), SaveInspector::EXIT_BAD_INPUT);
+    EXPECT_EQ(Export(_folder.Path() / "missing"), SaveInspector::EXIT_BAD_INPUT);
+    TempFolder::WriteFile(empty.Path() / "prefs.json", "{}");
+    EXPECT_EQ(Export(empty.Path(), empty.Path()), SaveInspector::EXIT_BAD_INPUT);
+    EXPECT_FALSE(fs::exists(_folder.Path() / "out.bin"));
+
+    std::ostringstream out;
+    TempFolder::WriteFile(_folder.Path() / "garbage.bin", std::string(100, '\x07'));
+    EXPECT_EQ(SaveInspector::Show(_folder.Path() / "garbage.bin", out, _err), SaveInspector::EXIT_BAD_INPUT);
+    EXPECT_EQ(SaveInspector::Show(_folder.Path() / "none.bin", out, _err), SaveInspector::EXIT_BAD_INPUT);
+    EXPECT_EQ(SaveInspector::Show(_folder.Path(), out, _err), SaveInspector::EXIT_BAD_INPUT);
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_NE(_err.str().find("garbage.bin is not a saved progress record"), std::string::npos) << _err.str();
+}
+
+} // namespace
