@@ -83,8 +83,8 @@ void UserData::SetCompleteThemePuzzle(PlayMode playMode, std::string_view id) {
 }
 
 bool UserData::IsCompleteThemePuzzle(PlayMode playMode, std::string_view id) const {
+    // A record read back from the cloud may predate a picture: no entry reads as not completed.
     const bool* completed = FindEntry(PuzzleKey(playMode, id));
-    assert(completed != nullptr && "UserData: IsCompleteThemePuzzle takes a catalogue id at a theme level");
     return completed != nullptr && *completed;
 }
 

@@ -54,7 +54,7 @@ public:
     void SetOnSound(bool isOnSound);
     // Marks the picture completed at the level and writes 1 under its key.
     void SetCompleteThemePuzzle(PlayMode playMode, std::string_view id);
-    // For catalogue ids at THEME_BASIC or THEME_MASTER; anything else is a caller error.
+    // For catalogue ids at THEME_BASIC or THEME_MASTER; a key without an entry reads as false.
     bool IsCompleteThemePuzzle(PlayMode playMode, std::string_view id) const;
     // Counts the given pictures completed at each level into the summary and returns it.
     ThemeInfo&
