@@ -1,6 +1,7 @@
 #include "util/EventPool.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 std::map<EventNames, MulticastAction>& EventPool::ListenerDic() {
     // Created on first use, so that listeners made during static initialisation find it.
@@ -23,11 +24,18 @@ void EventPool::Remove(int instanceId, EventNames eventName, const ActionParams&
     if (const auto found = listeners.find(eventName); found != listeners.end()) {
         found->second.RemoveLast(action);
     }
+    // Only the last matching subscription leaves the object's list, as only one occurrence left the
+    // bus: a callback subscribed twice and removed once must still be found when the object is
+    // destroyed, or the bus would keep calling a destroyed object.
     auto& infos = InfoDic();
     if (const auto found = infos.find(instanceId); found != infos.end()) {
-        std::erase_if(found->second, [&](const EventInfo& info) {
+        auto& list = found->second;
+        const auto last = std::find_if(list.rbegin(), list.rend(), [&](const EventInfo& info) {
             return info.eventName == eventName && info.action == action;
         });
+        if (last != list.rend()) {
+            list.erase(std::next(last).base());
+        }
     }
 }
 

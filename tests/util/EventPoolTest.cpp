@@ -89,16 +89,21 @@ TEST_F(EventPoolTest, RemoveTakesOutTheLastOccurrenceOnly) {
     EventPool::Remove(id, EventNames::ON_AUDIO_VOLUME_CTRL, a->Volume());
     Send();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b.other"}));
-    // Every matching entry of the object's own list goes, even though one call remains on the bus.
-    EXPECT_TRUE(EventPool::EventInfoDic().at(id).empty());
+    // The object's list keeps the subscription that is still on the bus.
+    EXPECT_EQ(EventPool::EventInfoDic().at(id).size(), 1u);
 
     // A callback that was never subscribed changes nothing.
     calls.clear();
     EventPool::Remove(id, EventNames::ON_AUDIO_VOLUME_CTRL, a->Other());
     Send();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b.other"}));
-    // The occurrence left on the bus is in no list: the object's destruction would not find it.
-    EventPool::Remove(id, EventNames::ON_AUDIO_VOLUME_CTRL, a->Volume());
+
+    // Destroying the object takes its remaining call off the bus, so nothing calls a destroyed object.
+    host::Object::Destroy(a->gameObject());
+    world.Tick();
+    calls.clear();
+    Send();
+    EXPECT_EQ(calls, (std::vector<std::string>{"b", "b.other"}));
 }
 
 TEST_F(EventPoolTest, RemoveAfterRemoveAllStillTakesOneOccurrenceFromTheBus) {
