@@ -1,0 +1,159 @@
+#include "ingame/InGameWidgets.hpp"
+
+#include "host/Canvas.hpp"
+#include "host/Image.hpp"
+#include "host/Object.hpp"
+#include "host/Text.hpp"
+#include "ingame/Board.hpp"
+#include "ingame/Curtain.hpp"
+#include "ingame/DifferenceImageToken.hpp"
+#include "ingame/InGameArtwork.hpp"
+#include "ingame/InGameTimer.hpp"
+#include "ingame/Splash.hpp"
+
+#include <vector>
+
+namespace {
+
+using host::Color;
+using host::Object;
+using host::Vector2;
+
+// Wider than any window's overlay, so that bands and blockers reach every edge.
+constexpr Vector2 FULL_SCREEN{4000.0f, 4000.0f};
+constexpr Color CHECK_MARK_TINT{0.25f, 1.0f, 0.45f, 1.0f};
+constexpr Color DEBUG_MARKER_TINT{1.0f, 0.0f, 1.0f, 0.35f};
+
+Object* Node(const char* name, Object* parent, Vector2 position, Vector2 size) {
+    Object* object = Object::Create(name, parent);
+    object->SetLocalPosition(position);
+    object->SetSize(size);
+    return object;
+}
+
+host::Image* Panel(const char* name, Object* parent, Vector2 position, Vector2 size, Color color,
+                   bool raycastTarget = false) {
+    auto* image = Node(name, parent, position, size)->AddComponent<host::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+host::Text* Label(const char* name, Object* parent, Vector2 position, Vector2 size, const std::string& text,
+                  int fontSize, Color color) {
+    auto* label = Node(name, parent, position, size)->AddComponent<host::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+struct MessageStyle {
+    const char* key;
+    Color color;
+};
+
+// Big lettering with a drop shadow, readable over the band and over the pictures.
+constexpr MessageStyle MESSAGE_STYLES[] = {
+    {"Ready", {1.0f, 0.86f, 0.2f, 1.0f}},    {"Go", {0.35f, 1.0f, 0.45f, 1.0f}},
+    {"Clear", {0.4f, 0.95f, 1.0f, 1.0f}},    {"Bonus Time", {1.0f, 0.62f, 0.2f, 1.0f}},
+    {"Game Over", {1.0f, 0.3f, 0.3f, 1.0f}}, {"Hurry Up", {1.0f, 0.42f, 0.2f, 1.0f}},
+};
+constexpr int MESSAGE_FONT_SIZE = 150;
+constexpr Vector2 MESSAGE_SIZE{1400.0f, 220.0f};
+constexpr Vector2 SHADOW_OFFSET{7.0f, -7.0f};
+
+Object* Message(const MessageStyle& style, Object* parent) {
+    Object* message = Node(style.key, parent, {0.0f, 0.0f}, MESSAGE_SIZE);
+    Label("Shadow", message, SHADOW_OFFSET, MESSAGE_SIZE, style.key, MESSAGE_FONT_SIZE,
+          Color(0.0f, 0.0f, 0.0f, 0.7f));
+    Label("Label", message, {0.0f, 0.0f}, MESSAGE_SIZE, style.key, MESSAGE_FONT_SIZE, style.color);
+    return message;
+}
+
+} // namespace
+
+Board* InGameWidgets::BuildBoard(Object* parent, const std::string& name, Vector2 position) {
+    Object* root = Node("Board", parent, position, {BOARD_SIDE, BOARD_SIDE});
+    root->SetName(name);
+    auto* board = root->AddComponent<Board>();
+
+    host::Image* picture = Panel("Picture", root, {0.0f, 0.0f}, {BOARD_SIDE, BOARD_SIDE}, Color::white, true);
+    Object* checkMarks = Node("CheckMarks", root, {0.0f, 0.0f}, {BOARD_SIDE, BOARD_SIDE});
+
+    Object* templates = Node("Templates", root, {0.0f, 0.0f}, {0.0f, 0.0f});
+    templates->SetActive(false);
+    Object* part = Node("ImagePart", templates, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* token = part->AddComponent<DifferenceImageToken>();
+    host::Image* patch = Panel("Patch", part, {0.0f, 0.0f}, {0.0f, 0.0f}, Color::white);
+    host::Image* checkMark =
+        Panel("CheckMark", part, {0.0f, 0.0f},
+              {DifferenceImageToken::CHECK_MARK_MIN_SIZE, DifferenceImageToken::CHECK_MARK_MIN_SIZE},
+              CHECK_MARK_TINT);
+    checkMark->SetSprite(InGameArtwork::CheckMark());
+    token->SetParts(patch, checkMark);
+    // Markers are activated one by one under the picture; the template's own copy stays hidden.
+    Object* marker =
+        Panel("DebugMarker", templates, {0.0f, 0.0f}, {0.0f, 0.0f}, DEBUG_MARKER_TINT)->gameObject();
+    marker->SetActive(true);
+
+    board->SetParts(part, picture, checkMarks, marker);
+    return board;
+}
+
+Curtain* InGameWidgets::BuildCurtain(Board& board) {
+    Object* holder = Node("Curtain", board.gameObject(), {0.0f, 0.0f}, {BOARD_SIDE, BOARD_SIDE});
+    auto* curtain = holder->AddComponent<Curtain>();
+    host::Image* cover = Panel("Cover", holder, {0.0f, 0.0f}, {BOARD_SIDE, BOARD_SIDE}, Color::white, true);
+    cover->SetSprite(InGameArtwork::CurtainCloth());
+    Label("Title", cover->gameObject(), {0.0f, 0.0f}, {BOARD_SIDE, 200.0f}, "Duplora", 120,
+          Color(1.0f, 0.85f, 0.4f, 1.0f));
+    curtain->SetRoot(cover->gameObject());
+    curtain->Show();
+    return curtain;
+}
+
+InGameTimer* InGameWidgets::BuildTimer(Object* parent, Vector2 position) {
+    Object* root = Node("TimeGauge", parent, position, GAUGE_SIZE);
+    auto* timer = root->AddComponent<InGameTimer>();
+    constexpr Vector2 FRAME_MARGIN{12.0f, 12.0f};
+    Panel("Frame", root, {0.0f, 0.0f}, GAUGE_SIZE + FRAME_MARGIN, Color(0.06f, 0.07f, 0.12f, 0.9f));
+    // The shadows lie behind the main bar, so each shows only where it reaches beyond it.
+    host::Image* increase =
+        Panel("IncreaseGauge", root, {0.0f, 0.0f}, GAUGE_SIZE, Color(0.85f, 1.0f, 0.85f, 1.0f));
+    host::Image* decrease =
+        Panel("DecreaseGauge", root, {0.0f, 0.0f}, GAUGE_SIZE, Color(1.0f, 0.55f, 0.15f, 1.0f));
+    host::Image* main = Panel("MainGauge", root, {0.0f, 0.0f}, GAUGE_SIZE, InGameTimer::DEFAULT_GAUGE_COLOR);
+    timer->SetGauges(main, increase, decrease);
+    return timer;
+}
+
+Splash* InGameWidgets::BuildSplash(Object* parent, const std::string& name, Vector2 position, bool withBand) {
+    Object* holder = Node("Splash", parent, position, {0.0f, 0.0f});
+    holder->SetName(name);
+    auto* splash = holder->AddComponent<Splash>();
+
+    Object* blockScreen = nullptr;
+    Object* background = nullptr;
+    if (withBand) {
+        blockScreen =
+            Panel("BlockScreen", holder, {0.0f, 0.0f}, FULL_SCREEN, Color(0.0f, 0.0f, 0.0f, 0.25f), true)
+                ->gameObject();
+        background = Panel("Background", holder, {0.0f, 0.0f}, {FULL_SCREEN.x, 260.0f},
+                           Color(0.05f, 0.06f, 0.14f, 0.85f))
+                         ->gameObject();
+    }
+    Object* root = Node("Root", holder, {0.0f, 0.0f}, {0.0f, 0.0f});
+    // Off either edge of the reference screen, so messages come in from the right and leave left.
+    Object* anchorBegin = Node("AnchorBegin", root, {1700.0f, 0.0f}, {0.0f, 0.0f});
+    Object* anchorEnd = Node("AnchorEnd", root, {-1700.0f, 0.0f}, {0.0f, 0.0f});
+
+    std::vector<Object*> messages;
+    for (const MessageStyle& style : MESSAGE_STYLES) {
+        messages.push_back(Message(style, holder));
+    }
+    host::Text* text = Label("MessageText", holder, {0.0f, 0.0f}, {1600.0f, 220.0f}, "", 72, Color::white);
+    splash->SetParts(root, anchorBegin, anchorEnd, background, blockScreen, text, std::move(messages));
+    return splash;
+}
