@@ -36,7 +36,7 @@ TEST_F(GoogleMobileAdsCtrlTest, DevelopmentBuildsResolveEveryPlacementToTheTestU
         GTEST_SKIP() << "a release build of the host";
     }
     StartAds();
-    for (const std::string name :
+    for (const std::string& name :
          {GameConstants::AD_BANNER_HOME, std::string("no_such_placement"), std::string()}) {
         EXPECT_EQ(_ads_->GetAdUnitId(AdmobAdType::BANNER, name), GoogleMobileAdsCtrl::TEST_UNIT_ID_BANNER);
         EXPECT_EQ(_ads_->GetAdUnitId(AdmobAdType::INTERSTITIAL, name),

@@ -32,7 +32,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool
                              WINDOW_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (display->_window != nullptr) {
             display->_renderer = SDL_CreateRenderer(
-                display->_window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0u));
+                display->_window, -1,
+                SDL_RENDERER_ACCELERATED | (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u));
             if (display->_renderer == nullptr) {
                 // A machine without a GPU driver still plays, only slower.
                 display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE);
