@@ -67,7 +67,9 @@ void AnalyticsManager::EventLog(const std::string& eventName,
     }
     std::vector<platform::AnalyticsParameter> parameters;
     parameters.reserve(analyticsEventParam.ParamDic().size());
-    for (const auto& [name, value] : analyticsEventParam.ParamDic()) {
+    for (const auto& entry : analyticsEventParam.ParamDic()) {
+        // A named variable rather than a structured binding: clang 14 cannot capture bindings.
+        const std::string& name = entry.first;
         std::visit(
             [&parameters, &name](const auto& typed) {
                 using T = std::decay_t<decltype(typed)>;
@@ -79,7 +81,7 @@ void AnalyticsManager::EventLog(const std::string& eventName,
                     parameters.push_back({name, static_cast<double>(typed)});
                 }
             },
-            value);
+            entry.second);
     }
     app->LogEvent(eventName, parameters);
 }
