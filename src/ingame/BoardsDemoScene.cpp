@@ -1,0 +1,236 @@
+#include "ingame/BoardsDemoScene.hpp"
+
+#include "content/GameConstants.hpp"
+#include "content/PuzzleDataBase.hpp"
+#include "host/Application.hpp"
+#include "host/Canvas.hpp"
+#include "host/Debug.hpp"
+#include "host/Image.hpp"
+#include "host/Object.hpp"
+#include "host/ResourceStore.hpp"
+#include "host/SceneManager.hpp"
+#include "host/Text.hpp"
+#include "host/Tween.hpp"
+#include "host/TweenSequence.hpp"
+#include "ingame/Board.hpp"
+#include "ingame/Curtain.hpp"
+#include "ingame/InGameTimer.hpp"
+#include "ingame/InGameWidgets.hpp"
+#include "ingame/Splash.hpp"
+#include "sound/SoundManager.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using content::GameConstants;
+using host::Color;
+using host::Object;
+using host::Vector2;
+
+constexpr float CURTAIN_MOVE_TIME = 0.5f;
+constexpr float START_FILL_TIME = 0.5f;
+
+host::Text* Label(const char* name, Object* parent, Vector2 position, Vector2 size, int fontSize) {
+    Object* object = Object::Create(name, parent);
+    object->SetLocalPosition(position);
+    object->SetSize(size);
+    auto* label = object->AddComponent<host::Text>();
+    label->SetFontSize(fontSize);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// The keys are made outside the awaiting expression: GCC cannot keep an initializer list's array in a
+// routine's frame across a suspension.
+std::vector<std::string> Keys(const char* first, const char* second = nullptr) {
+    std::vector<std::string> keys{first};
+    if (second != nullptr) {
+        keys.emplace_back(second);
+    }
+    return keys;
+}
+
+void Play(const std::string& key) {
+    SoundManager::Instance()->PlayUISoundInstance(key);
+}
+
+} // namespace
+
+host::ConsoleVariable<bool> BoardsDemoScene::DEMO_BOARDS{"Demo Boards", false};
+
+void BoardsDemoScene::Register(host::SceneManager& scenes) {
+    scenes.Register(SCENE_NAME, &BoardsDemoScene::Build);
+    static const bool listening = DEMO_BOARDS.AddListener([](bool on) {
+        if (on && host::Application::HasCurrent()) {
+            host::Application::Current().sceneManager().LoadSceneAsync(SCENE_NAME);
+        }
+    }) != 0;
+    (void)listening;
+}
+
+void BoardsDemoScene::Build() {
+    Object* root = Object::Create(SCENE_NAME);
+    root->AddComponent<host::Canvas>();
+    auto* demo = root->AddComponent<BoardsDemoScene>();
+
+    Object* background = Object::Create("Background", root);
+    background->SetSize({4000.0f, 4000.0f});
+    auto* backdrop = background->AddComponent<host::Image>();
+    backdrop->SetColor(Color(0.1f, 0.12f, 0.2f));
+    backdrop->SetRaycastTarget(false);
+
+    demo->_leftBoard = InGameWidgets::BuildBoard(root, "LeftBoard", {-482.0f, -52.0f});
+    demo->_rightBoard = InGameWidgets::BuildBoard(root, "RightBoard", {482.0f, -52.0f});
+    demo->_leftCurtain = InGameWidgets::BuildCurtain(*demo->_leftBoard);
+    demo->_rightCurtain = InGameWidgets::BuildCurtain(*demo->_rightBoard);
+    demo->_timer = InGameWidgets::BuildTimer(root, {0.0f, 482.0f});
+
+    demo->_pictureText = Label("Picture", root, {-835.0f, 482.0f}, {240.0f, 70.0f}, 34);
+    demo->_foundText = Label("Found", root, {780.0f, 482.0f}, {140.0f, 70.0f}, 44);
+    demo->_remainingText = Label("Remaining", root, {890.0f, 482.0f}, {100.0f, 70.0f}, 44);
+
+    // The wrong-tap mark lives in screen coordinates, where the board reports the touch.
+    demo->_wrongMark = Label("WrongMark", root, {0.0f, 0.0f}, {160.0f, 160.0f}, 150)->gameObject();
+    host::Text* cross = demo->_wrongMark->GetComponent<host::Text>();
+    cross->SetText("X");
+    cross->SetColor(Color(1.0f, 0.2f, 0.2f, 0.0f));
+
+    demo->_splash = InGameWidgets::BuildSplash(root, "Splash", {0.0f, 0.0f}, true);
+    demo->_topSplash = InGameWidgets::BuildSplash(root, "TopSplash", {0.0f, 330.0f}, false);
+}
+
+void BoardsDemoScene::Awake() {
+    _splash->Initialize();
+    _topSplash->Initialize();
+    _timer->onTimeOver.push_back([this] { _timeOver = true; });
+    _timer->onTimeWarning.push_back([this] { _topSplash->ShowMessage("Hurry Up", false); });
+    _catalogue = content::PuzzleDataBase::Load(host::ResourceStore::Instance());
+    if (_catalogue == nullptr || _catalogue->MainPuzzleData().empty()) {
+        host::Debug::LogError("Boards demo: no pictures in the content pack");
+        _splash->ShowMessageText("No pictures in the content pack", true);
+        return;
+    }
+    _timer->Initialize(_catalogue->ChallangeModeData().LimitTime(), 0.0f, false);
+    StartCoroutine(ProcessRounds(), "BoardsDemoScene.ProcessRounds");
+}
+
+void BoardsDemoScene::Update() {
+    _remainingText->SetText(
+        std::to_string(static_cast<int>(std::ceil(std::max(_timer->remainingTime(), 0.0f)))));
+}
+
+host::Routine BoardsDemoScene::ProcessRounds() {
+    co_await _leftBoard->Initialize([this](int index) { OnTouchCorrect(index); },
+                                    [this](Vector2 position) { OnTouchWrong(position); });
+    co_await _rightBoard->Initialize([this](int index) { OnTouchCorrect(index); },
+                                     [this](Vector2 position) { OnTouchWrong(position); });
+    const content::PuzzleModeData& mode = _catalogue->ChallangeModeData();
+    bool fresh = true;
+    while (true) {
+        co_await ProcessSetupRound();
+        if (fresh) {
+            Play(GameConstants::UIFX_READY_GO);
+            co_await ShowSplash(Keys("Ready", "Go"));
+            const float maxIncreaseTime = _timer->maxIncreaseTime();
+            _timer->SetMaxIncreaseTime(START_FILL_TIME);
+            _timer->IncreaseTime(mode.LimitTime());
+            co_await host::WaitForSeconds(START_FILL_TIME + 0.5f);
+            _timer->SetMaxIncreaseTime(maxIncreaseTime);
+            fresh = false;
+        }
+        co_await ShowBoards();
+        _timer->Resume();
+        co_await host::WaitUntil([this] { return _found >= _maxDifference || _timeOver; });
+        _timer->Pause();
+
+        if (_timeOver) {
+            co_await HideBoards();
+            Play(GameConstants::UIFX_GAME_OVER);
+            co_await ShowSplash(Keys("Game Over"));
+            _timeOver = false;
+            _timer->Initialize(mode.LimitTime(), 0.0f, false);
+            _round = 0;
+            fresh = true;
+            continue;
+        }
+        co_await host::WaitForSeconds(1.0f);
+        co_await HideBoards();
+        Play(GameConstants::UIFX_CLEAR_ROUND);
+        co_await ShowSplash(Keys("Clear", "Bonus Time"));
+        const float fill = _timer->IncreaseTime(mode.RoundTimeBonus());
+        co_await host::WaitForSeconds(fill + 1.0f);
+        ++_round;
+    }
+}
+
+host::Routine BoardsDemoScene::ProcessSetupRound() {
+    const auto& pictures = _catalogue->MainPuzzleData();
+    const content::PuzzleImageData& picture = *pictures[static_cast<std::size_t>(_round) % pictures.size()];
+    const std::vector<content::PuzzleImagePart>& all = picture.PuzzleImageParts();
+    const std::vector<content::PuzzleImagePart> parts(
+        all.begin(), all.begin() + std::min<std::ptrdiff_t>(DIFFERENCES, std::ssize(all)));
+    _maxDifference = static_cast<int>(parts.size());
+    _found = 0;
+    ShowFound();
+    _pictureText->SetText(picture.Id());
+    const int split = _maxDifference / 2;
+    _leftCurtain->Show();
+    _rightCurtain->Show();
+    co_await _leftBoard->Setup(picture.ImageSprite(), parts, 0, split);
+    co_await _rightBoard->Setup(picture.ImageSprite(), parts, split, _maxDifference - split);
+}
+
+host::Routine BoardsDemoScene::ShowBoards() {
+    Play(GameConstants::FX_SHOW_BOARDS);
+    _leftCurtain->HideTo(CurtainDirection::LEFT, CURTAIN_MOVE_TIME);
+    _rightCurtain->HideTo(CurtainDirection::RIGHT, CURTAIN_MOVE_TIME);
+    co_await host::WaitForSeconds(CURTAIN_MOVE_TIME);
+}
+
+host::Routine BoardsDemoScene::HideBoards() {
+    Play(GameConstants::FX_HIDE_BOARDS);
+    _leftCurtain->ShowFrom(CurtainDirection::RIGHT, CURTAIN_MOVE_TIME);
+    _rightCurtain->ShowFrom(CurtainDirection::LEFT, CURTAIN_MOVE_TIME);
+    co_await host::WaitForSeconds(CURTAIN_MOVE_TIME);
+}
+
+host::Routine BoardsDemoScene::ShowSplash(std::vector<std::string> messageKeys) {
+    for (const std::string& key : messageKeys) {
+        _splash->ShowMessage(key, true);
+    }
+    co_await host::WaitWhile([this] { return _splash->nowProgress(); });
+}
+
+void BoardsDemoScene::OnTouchCorrect(int tokenIndex) {
+    if (_found >= _maxDifference) {
+        return;
+    }
+    ++_found;
+    ShowFound();
+    Play(GameConstants::FX_FIND_DIFFERENCE);
+    _leftBoard->Check(tokenIndex);
+    _rightBoard->Check(tokenIndex);
+}
+
+void BoardsDemoScene::OnTouchWrong(Vector2 screenPosition) {
+    if (_found >= _maxDifference) {
+        return;
+    }
+    host::Tween::Cancel(_wrongMark);
+    _wrongMark->SetPosition(screenPosition);
+    _wrongMark->SetLocalScale({2.0f, 2.0f});
+    host::Text* cross = _wrongMark->GetComponent<host::Text>();
+    cross->SetColor(cross->color() * GameConstants::TRANSPARENT);
+    host::Tween::Alpha(_wrongMark, 1.0f, 0.2f).SetRealtime();
+    host::Tween::Scale(_wrongMark, Vector2::one(), 0.2f).SetEase(host::Ease::OutBack).SetRealtime();
+    host::Tween::Alpha(_wrongMark, 0.0f, 0.2f).SetDelay(0.5f).SetRealtime();
+    Play(GameConstants::FX_TOUCH_WRONG_POSITION);
+    _timer->DecreaseTime(_catalogue->ChallangeModeData().RoundTimePenalty());
+}
+
+void BoardsDemoScene::ShowFound() {
+    _foundText->SetText(std::to_string(_found) + "/" + std::to_string(_maxDifference));
+}
