@@ -107,7 +107,7 @@ Curtain* InGameWidgets::BuildCurtain(Board& board) {
     auto* curtain = holder->AddComponent<Curtain>();
     host::Image* cover = Panel("Cover", holder, {0.0f, 0.0f}, {BOARD_SIDE, BOARD_SIDE}, Color::white, true);
     cover->SetSprite(InGameArtwork::CurtainCloth());
-    Label("Title", cover->gameObject(), {0.0f, 0.0f}, {BOARD_SIDE, 200.0f}, "Duplora", 120,
+    Label("Title", cover->gameObject(), {0.0f, -260.0f}, {BOARD_SIDE, 200.0f}, "Duplora", 120,
           Color(1.0f, 0.85f, 0.4f, 1.0f));
     curtain->SetRoot(cover->gameObject());
     curtain->Show();
