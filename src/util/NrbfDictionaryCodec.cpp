@@ -2,6 +2,7 @@
 
 #include "util/NrbfArrayValue.hpp"
 #include "util/NrbfClassValue.hpp"
+#include "util/NrbfStreamWriter.hpp"
 
 #include <array>
 #include <cassert>
@@ -86,6 +87,11 @@ std::shared_ptr<const NrbfClassInfo> DictionaryInfo(bool withPairs) {
     return withPairs ? withPairsInfo : withoutPairsInfo;
 }
 
+const NrbfTypeInfo& PairType() {
+    static const NrbfTypeInfo type = NrbfTypeInfo::SystemClass(NrbfDictionaryCodec::PAIR_CLASS_NAME);
+    return type;
+}
+
 // The first key that appears a second time, if any. An open-addressing table of entry indexes
 // costs one allocation, where a set of keys would cost one per entry.
 const std::string* FindRepeatedKey(const NrbfStringBoolDictionary& entries) {
@@ -166,9 +172,60 @@ NrbfValue NrbfDictionaryCodec::ToValue(const NrbfStringBoolDictionary& entries) 
             pair.Set(1, NrbfPrimitive::Boolean(flag));
             pairs.emplace_back(std::move(pair));
         }
-        dictionary.Set(3, NrbfArrayValue(NrbfTypeInfo::SystemClass(PAIR_CLASS_NAME), std::move(pairs)));
+        dictionary.Set(3, NrbfArrayValue(PairType(), std::move(pairs)));
     }
     return dictionary;
+}
+
+bool NrbfDictionaryCodec::WriteObject(NrbfStreamWriter& stream, const NrbfStringBoolDictionary& entries,
+                                      std::int32_t id, std::int32_t& comparerId, std::int32_t& pairsId) {
+    assert(entries.size() <= static_cast<std::size_t>(INT32_MAX) && "NrbfDictionaryCodec: too many entries");
+    const bool withPairs = !entries.empty();
+    if (!stream.ClassHeader(*DictionaryInfo(withPairs), id)) {
+        return false;
+    }
+    stream.Int32(static_cast<std::int32_t>(entries.size()));
+    comparerId = stream.NextId();
+    stream.MemberReference(comparerId);
+    stream.Int32(HashSizeAfterAdding(entries.size()));
+    pairsId = 0;
+    if (withPairs) {
+        pairsId = stream.NextId();
+        stream.MemberReference(pairsId);
+    }
+    return true;
+}
+
+bool NrbfDictionaryCodec::WriteComparer(NrbfStreamWriter& stream, std::int32_t id) {
+    return stream.ClassHeader(*ComparerInfo(), id);
+}
+
+bool NrbfDictionaryCodec::WritePairs(NrbfStreamWriter& stream, const NrbfStringBoolDictionary& entries,
+                                     std::int32_t id) {
+    if (!stream.ArrayHeader(PairType(), id, entries.size())) {
+        return false;
+    }
+    // Each pair is a struct, so it stands inline under a negative id, its key right after it.
+    const NrbfClassInfo& pairInfo = *PairInfo();
+    for (const auto& [key, flag] : entries) {
+        if (!stream.ClassHeader(pairInfo, -stream.NextId()) || !stream.StringObject(stream.NextId(), key)) {
+            return false;
+        }
+        stream.Byte(flag ? 1 : 0);
+    }
+    return true;
+}
+
+std::size_t NrbfDictionaryCodec::ExpectedSize(const NrbfStringBoolDictionary& entries) {
+    // The class records of dictionary, comparer and pair come to under 1 KiB; each pair then takes a
+    // ClassWithId, a string record with its key and the flag.
+    constexpr std::size_t RECORDS = 1024;
+    constexpr std::size_t PER_PAIR = 20;
+    std::size_t size = RECORDS;
+    for (const auto& entry : entries) {
+        size += PER_PAIR + entry.first.size();
+    }
+    return size;
 }
 
 NrbfResult<NrbfStringBoolDictionary> NrbfDictionaryCodec::FromValue(NrbfValue value) {
@@ -193,7 +250,7 @@ NrbfResult<NrbfStringBoolDictionary> NrbfDictionaryCodec::FromValue(NrbfValue va
     }
     NrbfValue& pairsValue = dictionary.Values()[3];
     if (pairsValue.GetKind() != NrbfValue::Kind::ARRAY ||
-        !(pairsValue.AsArray().ElementType() == NrbfTypeInfo::SystemClass(PAIR_CLASS_NAME))) {
+        !(pairsValue.AsArray().ElementType() == PairType())) {
         return Refuse("KeyValuePairs is not an array of KeyValuePair<String, Boolean>");
     }
     auto& pairs = pairsValue.AsArray().Elements();

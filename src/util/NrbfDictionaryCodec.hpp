@@ -3,9 +3,12 @@
 #include "util/NrbfResult.hpp"
 #include "util/NrbfValue.hpp"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
+
+class NrbfStreamWriter;
 
 // A generic dictionary from String to Boolean as its entries, in insertion order (the order the
 // runtime's dictionary enumerates and serialises them in).
@@ -24,6 +27,19 @@ public:
     // The object the runtime writes for a dictionary filled by adding `entries` one by one to an
     // empty dictionary: Version counts the additions and HashSize is the bucket count it grew to.
     static NrbfValue ToValue(const NrbfStringBoolDictionary& entries);
+
+    // The same object written straight to a stream, byte for byte as the tree of ToValue would be,
+    // without building that tree. The dictionary's record under `id` refers to its comparer and,
+    // unless there are no entries, to its pairs; their ids come back in `comparerId` and `pairsId`
+    // (0 for no pairs), for the caller to write with WriteComparer and WritePairs when their turn in
+    // the stream comes.
+    static bool WriteObject(NrbfStreamWriter& stream, const NrbfStringBoolDictionary& entries,
+                            std::int32_t id, std::int32_t& comparerId, std::int32_t& pairsId);
+    static bool WriteComparer(NrbfStreamWriter& stream, std::int32_t id);
+    static bool WritePairs(NrbfStreamWriter& stream, const NrbfStringBoolDictionary& entries,
+                           std::int32_t id);
+    // About how many bytes the dictionary's records take, so that a stream is sized once.
+    static std::size_t ExpectedSize(const NrbfStringBoolDictionary& entries);
 
     // The entries of a dictionary object; refuses any other shape, a null or repeated key, and a
     // bucket count that contradicts the entries.

@@ -9,6 +9,10 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using nrbf_test::UserData;
 using nrbf_test::UserDataSchema;
@@ -45,6 +49,50 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"thousand", UserData(true, nrbf_test::ManyEntries(1000), 987654, true, -1)}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
+// Objects with several dictionaries and strings, so that the queue of referenced objects and the
+// sharing of class records between them are exercised; an empty dictionary has a class of its own.
+NrbfObject SeveralDictionaries(std::optional<NrbfStringBoolDictionary> first,
+                               std::optional<NrbfStringBoolDictionary> second,
+                               std::optional<std::string> name) {
+    NrbfObject object(NrbfClassSchema("Album", nrbf_test::LIBRARY)
+                          .StringBoolDictionary("first")
+                          .String("name")
+                          .Int64("large")
+                          .StringBoolDictionary("second")
+                          .Double("ratio")
+                          .StringBoolDictionary("third"));
+    object.SetStringBoolDictionary("first", std::move(first));
+    object.SetString("name", std::move(name));
+    object.SetInt64("large", INT64_MIN + 3);
+    object.SetStringBoolDictionary("second", std::move(second));
+    object.SetDouble("ratio", -0.0);
+    object.SetStringBoolDictionary("third", NrbfStringBoolDictionary{{"z", false}});
+    return object;
+}
+
+// Bytes are written straight from the object; they must be exactly those of the value tree, which
+// the peer tests hold against the runtime's own formatter.
+TEST(NrbfSerializer, DirectBytesEqualThoseOfTheValueTree) {
+    const std::vector<std::pair<const char*, NrbfObject>> cases = {
+        {"fresh", NrbfObject(UserDataSchema())},
+        {"empty", UserData(true, NrbfStringBoolDictionary{}, 0, false, 10)},
+        {"hostile", UserData(false, nrbf_test::HostileEntries(), INT_MAX, true, INT_MIN)},
+        {"thousand", UserData(true, nrbf_test::ManyEntries(1000), 987654, true, -1)},
+        {"long keys", UserData(true, NrbfStringBoolDictionary{{std::string(200, 'k'), true}}, 1, true, 1)},
+        {"several",
+         SeveralDictionaries(nrbf_test::ManyEntries(5), nrbf_test::HostileEntries(), "caf\xc3\xa9")},
+        {"empty then full", SeveralDictionaries(NrbfStringBoolDictionary{}, nrbf_test::ManyEntries(2), {})},
+        {"null then empty", SeveralDictionaries({}, NrbfStringBoolDictionary{}, "")},
+    };
+    for (const auto& [name, object] : cases) {
+        auto direct = Serializer::ToBytes(object);
+        auto viaTree = NrbfWriter::Write(Serializer::ToValue(object));
+        ASSERT_TRUE(direct.HasValue()) << name << ": " << direct.Error().message;
+        ASSERT_TRUE(viaTree.HasValue()) << name << ": " << viaTree.Error().message;
+        EXPECT_EQ(direct.Value(), viaTree.Value()) << name;
+    }
+}
+
 TEST(NrbfSerializer, EveryMemberKindReadsBack) {
     const auto schema = NrbfClassSchema("Everything", nrbf_test::LIBRARY)
                             .Bool("flag")
@@ -78,6 +126,9 @@ TEST(NrbfSerializer, ReadsAnotherVersionOfTheSameLibrary) {
 TEST(NrbfSerializer, RefusesTextThatIsNotUtf8) {
     const auto object = UserData(true, NrbfStringBoolDictionary{{"bad \xc3", true}}, 0, false, 0);
     EXPECT_FALSE(Serializer::ToBytes(object).HasValue());
+    NrbfObject named(NrbfClassSchema("Named", nrbf_test::LIBRARY).String("name"));
+    named.SetString("name", "bad \xff");
+    EXPECT_FALSE(Serializer::ToBytes(named).HasValue());
 }
 
 // Bytes of a class shaped unlike UserData, written from another schema.
