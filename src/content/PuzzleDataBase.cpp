@@ -42,6 +42,13 @@ private:
     std::set<std::string> _ids;
 };
 
+// A JSON number that a float holds without becoming infinite. Finite doubles beyond float's range are
+// refused too, so nothing authored as a number reaches the game as infinity.
+bool IsFloat(const host::Json& value) {
+    return value.is_number() && std::isfinite(value.get<double>()) &&
+           std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 std::string FileOf(const std::string& path) {
     return path + ".json";
 }
@@ -95,8 +102,7 @@ std::optional<std::int32_t> CatalogueReader::Integer(const host::Json& record, c
 std::optional<float> CatalogueReader::Number(const host::Json& record, const char* key,
                                              const std::string& file) {
     const auto found = record.find(key);
-    if (found == record.end() || !found->is_number() || !std::isfinite(found->get<double>()) ||
-        std::abs(found->get<double>()) > std::numeric_limits<float>::max()) {
+    if (found == record.end() || !IsFloat(*found)) {
         Fail(file, std::string(key) + " must be a finite number");
         return std::nullopt;
     }
@@ -189,8 +195,7 @@ std::optional<PuzzleImagePart> CatalogueReader::Part(const host::Json& entry, st
     }
     const auto position = entry.find("_position");
     if (position == entry.end() || !position->is_array() || position->size() != 2 ||
-        !(*position)[0].is_number() || !(*position)[1].is_number() ||
-        !std::isfinite((*position)[0].get<double>()) || !std::isfinite((*position)[1].get<double>())) {
+        !IsFloat((*position)[0]) || !IsFloat((*position)[1])) {
         Fail(where, "_position must be [x, y]");
         return std::nullopt;
     }

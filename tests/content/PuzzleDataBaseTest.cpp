@@ -247,6 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"RecordNotAnObject", [](SmallPack& p) { p.bText = "[1, 2]"; }, "Data/Puzzles/b.json"},
         DamageCase{"PositionNotAPair", [](SmallPack& p) { p.b["_puzzleImageParts"][0]["_position"] = {1.0}; },
                    "Data/Puzzles/b.json part 0"},
+        // Finite as a double, infinite as the float the board places the patch with.
+        DamageCase{"PositionBeyondFloat",
+                   [](SmallPack& p) {
+                       p.b["_puzzleImageParts"][0]["_position"] = {1e300, 0.0};
+                   },
+                   "Data/Puzzles/b.json part 0"},
         DamageCase{"MissingPicture", [](SmallPack& p) { p.root["_mainPuzzleData"][1] = "Data/Puzzles/none"; },
                    "Data/Puzzles/none.json"},
         DamageCase{"PicturePathNotText", [](SmallPack& p) { p.root["_mainPuzzleData"][1] = 7; },
