@@ -1,0 +1,30 @@
+// Reads the build information from fuzzed bytes at "Data/BuildInfoData" through the resource store,
+// as the build manager does at start-up: a record comes out, or a refusal that says why.
+#include "FuzzAssetFolder.hpp"
+
+#include "framework/BuildInfoData.hpp"
+#include "framework/BuildManager.hpp"
+#include "util/ObjectUtil.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const FuzzAssetFolder& folder = FuzzAssetFolder::Instance();
+    folder.Write(std::string(BuildManager::BUILDINFO_DATA_PATH) + ".json",
+                 std::span<const std::uint8_t>(data, size));
+    // A new root forgets the record read for the previous input.
+    host::ResourceStore::Instance().SetRoot(folder.Root());
+    const auto json = ObjectUtil::ResourceLoad<host::Json>(BuildManager::BUILDINFO_DATA_PATH);
+    if (!json) {
+        return 0;
+    }
+    std::string error;
+    const auto info = BuildInfoData::FromJson(*json, error);
+    if (!info && error.empty()) {
+        __builtin_trap();
+    }
+    return 0;
+}
