@@ -38,7 +38,7 @@ TEST(BoardsDemoSceneTest, APlayerFindsADifferenceOnEitherBoardAndPaysForAMiss) {
     EXPECT_EQ(TextAt("Boards/Found"), "0/5");
     EXPECT_EQ(TextAt("Boards/Remaining"), "60");
 
-    // Part 0 is drawn on the left board; tapping its place on the right board finds it as well.
+    // The first part is drawn on the left board; tapping its place on the right board finds it as well.
     const Board* right = Object::FindInScene("Boards/RightBoard")->GetComponent<Board>();
     const host::Vector2 local =
         picture.PuzzleImageParts()[0].Position() * content::GameConstants::PUZZLE_IMAGE_SIZE_RATE;
