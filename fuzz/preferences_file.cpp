@@ -14,7 +14,8 @@ namespace {
 
 std::filesystem::path FuzzFolder() {
     static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("duplora-fuzz-prefs-" + std::to_string(getpid()));
+        auto path =
+            std::filesystem::temp_directory_path() / ("duplora-fuzz-prefs-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
         host::HostLog::SetStandardErrorEnabled(false);
         return path;

@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    auto clip = host::AudioClip::DecodeWav(std::span<const std::uint8_t>(data, size), "fuzz", "fuzz.wav", true,
-                                           error);
+    auto clip = host::AudioClip::DecodeWav(std::span<const std::uint8_t>(data, size), "fuzz", "fuzz.wav",
+                                           true, error);
     if (clip && clip->Length() < 0) {
         __builtin_trap();
     }
