@@ -8,25 +8,30 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
 
-std::filesystem::path FuzzFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path =
-            std::filesystem::temp_directory_path() / ("duplora-fuzz-prefs-" + std::to_string(getpid()));
+// The process's own data folder, removed when the process exits normally.
+struct FuzzFolder {
+    FuzzFolder() {
         std::filesystem::create_directories(path);
         host::HostLog::SetStandardErrorEnabled(false);
-        return path;
-    }();
-    return folder;
-}
+    }
+    ~FuzzFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("duplora-fuzz-prefs-" + std::to_string(getpid()));
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto folder = FuzzFolder();
+    static const FuzzFolder fuzzFolder;
+    const std::filesystem::path& folder = fuzzFolder.path;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     {
