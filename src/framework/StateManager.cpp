@@ -89,11 +89,18 @@ bool StateManager::StartTransition(host::Routine transition) {
     return true;
 }
 
-bool StateManager::OpenState(State* state, Params args) {
-    if (state == nullptr || IsStacked(state) || nowTransitioning()) {
+bool StateManager::StartStateTransition(State* state, StateTransition transition, Params args) {
+    if (state == nullptr || nowTransitioning()) {
         return false;
     }
-    return StartTransition(ProcessOpen(state, std::move(args)));
+    return StartTransition((this->*transition)(state, std::move(args)));
+}
+
+bool StateManager::OpenState(State* state, Params args) {
+    if (IsStacked(state)) {
+        return false;
+    }
+    return StartStateTransition(state, &StateManager::ProcessOpen, std::move(args));
 }
 
 bool StateManager::OpenState(std::string_view stateName, Params args) {
@@ -101,10 +108,7 @@ bool StateManager::OpenState(std::string_view stateName, Params args) {
 }
 
 bool StateManager::OpenStateForced(State* state, Params args) {
-    if (state == nullptr || nowTransitioning()) {
-        return false;
-    }
-    return StartTransition(ProcessOpen(state, std::move(args)));
+    return StartStateTransition(state, &StateManager::ProcessOpen, std::move(args));
 }
 
 bool StateManager::OpenStateForced(std::string_view stateName, Params args) {
@@ -112,10 +116,7 @@ bool StateManager::OpenStateForced(std::string_view stateName, Params args) {
 }
 
 bool StateManager::PushState(State* state, Params args) {
-    if (state == nullptr || nowTransitioning()) {
-        return false;
-    }
-    return StartTransition(ProcessPush(state, std::move(args)));
+    return StartStateTransition(state, &StateManager::ProcessPush, std::move(args));
 }
 
 bool StateManager::PushState(std::string_view stateName, Params args) {
@@ -123,10 +124,7 @@ bool StateManager::PushState(std::string_view stateName, Params args) {
 }
 
 bool StateManager::PushStateForced(State* state, Params args) {
-    if (state == nullptr || nowTransitioning()) {
-        return false;
-    }
-    return StartTransition(ProcessPushForced(state, std::move(args)));
+    return StartStateTransition(state, &StateManager::ProcessPushForced, std::move(args));
 }
 
 bool StateManager::PushStateForced(std::string_view stateName, Params args) {
@@ -238,10 +236,7 @@ host::Routine StateManager::ProcessOpen(State* state, Params args) {
     while (!_stackedStates.empty()) {
         co_await ProcessPopAndUnload();
     }
-    _stackedStates.push_back(state);
-    co_await ProcessLoad(state, std::move(args));
-    co_await ProcessHideLoadingScreen();
-    co_await ProcessEnter(state);
+    co_await ProcessStackAndEnter(state, std::move(args), true);
     ActiveBlockScreen(false);
 }
 
@@ -254,9 +249,7 @@ host::Routine StateManager::ProcessPush(State* state, Params args) {
     if (State* top = topState()) {
         Pause(top);
     }
-    _stackedStates.push_back(state);
-    co_await ProcessLoad(state, std::move(args));
-    co_await ProcessEnter(state);
+    co_await ProcessStackAndEnter(state, std::move(args), false);
     ActiveBlockScreen(false);
 }
 
@@ -276,10 +269,7 @@ host::Routine StateManager::ProcessPushForced(State* state, Params args) {
             co_await ProcessPopAndUnload();
         }
     }
-    _stackedStates.push_back(state);
-    co_await ProcessLoad(state, std::move(args));
-    co_await ProcessHideLoadingScreen();
-    co_await ProcessEnter(state);
+    co_await ProcessStackAndEnter(state, std::move(args), true);
     ActiveBlockScreen(false);
 }
 
@@ -324,6 +314,15 @@ host::Routine StateManager::ProcessLoad(State* state, Params args) {
     co_await host::WaitForEndOfFrame();
     co_await state->OnLoad(std::move(args));
     state->gameObject()->SetActive(true);
+}
+
+host::Routine StateManager::ProcessStackAndEnter(State* state, Params args, bool hideLoadingScreen) {
+    _stackedStates.push_back(state);
+    co_await ProcessLoad(state, std::move(args));
+    if (hideLoadingScreen) {
+        co_await ProcessHideLoadingScreen();
+    }
+    co_await ProcessEnter(state);
 }
 
 host::Routine StateManager::ProcessEnter(State* state) {
@@ -413,8 +412,6 @@ host::Routine StateManager::ProcessStartUp() {
         LogStateStatus(state->stateName(), "Initialize complete");
     }
 
-    _stackedStates.push_back(start);
-    co_await ProcessLoad(start, nullptr);
-    co_await ProcessEnter(start);
+    co_await ProcessStackAndEnter(start, nullptr, false);
     ActiveBlockScreen(false);
 }

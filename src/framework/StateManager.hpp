@@ -119,8 +119,13 @@ private:
         ServiceInitializer initializer;
     };
 
+    using StateTransition = host::Routine (StateManager::*)(State*, Params);
+
     // Starts `transition` as the one running transition; its first step runs inside this call.
     bool StartTransition(host::Routine transition);
+    // The shared refusals of a request for `state` (absent, or a transition running), then starts
+    // the transition routine for it.
+    bool StartStateTransition(State* state, StateTransition transition, Params args);
     void OnApplicationFocus(bool focused);
 
     // Transitions.
@@ -131,6 +136,9 @@ private:
     host::Routine ProcessPopByName(std::string stateName, bool showLoadingScreen);
     // Steps.
     host::Routine ProcessLoad(State* state, Params args);
+    // Stacks `state`, loads it, hides the loading screen when asked (between load and enter) and
+    // enters it: the common ending of every transition that brings a state in.
+    host::Routine ProcessStackAndEnter(State* state, Params args, bool hideLoadingScreen);
     host::Routine ProcessEnter(State* state);
     host::Routine ProcessExit(State* state);
     host::Routine ProcessUnload(State* state);
