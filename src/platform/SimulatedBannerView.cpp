@@ -10,21 +10,15 @@
 
 namespace platform {
 
-namespace {
-
-constexpr double EPSILON = 1e-6;
-
-} // namespace
-
 SimulatedBannerView::SimulatedBannerView(SimulatedAdService& service, std::string adUnitId, AdSize size,
                                          AdPosition position)
-    : _service(service), _adUnitId(std::move(adUnitId)), _size(size), _position(position) {
-    _service.Register(this);
+    : _unit(service), _adUnitId(std::move(adUnitId)), _size(size), _position(position) {
+    _unit.service().Register(this);
 }
 
 SimulatedBannerView::~SimulatedBannerView() {
     Destroy();
-    _service.Unregister(this);
+    _unit.service().Unregister(this);
 }
 
 const char* SimulatedBannerView::AnchorName(AdPosition position) {
@@ -48,15 +42,10 @@ const char* SimulatedBannerView::AnchorName(AdPosition position) {
 }
 
 void SimulatedBannerView::SetEvents(AdEvents events) {
-    _listeners->Clear();
+    _unit.listeners().Clear();
     if (!_destroyed) {
-        _listeners->Attach(std::move(events));
+        _unit.listeners().Attach(std::move(events));
     }
-}
-
-void SimulatedBannerView::Post(std::function<void(const AdEvents&)> deliver) {
-    _service.notifications().Post(
-        [listeners = _listeners, deliver = std::move(deliver)] { listeners->Deliver(deliver); });
 }
 
 void SimulatedBannerView::LoadAd(const AdRequest& request) {
@@ -64,11 +53,7 @@ void SimulatedBannerView::LoadAd(const AdRequest& request) {
     if (_destroyed) {
         return;
     }
-    // The answer, good or bad, comes after the service's round trip.
-    _loadFailure = SimulatedAdService::LoadFailure(_adUnitId);
-    _loading = true;
-    _loadLeft = _service.settings().loadDelaySeconds;
-    _service.EnsureStepping();
+    _unit.BeginLoad(_adUnitId);
 }
 
 void SimulatedBannerView::Show() {
@@ -83,9 +68,9 @@ void SimulatedBannerView::Hide() {
 
 void SimulatedBannerView::Destroy() {
     _destroyed = true;
-    _loading = false;
+    _unit.CancelLoad();
     _loaded = false;
-    _listeners->Clear();
+    _unit.listeners().Clear();
     OverlayFactory::Close(_strip);
 }
 
@@ -95,25 +80,8 @@ bool SimulatedBannerView::IsDrawn() const {
 }
 
 void SimulatedBannerView::Step(double deltaSeconds) {
-    if (_loading) {
-        _loadLeft -= deltaSeconds;
-        if (_loadLeft <= EPSILON) {
-            _loading = false;
-            if (_loadFailure) {
-                Post([message = *_loadFailure](const AdEvents& events) {
-                    if (events.onFailedToLoad) {
-                        events.onFailedToLoad(message);
-                    }
-                });
-            } else {
-                _loaded = true;
-                Post([](const AdEvents& events) {
-                    if (events.onLoaded) {
-                        events.onLoaded();
-                    }
-                });
-            }
-        }
+    if (_unit.StepLoad(deltaSeconds)) {
+        _loaded = true;
     }
     UpdateStrip();
 }

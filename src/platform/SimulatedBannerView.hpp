@@ -1,11 +1,9 @@
 #pragma once
 
 #include "platform/BannerView.hpp"
-#include "platform/ListenerRegistry.hpp"
+#include "platform/SimulatedAdUnit.hpp"
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace host {
@@ -36,21 +34,15 @@ public:
     static const char* AnchorName(AdPosition position);
 
 private:
-    void Post(std::function<void(const AdEvents&)> deliver);
     void UpdateStrip();
 
-    SimulatedAdService& _service;
+    SimulatedAdUnit<AdEvents> _unit;
     std::string _adUnitId;
     AdSize _size;
     AdPosition _position;
-    std::shared_ptr<ListenerRegistry<AdEvents>> _listeners = std::make_shared<ListenerRegistry<AdEvents>>();
-    bool _loading = false;
     bool _loaded = false;
     bool _hidden = false;
     bool _destroyed = false;
-    double _loadLeft = 0.0;
-    // Why the load in progress will fail, when it will.
-    std::optional<std::string> _loadFailure;
     std::weak_ptr<host::Object> _strip;
 };
 

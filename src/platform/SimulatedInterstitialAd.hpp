@@ -2,12 +2,10 @@
 
 #include "platform/FullScreenAdOverlay.hpp"
 #include "platform/InterstitialAd.hpp"
-#include "platform/ListenerRegistry.hpp"
+#include "platform/SimulatedAdUnit.hpp"
 
 #include <atomic>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -30,18 +28,11 @@ public:
     void Step(double deltaSeconds);
 
 private:
-    void Post(std::function<void(const AdEvents&)> deliver);
-
-    SimulatedAdService& _service;
+    SimulatedAdUnit<AdEvents> _unit;
     std::string _adUnitId;
-    std::shared_ptr<ListenerRegistry<AdEvents>> _listeners = std::make_shared<ListenerRegistry<AdEvents>>();
-    bool _loading = false;
     bool _loaded = false;
     // Set by `Destroy` from any thread; the main loop's step then takes the ad down.
     std::atomic<bool> _destroyed{false};
-    double _loadLeft = 0.0;
-    // Why the load in progress will fail, when it will.
-    std::optional<std::string> _loadFailure;
     std::unique_ptr<FullScreenAdOverlay> _overlay;
 };
 

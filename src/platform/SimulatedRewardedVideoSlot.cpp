@@ -6,31 +6,16 @@
 
 namespace platform {
 
-namespace {
-
-constexpr double EPSILON = 1e-6;
-
-} // namespace
-
-SimulatedRewardedVideoSlot::SimulatedRewardedVideoSlot(SimulatedAdService& service) : _service(service) {}
+SimulatedRewardedVideoSlot::SimulatedRewardedVideoSlot(SimulatedAdService& service) : _unit(service) {}
 
 SimulatedRewardedVideoSlot::~SimulatedRewardedVideoSlot() {
-    _listeners->Clear();
-}
-
-void SimulatedRewardedVideoSlot::Post(std::function<void(const RewardedVideoEvents&)> deliver) {
-    _service.notifications().Post(
-        [listeners = _listeners, deliver = std::move(deliver)] { listeners->Deliver(deliver); });
+    _unit.listeners().Clear();
 }
 
 void SimulatedRewardedVideoSlot::LoadAd(const AdRequest& request, const std::string& adUnitId) {
     (void)request;
     _loaded = false;
-    // The answer, good or bad, comes after the service's round trip.
-    _loadFailure = SimulatedAdService::LoadFailure(adUnitId);
-    _loading = true;
-    _loadLeft = _service.settings().loadDelaySeconds;
-    _service.EnsureStepping();
+    _unit.BeginLoad(adUnitId);
 }
 
 void SimulatedRewardedVideoSlot::Show() {
@@ -40,11 +25,11 @@ void SimulatedRewardedVideoSlot::Show() {
         return;
     }
     _loaded = false;
-    const AdReward reward = _service.settings().reward;
+    const AdReward reward = _unit.service().settings().reward;
     _overlay = std::make_unique<FullScreenAdOverlay>(
-        "RewardedVideoAd", "Rewarded video", _service.settings().rewardedSeconds,
+        "RewardedVideoAd", "Rewarded video", _unit.service().settings().rewardedSeconds,
         [this, reward] {
-            Post([reward](const RewardedVideoEvents& events) {
+            _unit.Post([reward](const RewardedVideoEvents& events) {
                 if (events.onRewarded) {
                     events.onRewarded(reward);
                 }
@@ -52,18 +37,18 @@ void SimulatedRewardedVideoSlot::Show() {
         },
         [this] {
             _overlay.reset();
-            Post([](const RewardedVideoEvents& events) {
+            _unit.Post([](const RewardedVideoEvents& events) {
                 if (events.onClosed) {
                     events.onClosed();
                 }
             });
         });
-    Post([](const RewardedVideoEvents& events) {
+    _unit.Post([](const RewardedVideoEvents& events) {
         if (events.onOpening) {
             events.onOpening();
         }
     });
-    Post([](const RewardedVideoEvents& events) {
+    _unit.Post([](const RewardedVideoEvents& events) {
         if (events.onStarted) {
             events.onStarted();
         }
@@ -71,25 +56,8 @@ void SimulatedRewardedVideoSlot::Show() {
 }
 
 void SimulatedRewardedVideoSlot::Step(double deltaSeconds) {
-    if (_loading) {
-        _loadLeft -= deltaSeconds;
-        if (_loadLeft <= EPSILON) {
-            _loading = false;
-            if (_loadFailure) {
-                Post([message = *_loadFailure](const RewardedVideoEvents& events) {
-                    if (events.onFailedToLoad) {
-                        events.onFailedToLoad(message);
-                    }
-                });
-            } else {
-                _loaded = true;
-                Post([](const RewardedVideoEvents& events) {
-                    if (events.onLoaded) {
-                        events.onLoaded();
-                    }
-                });
-            }
-        }
+    if (_unit.StepLoad(deltaSeconds)) {
+        _loaded = true;
     }
     if (_overlay) {
         _overlay->Step(deltaSeconds);

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "platform/FullScreenAdOverlay.hpp"
-#include "platform/ListenerRegistry.hpp"
 #include "platform/RewardedVideoSlot.hpp"
+#include "platform/SimulatedAdUnit.hpp"
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -24,8 +22,8 @@ public:
     SimulatedRewardedVideoSlot(const SimulatedRewardedVideoSlot&) = delete;
     SimulatedRewardedVideoSlot& operator=(const SimulatedRewardedVideoSlot&) = delete;
 
-    int Attach(RewardedVideoEvents events) override { return _listeners->Attach(std::move(events)); }
-    void Detach(int id) override { _listeners->Detach(id); }
+    int Attach(RewardedVideoEvents events) override { return _unit.listeners().Attach(std::move(events)); }
+    void Detach(int id) override { _unit.listeners().Detach(id); }
     void LoadAd(const AdRequest& request, const std::string& adUnitId) override;
     bool IsLoaded() const override { return _loaded; }
     void Show() override;
@@ -33,16 +31,8 @@ public:
     void Step(double deltaSeconds);
 
 private:
-    void Post(std::function<void(const RewardedVideoEvents&)> deliver);
-
-    SimulatedAdService& _service;
-    std::shared_ptr<ListenerRegistry<RewardedVideoEvents>> _listeners =
-        std::make_shared<ListenerRegistry<RewardedVideoEvents>>();
-    bool _loading = false;
+    SimulatedAdUnit<RewardedVideoEvents> _unit;
     bool _loaded = false;
-    double _loadLeft = 0.0;
-    // Why the load in progress will fail, when it will.
-    std::optional<std::string> _loadFailure;
     std::unique_ptr<FullScreenAdOverlay> _overlay;
 };
 
