@@ -74,32 +74,37 @@ void BoardsDemoScene::Register(host::SceneManager& scenes) {
 void BoardsDemoScene::Build() {
     Object* root = Object::Create(SCENE_NAME);
     root->AddComponent<host::Canvas>();
-    auto* demo = root->AddComponent<BoardsDemoScene>();
+    BuildUnder(root)->_playOnAwake = true;
+}
 
-    Object* background = Object::Create("Background", root);
+BoardsDemoScene* BoardsDemoScene::BuildUnder(Object* parent) {
+    auto* demo = parent->AddComponent<BoardsDemoScene>();
+
+    Object* background = Object::Create("Background", parent);
     background->SetSize({4000.0f, 4000.0f});
     auto* backdrop = background->AddComponent<host::Image>();
     backdrop->SetColor(Color(0.1f, 0.12f, 0.2f));
     backdrop->SetRaycastTarget(false);
 
-    demo->_leftBoard = InGameWidgets::BuildBoard(root, "LeftBoard", {-482.0f, -52.0f});
-    demo->_rightBoard = InGameWidgets::BuildBoard(root, "RightBoard", {482.0f, -52.0f});
+    demo->_leftBoard = InGameWidgets::BuildBoard(parent, "LeftBoard", {-482.0f, -52.0f});
+    demo->_rightBoard = InGameWidgets::BuildBoard(parent, "RightBoard", {482.0f, -52.0f});
     demo->_leftCurtain = InGameWidgets::BuildCurtain(*demo->_leftBoard);
     demo->_rightCurtain = InGameWidgets::BuildCurtain(*demo->_rightBoard);
-    demo->_timer = InGameWidgets::BuildTimer(root, {0.0f, 482.0f});
+    demo->_timer = InGameWidgets::BuildTimer(parent, {0.0f, 482.0f});
 
-    demo->_pictureText = Label("Picture", root, {-835.0f, 482.0f}, {240.0f, 70.0f}, 34);
-    demo->_foundText = Label("Found", root, {780.0f, 482.0f}, {140.0f, 70.0f}, 44);
-    demo->_remainingText = Label("Remaining", root, {890.0f, 482.0f}, {100.0f, 70.0f}, 44);
+    demo->_pictureText = Label("Picture", parent, {-835.0f, 482.0f}, {240.0f, 70.0f}, 34);
+    demo->_foundText = Label("Found", parent, {780.0f, 482.0f}, {140.0f, 70.0f}, 44);
+    demo->_remainingText = Label("Remaining", parent, {890.0f, 482.0f}, {100.0f, 70.0f}, 44);
 
     // The wrong-tap mark lives in screen coordinates, where the board reports the touch.
-    demo->_wrongMark = Label("WrongMark", root, {0.0f, 0.0f}, {160.0f, 160.0f}, 150)->gameObject();
+    demo->_wrongMark = Label("WrongMark", parent, {0.0f, 0.0f}, {160.0f, 160.0f}, 150)->gameObject();
     host::Text* cross = demo->_wrongMark->GetComponent<host::Text>();
     cross->SetText("X");
     cross->SetColor(Color(1.0f, 0.2f, 0.2f, 0.0f));
 
-    demo->_splash = InGameWidgets::BuildSplash(root, "Splash", {0.0f, 0.0f}, true);
-    demo->_topSplash = InGameWidgets::BuildSplash(root, "TopSplash", {0.0f, 330.0f}, false);
+    demo->_splash = InGameWidgets::BuildSplash(parent, "Splash", {0.0f, 0.0f}, true);
+    demo->_topSplash = InGameWidgets::BuildSplash(parent, "TopSplash", {0.0f, 330.0f}, false);
+    return demo;
 }
 
 void BoardsDemoScene::Awake() {
@@ -107,13 +112,26 @@ void BoardsDemoScene::Awake() {
     _topSplash->Initialize();
     _timer->onTimeOver.push_back([this] { _timeOver = true; });
     _timer->onTimeWarning.push_back([this] { _topSplash->ShowMessage("Hurry Up", false); });
-    _catalogue = content::PuzzleDataBase::Load(host::ResourceStore::Instance());
-    if (_catalogue == nullptr || _catalogue->MainPuzzleData().empty()) {
+    if (!_playOnAwake) {
+        return;
+    }
+    const auto catalogue = content::PuzzleDataBase::Load(host::ResourceStore::Instance());
+    if (catalogue == nullptr) {
+        StartRounds({}, {});
+        return;
+    }
+    StartRounds(catalogue->MainPuzzleData(), catalogue->ChallangeModeData());
+}
+
+void BoardsDemoScene::StartRounds(PictureList pictures, content::PuzzleModeData mode) {
+    if (pictures.empty()) {
         host::Debug::LogError("Boards demo: no pictures in the content pack");
         _splash->ShowMessageText("No pictures in the content pack", true);
         return;
     }
-    _timer->Initialize(_catalogue->ChallangeModeData().LimitTime(), 0.0f, false);
+    _pictures = std::move(pictures);
+    _mode = mode;
+    _timer->Initialize(_mode.LimitTime(), 0.0f, false);
     StartCoroutine(ProcessRounds(), "BoardsDemoScene.ProcessRounds");
 }
 
@@ -127,7 +145,7 @@ host::Routine BoardsDemoScene::ProcessRounds() {
                                     [this](Vector2 position) { OnTouchWrong(position); });
     co_await _rightBoard->Initialize([this](int index) { OnTouchCorrect(index); },
                                      [this](Vector2 position) { OnTouchWrong(position); });
-    const content::PuzzleModeData& mode = _catalogue->ChallangeModeData();
+    const content::PuzzleModeData& mode = _mode;
     bool fresh = true;
     while (true) {
         co_await ProcessSetupRound();
@@ -167,8 +185,7 @@ host::Routine BoardsDemoScene::ProcessRounds() {
 }
 
 host::Routine BoardsDemoScene::ProcessSetupRound() {
-    const auto& pictures = _catalogue->MainPuzzleData();
-    const content::PuzzleImageData& picture = *pictures[static_cast<std::size_t>(_round) % pictures.size()];
+    const content::PuzzleImageData& picture = *_pictures[static_cast<std::size_t>(_round) % _pictures.size()];
     const std::vector<content::PuzzleImagePart>& all = picture.PuzzleImageParts();
     const std::vector<content::PuzzleImagePart> parts(
         all.begin(), all.begin() + std::min<std::ptrdiff_t>(DIFFERENCES, std::ssize(all)));
@@ -228,7 +245,7 @@ void BoardsDemoScene::OnTouchWrong(Vector2 screenPosition) {
     host::Tween::Scale(_wrongMark, Vector2::one(), 0.2f).SetEase(host::Ease::OutBack).SetRealtime();
     host::Tween::Alpha(_wrongMark, 0.0f, 0.2f).SetDelay(0.5f).SetRealtime();
     Play(GameConstants::FX_TOUCH_WRONG_POSITION);
-    _timer->DecreaseTime(_catalogue->ChallangeModeData().RoundTimePenalty());
+    _timer->DecreaseTime(_mode.RoundTimePenalty());
 }
 
 void BoardsDemoScene::ShowFound() {

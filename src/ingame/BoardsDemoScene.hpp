@@ -1,11 +1,14 @@
 #pragma once
 
+#include "content/PuzzleModeData.hpp"
 #include "host/Component.hpp"
 #include "host/ConsoleVariable.hpp"
 #include "host/Routine.hpp"
 #include "host/Vector2.hpp"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class Board;
 class Curtain;
@@ -13,7 +16,7 @@ class InGameTimer;
 class Splash;
 
 namespace content {
-class PuzzleDataBase;
+class PuzzleImageData;
 }
 
 namespace host {
@@ -28,16 +31,27 @@ class Text;
 // so a script knows where they are. Reached with `--set "Demo Boards=true"` (or the same `set` in a
 // script), which loads the scene "Boards". Scripts find "Boards/Found" (found count, "2/5"),
 // "Boards/Remaining" (whole seconds left) and the boards "Boards/LeftBoard", "Boards/RightBoard".
+// Hosted under another object (`BuildUnder`), the same parts hang under that object instead.
 //
 // Lifecycle: `Register` adds the scene and the switch once per process; `Build` makes the scene
-// inside a scene build; the component starts the round loop when awoken.
+// inside a scene build, and that scene's component starts the round loop with the content pack's
+// catalogue when awoken. `BuildUnder` makes the same parts under a given object, and the round waits
+// for its host to call `StartRounds` once, after the component was awoken.
 class BoardsDemoScene : public host::Component {
 public:
     static constexpr const char* SCENE_NAME = "Boards";
     static constexpr int DIFFERENCES = 5;
 
+    using PictureList = std::vector<std::shared_ptr<const content::PuzzleImageData>>;
+
     static void Register(host::SceneManager& scenes);
     static void Build();
+    // The demo's parts under `parent` (an object of an overlay canvas), with the component on `parent`.
+    static BoardsDemoScene* BuildUnder(host::Object* parent);
+
+    // Starts the round loop over `pictures`, in turn, with the countdown, bonus and penalty of `mode`.
+    // Without pictures there is no round and the splash says so.
+    void StartRounds(PictureList pictures, content::PuzzleModeData mode);
 
 protected:
     void Awake() override;
@@ -55,7 +69,10 @@ private:
 
     static host::ConsoleVariable<bool> DEMO_BOARDS;
 
-    std::shared_ptr<const content::PuzzleDataBase> _catalogue;
+    PictureList _pictures;
+    content::PuzzleModeData _mode;
+    // Set for the stand-alone scene, which plays the content pack's catalogue by itself.
+    bool _playOnAwake = false;
     Board* _leftBoard = nullptr;
     Board* _rightBoard = nullptr;
     Curtain* _leftCurtain = nullptr;
