@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -92,28 +93,24 @@ const NrbfTypeInfo& PairType() {
     return type;
 }
 
-// The first key that appears a second time, if any. An open-addressing table of entry indexes
-// costs one allocation, where a set of keys would cost one per entry.
-const std::string* FindRepeatedKey(const NrbfStringBoolDictionary& entries) {
-    std::size_t capacity = 16;
-    while (capacity < entries.size() * 2) {
-        capacity *= 2;
+// A hash of eight bytes at a time: keys are short and alike ("12_THEME_BASIC"), and a general byte
+// hash costs several times the probe it feeds. The final mix spreads every bit into the low ones the
+// table uses.
+std::size_t KeyHash(std::string_view key) {
+    constexpr std::uint64_t MULTIPLIER = 0x9e3779b97f4a7c15u;
+    std::uint64_t hash = key.size();
+    std::size_t i = 0;
+    for (; key.size() - i >= 8; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data() + i, 8);
+        hash = (hash ^ word) * MULTIPLIER;
+        hash ^= hash >> 29;
     }
-    std::vector<std::uint32_t> table(capacity, 0);
-    const std::hash<std::string_view> hash;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string& key = entries[i].first;
-        for (std::size_t slot = hash(key) & (capacity - 1);; slot = (slot + 1) & (capacity - 1)) {
-            if (table[slot] == 0) {
-                table[slot] = static_cast<std::uint32_t>(i + 1);
-                break;
-            }
-            if (entries[table[slot] - 1].first == key) {
-                return &key;
-            }
-        }
-    }
-    return nullptr;
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, key.data() + i, key.size() - i);
+    hash = (hash ^ tail) * MULTIPLIER;
+    hash ^= hash >> 32;
+    return static_cast<std::size_t>(hash);
 }
 
 NrbfError Refuse(const std::string& why) {
@@ -284,4 +281,27 @@ NrbfResult<NrbfStringBoolDictionary> NrbfDictionaryCodec::FromValue(NrbfValue va
         return Refuse("key \"" + *repeated + "\" appears twice");
     }
     return entries;
+}
+
+// An open-addressing table of entry indexes costs one allocation, where a set of keys would cost one
+// per entry.
+const std::string* NrbfDictionaryCodec::FindRepeatedKey(const NrbfStringBoolDictionary& entries) {
+    std::size_t capacity = 16;
+    while (capacity < entries.size() * 2) {
+        capacity *= 2;
+    }
+    std::vector<std::uint32_t> table(capacity, 0);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string& key = entries[i].first;
+        for (std::size_t slot = KeyHash(key) & (capacity - 1);; slot = (slot + 1) & (capacity - 1)) {
+            if (table[slot] == 0) {
+                table[slot] = static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+            if (entries[table[slot] - 1].first == key) {
+                return &key;
+            }
+        }
+    }
+    return nullptr;
 }

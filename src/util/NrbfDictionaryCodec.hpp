@@ -45,6 +45,9 @@ public:
     // bucket count that contradicts the entries.
     static NrbfResult<NrbfStringBoolDictionary> FromValue(NrbfValue value);
 
+    // The first key that appears a second time, if any.
+    static const std::string* FindRepeatedKey(const NrbfStringBoolDictionary& entries);
+
     // The bucket count the runtime's dictionary has after `count` additions to an empty one.
     static std::int32_t HashSizeAfterAdding(std::size_t count);
 };

@@ -88,11 +88,16 @@ bool NrbfStreamWriter::Library(const std::string& name, std::int32_t& id) {
     return String(name);
 }
 
-const NrbfStreamWriter::WrittenClass* NrbfStreamWriter::FindWrittenClass(const NrbfClassInfo& info) const {
-    // Objects of one class usually share one description, so its address settles most lookups.
-    for (const WrittenClass& written : _classes) {
-        if (written.info == &info) {
-            return &written;
+const NrbfStreamWriter::WrittenClass* NrbfStreamWriter::FindWrittenClass(const NrbfClassInfo& info) {
+    // Objects of one class usually share one description and come in runs (a dictionary's pairs), so
+    // the last class found, then the address, settle most lookups.
+    if (_lastFound < _classes.size() && _classes[_lastFound].info == &info) {
+        return &_classes[_lastFound];
+    }
+    for (std::size_t i = 0; i < _classes.size(); ++i) {
+        if (_classes[i].info == &info) {
+            _lastFound = i;
+            return &_classes[i];
         }
     }
     for (const WrittenClass& written : _classes) {

@@ -96,12 +96,13 @@ private:
     bool Library(const std::string& name, std::int32_t& id);
     bool TypeInfo(const NrbfTypeInfo& type);
     bool PrepareLibraries(const NrbfTypeInfo& type);
-    const WrittenClass* FindWrittenClass(const NrbfClassInfo& info) const;
+    const WrittenClass* FindWrittenClass(const NrbfClassInfo& info);
 
     std::vector<std::uint8_t> _out;
     std::size_t _size = 0;
     std::int32_t _nextId = 1;
     std::vector<std::pair<std::string, std::int32_t>> _libraries;
     std::vector<WrittenClass> _classes;
+    std::size_t _lastFound = 0;
     std::string _error;
 };

@@ -2,7 +2,13 @@
 
 #include "util/NrbfClassValue.hpp"
 #include "util/NrbfReader.hpp"
+#include "util/NrbfRecordType.hpp"
 #include "util/NrbfStreamWriter.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -18,6 +24,331 @@ struct Pending {
     const NrbfStringBoolDictionary* entries;
     std::int32_t id;
 };
+
+// How deep the objects of a record stand as the general reader counts them: a dictionary's pairs
+// array two references below the record, a key inline two levels inside the array.
+constexpr std::size_t CANONICAL_DEPTH = 2;
+// The fewest bytes a pair takes after the first: a ClassWithId, a string record and the flag.
+constexpr std::size_t PAIR_MIN_BYTES = 16;
+
+// Picks the values out of a stream on the assumption that it is laid out exactly as ToBytes lays out
+// an object of the schema, stepping over the class records. It only guards against running past the
+// bytes; whether the assumption held is settled afterwards by writing the values again and comparing.
+class CanonicalReader {
+public:
+    explicit CanonicalReader(std::span<const std::uint8_t> bytes) : _bytes(bytes) {}
+
+    std::optional<NrbfObject> Read(const NrbfClassSchema& schema) {
+        std::size_t memberCount = 0;
+        if (!Skip(HEADER_SIZE) || !Expect(NrbfRecordType::BINARY_LIBRARY) || !Skip(4) || !SkipString() ||
+            !Expect(NrbfRecordType::CLASS_WITH_MEMBERS_AND_TYPES) || !Skip(4) ||
+            !SkipClassRecord(true, memberCount) || memberCount != schema.Members().size()) {
+            return std::nullopt;
+        }
+        NrbfObject object(schema);
+        const std::string* dictionaryName = nullptr;
+        for (const auto& member : schema.Members()) {
+            if (!ReadMember(member, object, dictionaryName)) {
+                return std::nullopt;
+            }
+        }
+        if (dictionaryName != nullptr) {
+            NrbfStringBoolDictionary entries;
+            if (!ReadDictionary(entries)) {
+                return std::nullopt;
+            }
+            object.SetStringBoolDictionary(*dictionaryName, std::move(entries));
+        }
+        if (!Expect(NrbfRecordType::MESSAGE_END) || _position != _bytes.size()) {
+            return std::nullopt;
+        }
+        return object;
+    }
+
+    // What the general reader would hold against its limits.
+    std::size_t LongestString() const { return _longestString; }
+    std::size_t LargestClass() const { return _largestClass; }
+    std::size_t LongestArray() const { return _longestArray; }
+
+private:
+    static constexpr std::size_t HEADER_SIZE = 17;
+
+    bool Skip(std::size_t count) {
+        if (_bytes.size() - _position < count) {
+            return false;
+        }
+        _position += count;
+        return true;
+    }
+
+    bool Byte(std::uint8_t& out) {
+        if (_position == _bytes.size()) {
+            return false;
+        }
+        out = _bytes[_position++];
+        return true;
+    }
+
+    bool Expect(NrbfRecordType type) {
+        std::uint8_t code = 0;
+        return Byte(code) && code == static_cast<std::uint8_t>(type);
+    }
+
+    bool Bits(std::size_t size, std::uint64_t& out) {
+        if (_bytes.size() - _position < size) {
+            return false;
+        }
+        out = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            out |= std::uint64_t{_bytes[_position + i]} << (8 * i);
+        }
+        _position += size;
+        return true;
+    }
+
+    bool Flag(bool& out) {
+        std::uint8_t flag = 0;
+        if (!Byte(flag) || flag > 1) {
+            return false;
+        }
+        out = flag == 1;
+        return true;
+    }
+
+    // The length of a string after its 7-bit prefix, known to fit the bytes left.
+    bool StringLength(std::size_t& length) {
+        length = 0;
+        for (std::size_t shift = 0; shift < 35; shift += 7) {
+            std::uint8_t part = 0;
+            if (!Byte(part)) {
+                return false;
+            }
+            length |= std::size_t{part & 0x7fu} << shift;
+            if ((part & 0x80) == 0) {
+                _longestString = std::max(_longestString, length);
+                return length <= _bytes.size() - _position;
+            }
+        }
+        return false;
+    }
+
+    bool SkipString() {
+        std::size_t length = 0;
+        return StringLength(length) && Skip(length);
+    }
+
+    bool ReadString(std::string& out) {
+        std::size_t length = 0;
+        if (!StringLength(length)) {
+            return false;
+        }
+        out.assign(reinterpret_cast<const char*>(_bytes.data() + _position), length);
+        _position += length;
+        return true;
+    }
+
+    // A class record after its code and id: name, members, their types and, for a class outside the
+    // runtime's own library, the library id.
+    bool SkipClassRecord(bool withLibrary, std::size_t& memberCount) {
+        std::uint64_t count = 0;
+        if (!SkipString() || !Bits(4, count) || count > _bytes.size() - _position) {
+            return false;
+        }
+        memberCount = static_cast<std::size_t>(count);
+        _largestClass = std::max(_largestClass, memberCount);
+        for (std::size_t i = 0; i < memberCount; ++i) {
+            if (!SkipString()) {
+                return false;
+            }
+        }
+        const std::size_t binaryTypes = _position;
+        if (!Skip(memberCount)) {
+            return false;
+        }
+        for (std::size_t i = 0; i < memberCount; ++i) {
+            if (!SkipTypeInfo(_bytes[binaryTypes + i])) {
+                return false;
+            }
+        }
+        return !withLibrary || Skip(4);
+    }
+
+    bool SkipTypeInfo(std::uint8_t binaryType) {
+        switch (static_cast<NrbfBinaryType>(binaryType)) {
+        case NrbfBinaryType::PRIMITIVE:
+        case NrbfBinaryType::PRIMITIVE_ARRAY:
+            return Skip(1);
+        case NrbfBinaryType::SYSTEM_CLASS:
+            return SkipString();
+        case NrbfBinaryType::CLASS:
+            return SkipString() && Skip(4);
+        case NrbfBinaryType::STRING:
+        case NrbfBinaryType::OBJECT:
+        case NrbfBinaryType::OBJECT_ARRAY:
+        case NrbfBinaryType::STRING_ARRAY:
+            return true;
+        }
+        return false;
+    }
+
+    // Strings stand inline and a dictionary is referenced; only one dictionary is expected, as
+    // several would interleave their parts.
+    bool ReadMember(const NrbfClassSchema::Member& member, NrbfObject& object,
+                    const std::string*& dictionaryName) {
+        std::uint64_t bits = 0;
+        std::uint8_t code = 0;
+        switch (member.kind) {
+        case NrbfMemberKind::BOOLEAN: {
+            bool flag = false;
+            if (!Flag(flag)) {
+                return false;
+            }
+            object.SetBool(member.name, flag);
+            return true;
+        }
+        case NrbfMemberKind::INT32:
+            if (!Bits(4, bits)) {
+                return false;
+            }
+            object.SetInt32(member.name, static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));
+            return true;
+        case NrbfMemberKind::INT64:
+            if (!Bits(8, bits)) {
+                return false;
+            }
+            object.SetInt64(member.name, static_cast<std::int64_t>(bits));
+            return true;
+        case NrbfMemberKind::DOUBLE:
+            if (!Bits(8, bits)) {
+                return false;
+            }
+            object.SetDouble(member.name, std::bit_cast<double>(bits));
+            return true;
+        case NrbfMemberKind::STRING: {
+            if (!Byte(code)) {
+                return false;
+            }
+            if (code == static_cast<std::uint8_t>(NrbfRecordType::OBJECT_NULL)) {
+                return true;
+            }
+            std::string text;
+            if (code != static_cast<std::uint8_t>(NrbfRecordType::BINARY_OBJECT_STRING) || !Skip(4) ||
+                !ReadString(text)) {
+                return false;
+            }
+            object.SetString(member.name, std::move(text));
+            return true;
+        }
+        case NrbfMemberKind::STRING_BOOL_DICTIONARY:
+            if (!Byte(code)) {
+                return false;
+            }
+            if (code == static_cast<std::uint8_t>(NrbfRecordType::OBJECT_NULL)) {
+                return true;
+            }
+            if (code != static_cast<std::uint8_t>(NrbfRecordType::MEMBER_REFERENCE) ||
+                dictionaryName != nullptr) {
+                return false;
+            }
+            dictionaryName = &member.name;
+            return Skip(4);
+        }
+        return false;
+    }
+
+    // The dictionary's record, its comparer's record and, unless it is empty, its pairs array.
+    bool ReadDictionary(NrbfStringBoolDictionary& entries) {
+        std::size_t memberCount = 0;
+        std::size_t comparerMembers = 0;
+        if (!Expect(NrbfRecordType::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES) || !Skip(4) ||
+            !SkipClassRecord(false, memberCount) || (memberCount != 3 && memberCount != 4)) {
+            return false;
+        }
+        const bool withPairs = memberCount == 4;
+        // Version, a reference to the comparer, HashSize and, with pairs, a reference to them.
+        if (!Skip(4) || !Expect(NrbfRecordType::MEMBER_REFERENCE) || !Skip(8) ||
+            (withPairs && (!Expect(NrbfRecordType::MEMBER_REFERENCE) || !Skip(4)))) {
+            return false;
+        }
+        if (!Expect(NrbfRecordType::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES) || !Skip(4) ||
+            !SkipClassRecord(false, comparerMembers)) {
+            return false;
+        }
+        if (!withPairs) {
+            return true;
+        }
+        std::uint64_t length = 0;
+        std::uint8_t elementType = 0;
+        // Id, shape and rank, then the length and the element type.
+        if (!Expect(NrbfRecordType::BINARY_ARRAY) || !Skip(9) || !Bits(4, length) ||
+            length > (_bytes.size() - _position) / PAIR_MIN_BYTES || !Byte(elementType) ||
+            !SkipTypeInfo(elementType)) {
+            return false;
+        }
+        _longestArray = static_cast<std::size_t>(length);
+        entries.reserve(_longestArray);
+        for (std::size_t i = 0; i < _longestArray; ++i) {
+            std::uint8_t code = 0;
+            std::size_t pairMembers = 0;
+            if (!Byte(code)) {
+                return false;
+            }
+            const bool header =
+                i == 0 ? code == static_cast<std::uint8_t>(
+                                     NrbfRecordType::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES) &&
+                             Skip(4) && SkipClassRecord(false, pairMembers)
+                       : code == static_cast<std::uint8_t>(NrbfRecordType::CLASS_WITH_ID) && Skip(8);
+            std::string key;
+            bool flag = false;
+            if (!header || !Expect(NrbfRecordType::BINARY_OBJECT_STRING) || !Skip(4) || !ReadString(key) ||
+                !Flag(flag)) {
+                return false;
+            }
+            entries.emplace_back(std::move(key), flag);
+        }
+        return true;
+    }
+
+    std::span<const std::uint8_t> _bytes;
+    std::size_t _position = 0;
+    std::size_t _longestString = 0;
+    std::size_t _largestClass = 0;
+    std::size_t _longestArray = 0;
+};
+
+// The object of a stream that is exactly what ToBytes writes for it, within the limits and with no key
+// repeated; none for any other stream. The general reader accepts every such stream and reads the
+// same object from it, so taking this path changes no outcome; it only spares building and walking
+// the value tree, which costs several times the bytes themselves.
+std::optional<NrbfObject> ReadCanonical(const NrbfClassSchema& schema, std::span<const std::uint8_t> bytes,
+                                        const NrbfLimits& limits) {
+    // Every record and every value the general reader counts takes at least one byte of its own here,
+    // so a stream no longer than those limits keeps within them.
+    if (bytes.size() > std::min({limits.maxBytes, limits.maxRecords, limits.maxValues}) ||
+        limits.maxDepth < CANONICAL_DEPTH) {
+        return std::nullopt;
+    }
+    CanonicalReader reader(bytes);
+    std::optional<NrbfObject> object = reader.Read(schema);
+    if (!object || reader.LongestString() > limits.maxStringBytes ||
+        reader.LargestClass() > limits.maxMembers || reader.LongestArray() > limits.maxArrayLength) {
+        return std::nullopt;
+    }
+    for (const auto& member : schema.Members()) {
+        if (member.kind == NrbfMemberKind::STRING_BOOL_DICTIONARY) {
+            const auto& entries = object->GetStringBoolDictionary(member.name);
+            if (entries && NrbfDictionaryCodec::FindRepeatedKey(*entries) != nullptr) {
+                return std::nullopt;
+            }
+        }
+    }
+    const auto again = Serializer::ToBytes(*object);
+    if (!again || again.Value().size() != bytes.size() ||
+        std::memcmp(again.Value().data(), bytes.data(), bytes.size()) != 0) {
+        return std::nullopt;
+    }
+    return object;
+}
 
 } // namespace
 
@@ -107,6 +438,9 @@ NrbfResult<std::vector<std::uint8_t>> Serializer::ToBytes(const NrbfObject& obje
 
 NrbfResult<NrbfObject> Serializer::FromBytes(const NrbfClassSchema& schema,
                                              std::span<const std::uint8_t> bytes, const NrbfLimits& limits) {
+    if (auto object = ReadCanonical(schema, bytes, limits)) {
+        return std::move(*object);
+    }
     auto value = NrbfReader(limits).Read(bytes);
     if (!value) {
         return value.Error();

@@ -2,6 +2,7 @@
 
 #include "util/NrbfArrayValue.hpp"
 #include "util/NrbfClassValue.hpp"
+#include "util/NrbfReader.hpp"
 #include "util/NrbfWriter.hpp"
 #include "util/Serializer.hpp"
 
@@ -90,6 +91,76 @@ TEST(NrbfSerializer, DirectBytesEqualThoseOfTheValueTree) {
         ASSERT_TRUE(direct.HasValue()) << name << ": " << direct.Error().message;
         ASSERT_TRUE(viaTree.HasValue()) << name << ": " << viaTree.Error().message;
         EXPECT_EQ(direct.Value(), viaTree.Value()) << name;
+    }
+}
+
+// Reading takes a short way for streams exactly as ToBytes writes them; whatever the bytes, the
+// outcome must be the general reader's: the same object, or a refusal with the same message.
+void ExpectSameAsTheGeneralReader(const NrbfClassSchema& schema, const std::vector<std::uint8_t>& bytes,
+                                  const NrbfLimits& limits, const std::string& what) {
+    auto read = Serializer::FromBytes(schema, bytes, limits);
+    auto graph = NrbfReader(limits).Read(bytes);
+    auto general = graph ? Serializer::FromValue(schema, std::move(graph).Value())
+                         : NrbfResult<NrbfObject>(graph.Error());
+    ASSERT_EQ(read.HasValue(), general.HasValue())
+        << what << ": " << (read ? general.Error().message : read.Error().message);
+    if (read) {
+        EXPECT_EQ(read.Value(), general.Value()) << what;
+    } else {
+        EXPECT_EQ(read.Error().message, general.Error().message) << what;
+    }
+}
+
+std::vector<std::uint8_t> Bytes(const NrbfObject& object) {
+    auto bytes = Serializer::ToBytes(object);
+    EXPECT_TRUE(bytes.HasValue()) << bytes.Error().message;
+    return bytes ? bytes.Value() : std::vector<std::uint8_t>{};
+}
+
+TEST(NrbfSerializer, EveryChangedOrCutByteReadsAsTheGeneralReaderReadsIt) {
+    const std::vector<std::pair<NrbfClassSchema, std::vector<std::uint8_t>>> streams = {
+        {UserDataSchema(), Bytes(UserData(true, nrbf_test::HostileEntries(), 7, false, 3))},
+        {UserDataSchema(), Bytes(UserData(false, NrbfStringBoolDictionary{}, 0, true, 1))},
+        {SeveralDictionaries({}, {}, "x").Schema(), Bytes(SeveralDictionaries({}, {}, "x"))},
+    };
+    for (const auto& [schema, bytes] : streams) {
+        ExpectSameAsTheGeneralReader(schema, bytes, {}, "as written");
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            auto changed = bytes;
+            changed[at] = static_cast<std::uint8_t>(changed[at] + 1);
+            ExpectSameAsTheGeneralReader(schema, changed, {}, "byte " + std::to_string(at) + " raised");
+            changed[at] = bytes[at] == 0xff ? 0x00 : 0xff;
+            ExpectSameAsTheGeneralReader(schema, changed, {}, "byte " + std::to_string(at) + " replaced");
+            const std::vector<std::uint8_t> cut(bytes.begin(),
+                                                bytes.begin() + static_cast<std::ptrdiff_t>(at));
+            ExpectSameAsTheGeneralReader(schema, cut, {}, "cut at " + std::to_string(at));
+        }
+    }
+}
+
+TEST(NrbfSerializer, RepeatedKeysAndTightLimitsReadAsTheGeneralReaderReadsThem) {
+    ExpectSameAsTheGeneralReader(
+        UserDataSchema(),
+        Bytes(UserData(true, NrbfStringBoolDictionary{{"a", true}, {"a", false}}, 0, false, 0)), {},
+        "a repeated key");
+    NrbfStringBoolDictionary entries = nrbf_test::ManyEntries(40);
+    entries.emplace_back(std::string(300, 'k'), true);
+    const auto bytes = Bytes(UserData(true, entries, 1, true, 2));
+    const std::vector<std::pair<const char*, std::function<void(NrbfLimits&)>>> limits = {
+        {"bytes", [&](NrbfLimits& l) { l.maxBytes = bytes.size() - 1; }},
+        {"records", [](NrbfLimits& l) { l.maxRecords = 50; }},
+        {"values", [](NrbfLimits& l) { l.maxValues = 100; }},
+        {"string bytes", [](NrbfLimits& l) { l.maxStringBytes = 299; }},
+        {"depth", [](NrbfLimits& l) { l.maxDepth = 1; }},
+        {"array length", [](NrbfLimits& l) { l.maxArrayLength = 40; }},
+        {"members", [](NrbfLimits& l) { l.maxMembers = 4; }},
+        {"all just enough",
+         [&](NrbfLimits& l) { l = {bytes.size(), bytes.size(), 300, 2, 41, 5, bytes.size()}; }},
+    };
+    for (const auto& [name, tighten] : limits) {
+        NrbfLimits tight;
+        tighten(tight);
+        ExpectSameAsTheGeneralReader(UserDataSchema(), bytes, tight, name);
     }
 }
 
