@@ -33,13 +33,11 @@ std::string N(double value) {
 
 } // namespace
 
-GardenTheme::GardenTheme() : Theme(OUTLINE) {}
-
-std::vector<Colour> GardenTheme::Swatches() const {
-    return {Colour::FromHex(0xff006e), Colour::FromHex(0xffbe0b), Colour::FromHex(0x8338ec),
-            Colour::FromHex(0x3a86ff), Colour::FromHex(0xfb5607), Colour::FromHex(0xffffff),
-            Colour::FromHex(0x1b4332)};
-}
+GardenTheme::GardenTheme()
+    : Theme("Garden", "garden", OUTLINE,
+            {Colour::FromHex(0xff006e), Colour::FromHex(0xffbe0b), Colour::FromHex(0x8338ec),
+             Colour::FromHex(0x3a86ff), Colour::FromHex(0xfb5607), Colour::FromHex(0xffffff),
+             Colour::FromHex(0x1b4332)}) {}
 
 ItemTraits GardenTheme::Traits(const SceneItem& item) const {
     ItemTraits traits;

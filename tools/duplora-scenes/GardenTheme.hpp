@@ -9,13 +9,10 @@ class GardenTheme : public Theme {
 public:
     GardenTheme();
 
-    std::string Name() const override { return "Garden"; }
-    std::string IdPrefix() const override { return "garden"; }
     Scene Compose(SceneRandom& random) const override;
     void PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const override;
     void PaintItem(const SceneItem& item, SvgWriter& svg) const override;
     ItemTraits Traits(const SceneItem& item) const override;
-    std::vector<Colour> Swatches() const override;
 
 private:
     void PaintFence(const SceneItem& item, SvgWriter& svg) const;

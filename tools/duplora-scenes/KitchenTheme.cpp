@@ -35,13 +35,11 @@ const std::vector<Colour> CERAMICS = {Colour::FromHex(0xe76f51), Colour::FromHex
 
 } // namespace
 
-KitchenTheme::KitchenTheme() : Theme(OUTLINE) {}
-
-std::vector<Colour> KitchenTheme::Swatches() const {
-    return {Colour::FromHex(0xe63946), Colour::FromHex(0x1d3557), Colour::FromHex(0x2a9d8f),
-            Colour::FromHex(0xffb703), Colour::FromHex(0x8338ec), Colour::FromHex(0xfffbf2),
-            Colour::FromHex(0x6a994e)};
-}
+KitchenTheme::KitchenTheme()
+    : Theme("Kitchen", "kitchen", OUTLINE,
+            {Colour::FromHex(0xe63946), Colour::FromHex(0x1d3557), Colour::FromHex(0x2a9d8f),
+             Colour::FromHex(0xffb703), Colour::FromHex(0x8338ec), Colour::FromHex(0xfffbf2),
+             Colour::FromHex(0x6a994e)}) {}
 
 ItemTraits KitchenTheme::Traits(const SceneItem& item) const {
     ItemTraits traits;

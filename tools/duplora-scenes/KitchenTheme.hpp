@@ -9,13 +9,10 @@ class KitchenTheme : public Theme {
 public:
     KitchenTheme();
 
-    std::string Name() const override { return "Kitchen"; }
-    std::string IdPrefix() const override { return "kitchen"; }
     Scene Compose(SceneRandom& random) const override;
     void PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const override;
     void PaintItem(const SceneItem& item, SvgWriter& svg) const override;
     ItemTraits Traits(const SceneItem& item) const override;
-    std::vector<Colour> Swatches() const override;
 
 private:
     void PaintCup(const SceneItem& item, SvgWriter& svg) const;

@@ -34,13 +34,11 @@ std::string N(double value) {
 
 } // namespace
 
-ReefTheme::ReefTheme() : Theme(OUTLINE) {}
-
-std::vector<Colour> ReefTheme::Swatches() const {
-    return {Colour::FromHex(0xff9f1c), Colour::FromHex(0xef476f), Colour::FromHex(0x06d6a0),
-            Colour::FromHex(0x9b5de5), Colour::FromHex(0xffffff), Colour::FromHex(0x073b4c),
-            Colour::FromHex(0xffd166)};
-}
+ReefTheme::ReefTheme()
+    : Theme("Reef", "reef", OUTLINE,
+            {Colour::FromHex(0xff9f1c), Colour::FromHex(0xef476f), Colour::FromHex(0x06d6a0),
+             Colour::FromHex(0x9b5de5), Colour::FromHex(0xffffff), Colour::FromHex(0x073b4c),
+             Colour::FromHex(0xffd166)}) {}
 
 ItemTraits ReefTheme::Traits(const SceneItem& item) const {
     ItemTraits traits;

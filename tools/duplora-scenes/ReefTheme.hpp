@@ -9,13 +9,10 @@ class ReefTheme : public Theme {
 public:
     ReefTheme();
 
-    std::string Name() const override { return "Reef"; }
-    std::string IdPrefix() const override { return "reef"; }
     Scene Compose(SceneRandom& random) const override;
     void PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const override;
     void PaintItem(const SceneItem& item, SvgWriter& svg) const override;
     ItemTraits Traits(const SceneItem& item) const override;
-    std::vector<Colour> Swatches() const override;
 
 private:
     void PaintFish(const SceneItem& item, SvgWriter& svg) const;

@@ -63,13 +63,11 @@ std::string N(double value) {
 
 } // namespace
 
-StreetTheme::StreetTheme() : Theme(OUTLINE) {}
-
-std::vector<Colour> StreetTheme::Swatches() const {
-    return {Colour::FromHex(0xd62828), Colour::FromHex(0x277da1), Colour::FromHex(0xf77f00),
-            Colour::FromHex(0x43aa8b), Colour::FromHex(0x8338ec), Colour::FromHex(0xffd166),
-            Colour::FromHex(0xf4f1de), Colour::FromHex(0x2b2d42)};
-}
+StreetTheme::StreetTheme()
+    : Theme("Street", "street", OUTLINE,
+            {Colour::FromHex(0xd62828), Colour::FromHex(0x277da1), Colour::FromHex(0xf77f00),
+             Colour::FromHex(0x43aa8b), Colour::FromHex(0x8338ec), Colour::FromHex(0xffd166),
+             Colour::FromHex(0xf4f1de), Colour::FromHex(0x2b2d42)}) {}
 
 ItemTraits StreetTheme::Traits(const SceneItem& item) const {
     ItemTraits traits;

@@ -9,13 +9,10 @@ class StreetTheme : public Theme {
 public:
     StreetTheme();
 
-    std::string Name() const override { return "Street"; }
-    std::string IdPrefix() const override { return "street"; }
     Scene Compose(SceneRandom& random) const override;
     void PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const override;
     void PaintItem(const SceneItem& item, SvgWriter& svg) const override;
     ItemTraits Traits(const SceneItem& item) const override;
-    std::vector<Colour> Swatches() const override;
 
 private:
     void PaintHouse(const SceneItem& item, SvgWriter& svg) const;

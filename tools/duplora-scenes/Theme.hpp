@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scenes {
@@ -71,27 +72,30 @@ struct Scene {
     std::vector<SceneItem> items;
 };
 
-// One family of pictures with its palette and object painters.
+// One family of pictures with its palette and object painters. A theme's name, id prefix, outline
+// colour and swatches are fixed at construction; what it composes and paints is its own.
 //
 // Lifecycle: a theme is stateless; `Compose` may be called for any number of pictures, and the paint
 // calls must depend on nothing but their arguments, because the original and the modified copy are
 // painted separately and must agree pixel for pixel wherever nothing was changed.
 class Theme {
 public:
-    explicit Theme(const Colour& outline) : _outline(outline) {}
+    // `name` is the display name and key ("Street"), `idPrefix` the prefix of its picture ids
+    // ("street"), `swatches` the colours a recoloured object may take.
+    Theme(std::string name, std::string idPrefix, const Colour& outline, std::vector<Colour> swatches)
+        : _name(std::move(name)), _idPrefix(std::move(idPrefix)), _outline(outline),
+          _swatches(std::move(swatches)) {}
     virtual ~Theme() = default;
 
-    // The theme's display name and key, e.g. "Street".
-    virtual std::string Name() const = 0;
-    // The prefix of its picture ids, e.g. "street".
-    virtual std::string IdPrefix() const = 0;
+    const std::string& Name() const { return _name; }
+    const std::string& IdPrefix() const { return _idPrefix; }
+    const std::vector<Colour>& Swatches() const { return _swatches; }
+
     // Objects in drawing order (later on top); objects with `present` false are candidates for additions.
     virtual Scene Compose(SceneRandom& random) const = 0;
     virtual void PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const = 0;
     virtual void PaintItem(const SceneItem& item, SvgWriter& svg) const = 0;
     virtual ItemTraits Traits(const SceneItem& item) const = 0;
-    // Colours a recoloured object may take.
-    virtual std::vector<Colour> Swatches() const = 0;
 
     // The object's box on the picture, in pixels.
     Box Bounds(const SceneItem& item) const;
@@ -106,7 +110,10 @@ protected:
     Colour Outline() const { return _outline; }
 
 private:
+    std::string _name;
+    std::string _idPrefix;
     Colour _outline;
+    std::vector<Colour> _swatches;
 };
 
 } // namespace scenes
