@@ -61,6 +61,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     std::string fontFile;
     std::vector<std::string> settings;
     std::string platform;
+    std::string scene;
 
     cli.add_flag("--headless", options.headless, "Draw offscreen with the software renderer, without sound");
     cli.add_option("--fixed-dt", options.fixedDt,
@@ -79,6 +80,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--platform", platform, "Act as this platform")
         ->check(CLI::IsMember({"android", "ios", "other"}));
     cli.add_option("--font", fontFile, "The TrueType font of every text")->check(CLI::ExistingFile);
+    cli.add_option("--scene", scene,
+                   "Open this scene first: \"Main\" (the game, the default), \"Demo\" or \"Boards\"");
 
     try {
         cli.parse(argc, argv);
@@ -119,6 +122,10 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     if (!platform.empty()) {
         options.platform = platform;
     }
+    if (!scene.empty()) {
+        options.scene = scene;
+    }
+    options.commandLineArgs.assign(argv, argv + argc);
     exitCode = EXIT_OK;
     return options;
 }

@@ -34,6 +34,10 @@ struct AppOptions {
     std::optional<std::string> platform;
     // The font every text is drawn with.
     std::filesystem::path fontFile;
+    // The scene to open first when given; the game's own start-up otherwise.
+    std::optional<std::string> scene;
+    // The whole command line, program name first, as the game's code may ask for it.
+    std::vector<std::string> commandLineArgs;
 
     // Parses the command line. Nullopt when the program should stop at once, with `exitCode` set:
     // EXIT_OK after --help, EXIT_BAD_INPUT (and a message on standard error) for a bad option.

@@ -18,6 +18,9 @@
 #include "host/sdl/SdlDisplay.hpp"
 #include "host/sdl/SdlEventSource.hpp"
 #include "host/sdl/SdlRenderBackend.hpp"
+#include "platform/Clipboard.hpp"
+#include "platform/PlatformServices.hpp"
+#include "util/SystemUtil.hpp"
 
 #include <SDL.h>
 
@@ -33,6 +36,16 @@ namespace {
 // Stops SDL when the run ends, whichever way it ends.
 struct SdlShutdown {
     ~SdlShutdown() { SDL_Quit(); }
+};
+
+// Hands copied text to the system clipboard while the window is open, and stops before SDL does.
+struct ClipboardHook {
+    ClipboardHook() {
+        platform::Clipboard::SetHook([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    }
+    ~ClipboardHook() { platform::Clipboard::SetHook(nullptr); }
+    ClipboardHook(const ClipboardHook&) = delete;
+    ClipboardHook& operator=(const ClipboardHook&) = delete;
 };
 
 host::RuntimePlatform PlatformOf(const std::optional<std::string>& name) {
@@ -72,6 +85,9 @@ int Bootstrap::Run(const AppOptions& options) {
     }
     host::PreferenceStore::Instance().Open(options.dataDir);
     host::ResourceStore::Instance().SetRoot(options.assetsDir);
+    SystemUtil::SetCommandLineArgs(options.commandLineArgs);
+    // Before any `--set` and before the game's service facade takes hold of a service.
+    platform::PlatformServices::OpenDesktop(options.dataDir);
 
     const SdlShutdown sdlShutdown;
     const auto mode = options.headless ? host::SdlDisplay::Mode::HEADLESS : host::SdlDisplay::Mode::WINDOWED;
@@ -81,6 +97,10 @@ int Bootstrap::Run(const AppOptions& options) {
     if (display == nullptr) {
         Report(displayError);
         return AppOptions::EXIT_EXPECTATION_FAILED;
+    }
+    std::optional<ClipboardHook> clipboardHook;
+    if (display->Window() != nullptr) {
+        clipboardHook.emplace();
     }
     // The console overlay is a developer control, and needs a window to take keys from.
     std::unique_ptr<host::ConsoleOverlay> overlay;
@@ -113,7 +133,12 @@ int Bootstrap::Run(const AppOptions& options) {
     display->OutputSize(width, height);
     application.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
 
-    const std::string firstScene = GameWiring::RegisterScenes(application.sceneManager());
+    GameWiring::RegisterScenes(application.sceneManager());
+    const std::string firstScene = options.scene.value_or(GameWiring::DefaultScene());
+    if (!application.sceneManager().HasScene(firstScene)) {
+        Report("--scene \"" + firstScene + "\": there is no such scene");
+        return AppOptions::EXIT_BAD_INPUT;
+    }
     if (!application.sceneManager().LoadScene(firstScene)) {
         return AppOptions::EXIT_EXPECTATION_FAILED;
     }
@@ -154,6 +179,11 @@ int Bootstrap::Run(const AppOptions& options) {
         ++frames;
         if (overlay != nullptr) {
             overlay->ApplyPending();
+        }
+        // The data manager has said which file is broken; the game does not go on without its content.
+        if (!GameWiring::ContentError().empty()) {
+            exitCode = AppOptions::EXIT_EXPECTATION_FAILED;
+            break;
         }
         if (application.quitRequested() || (options.frames && frames >= *options.frames) ||
             (options.seconds &&

@@ -3,21 +3,34 @@
 #include "DemoScene.hpp"
 #include "StateManagerQuery.hpp"
 
+#include "content/DataManager.hpp"
+#include "host/Object.hpp"
 #include "host/SceneManager.hpp"
 #include "ingame/BoardsDemoScene.hpp"
+#include "scenes/MainScene.hpp"
 
 namespace app {
 
-std::string GameWiring::RegisterScenes(host::SceneManager& scenes) {
-    // FIXME: register the logo scene and "Main" from src/scenes here, and open the logo scene first.
+const char* GameWiring::DefaultScene() {
+    // FIXME: open the logo scene first, which loads "Main", once it is built.
+    return MainScene::SCENE_NAME;
+}
+
+void GameWiring::RegisterScenes(host::SceneManager& scenes) {
+    scenes.Register(MainScene::SCENE_NAME, &MainScene::Build);
     scenes.Register(DemoScene::SCENE_NAME, &DemoScene::Build);
     BoardsDemoScene::Register(scenes);
-    return DemoScene::SCENE_NAME;
 }
 
 const host::StateQuery& GameWiring::States() {
     static const StateManagerQuery query;
     return query;
+}
+
+std::string GameWiring::ContentError() {
+    // Looked up, not made: a scene without the game's start-up has no data manager and no content error.
+    const content::DataManager* data = host::Object::FindObjectOfType<content::DataManager>();
+    return data != nullptr ? data->ContentError() : std::string();
 }
 
 } // namespace app

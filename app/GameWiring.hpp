@@ -9,13 +9,19 @@ class StateQuery;
 
 namespace app {
 
-// The one place where the game plugs into the executable: its scenes, and what the script driver may
-// ask of its screen flow. Until the game's scenes are registered here, the demo scene stands in.
+// The one place where the game plugs into the executable: its scenes, what the script driver may ask
+// of its screen flow, and whether the start-up stopped on broken content. Besides the main scene the
+// widget demo ("Demo") and the boards demo ("Boards") stay registered, for `--scene` and for tests.
 class GameWiring {
 public:
-    // Registers every scene builder and returns the name of the scene to open first.
-    static std::string RegisterScenes(host::SceneManager& scenes);
+    // The scene opened first when `--scene` names none.
+    static const char* DefaultScene();
+    // Registers every scene builder.
+    static void RegisterScenes(host::SceneManager& scenes);
     static const host::StateQuery& States();
+    // Why the data manager stopped the start-up (it names the file); empty while the content is sound
+    // or before there is a data manager.
+    static std::string ContentError();
 };
 
 } // namespace app

@@ -1,0 +1,93 @@
+#include "scenes/MainScene.hpp"
+
+#include "content/DataManager.hpp"
+#include "framework/BuildManager.hpp"
+#include "framework/LoadingScreen.hpp"
+#include "framework/MessageBoxState.hpp"
+#include "framework/StateManager.hpp"
+#include "host/Canvas.hpp"
+#include "host/Image.hpp"
+#include "host/Object.hpp"
+#include "host/Text.hpp"
+#include "scenes/DemoRoundState.hpp"
+#include "services/NetworkManager.hpp"
+#include "sound/SoundManager.hpp"
+
+namespace {
+
+using host::Color;
+using host::Object;
+using host::Vector2;
+
+// Wider and taller than any window's overlay, so that the blocker and the curtain reach every edge.
+constexpr Vector2 FULL_SCREEN{4000.0f, 4000.0f};
+// The curtain comes down from above the screen and leaves below it.
+constexpr Vector2 CURTAIN_BEGIN{0.0f, FULL_SCREEN.y};
+constexpr Vector2 CURTAIN_END{0.0f, -FULL_SCREEN.y};
+constexpr Color CURTAIN_COLOR{0.1f, 0.12f, 0.2f, 1.0f};
+constexpr Color TITLE_COLOR{1.0f, 0.85f, 0.4f, 1.0f};
+
+Object* Marker(const char* name, Object* parent, Vector2 position) {
+    Object* marker = Object::Create(name, parent);
+    marker->SetLocalPosition(position);
+    return marker;
+}
+
+// A clear full-screen sheet that takes every touch while the manager holds it up.
+Object* BuildBlockScreen(Object* parent) {
+    Object* block = Object::Create("BlockScreen", parent);
+    block->SetSize(FULL_SCREEN);
+    block->AddComponent<host::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    block->SetActive(false);
+    return block;
+}
+
+LoadingScreen* BuildLoadingScreen(Object* parent) {
+    Object* root = Object::Create("LoadingScreen", parent);
+    root->SetSize(FULL_SCREEN);
+    auto* loadingScreen = root->AddComponent<LoadingScreen>();
+
+    // The panel takes the touches that reach it, so nothing behind the curtain is pressed by accident.
+    Object* screen = Object::Create("Screen", root);
+    screen->SetSize(FULL_SCREEN);
+    screen->SetLocalPosition(CURTAIN_BEGIN);
+    screen->AddComponent<host::Image>()->SetColor(CURTAIN_COLOR);
+
+    Object* title = Object::Create("Title", root);
+    title->SetSize({1400.0f, 240.0f});
+    title->SetLocalPosition(CURTAIN_BEGIN);
+    auto* text = title->AddComponent<host::Text>();
+    text->SetText("Duplora");
+    text->SetFontSize(160);
+    text->SetColor(TITLE_COLOR);
+    text->SetRaycastTarget(false);
+
+    loadingScreen->SetParts(screen, title, Marker("Begin", root, CURTAIN_BEGIN),
+                            Marker("Center", root, Vector2::zero()), Marker("End", root, CURTAIN_END));
+    return loadingScreen;
+}
+
+} // namespace
+
+void MainScene::Build() {
+    Object* canvas = Object::Create(CANVAS_NAME);
+    canvas->AddComponent<host::Canvas>();
+    Object::DontDestroyOnLoad(canvas);
+    DemoRoundState* demoRound = DemoRoundState::Build(canvas);
+    MessageBoxState* messageBox = MessageBoxState::Build(canvas);
+
+    Object* managerObject = Object::Create("StateManager");
+    managerObject->AddComponent<host::Canvas>()->SetSortingOrder(STATE_MANAGER_SORTING_ORDER);
+    Object* blockScreen = BuildBlockScreen(managerObject);
+    LoadingScreen* loadingScreen = BuildLoadingScreen(managerObject);
+
+    auto* manager = managerObject->AddComponent<StateManager>();
+    manager->SetStates({demoRound, messageBox});
+    manager->SetStartStateName(DemoRoundState::STATE_NAME);
+    manager->SetLoadingScreen(loadingScreen);
+    manager->SetBlockScreen(blockScreen);
+    manager->AddServiceInitializer("BuildManager", [] { return BuildManager::Instance()->Init(); });
+    manager->AddServiceInitializer("DataManager", [] { return content::DataManager::Instance()->Init(); });
+    SoundManager::AddInitializerTo(*manager);
+    manager->AddServiceInitializer("NetworkManager", [] { return NetworkManager::Instance()->Init(); });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// The main scene, assembled in code. It holds the screens' overlay canvas ("Canvas") with every
+// registered state, and the state manager ("StateManager") on an overlay of its own drawn above every
+// screen, with the input blocker and the loading curtain. The manager's start-up runs the service
+// initialisers in their fixed order (build information, data manager, sound manager, online-service
+// facade) and then shows the start state, "Demo Round".
+//
+// Lifecycle: `Build` runs inside the scene build's construction scope, so everything is wired before
+// any of it is awoken. Both roots survive every later scene change, for the whole process: the state
+// manager holds the states and must never outlive them.
+class MainScene {
+public:
+    static constexpr const char* SCENE_NAME = "Main";
+    static constexpr const char* CANVAS_NAME = "Canvas";
+    // The manager's overlay draws and takes touches above the screens' canvas.
+    static constexpr int STATE_MANAGER_SORTING_ORDER = 100;
+
+    MainScene() = delete;
+
+    static void Build();
+};
