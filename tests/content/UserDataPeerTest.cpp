@@ -6,13 +6,12 @@
 #include "content/UserData.hpp"
 
 #include "content/ContentWorld.hpp"
+#include "support/MonoPeer.hpp"
 #include "util/ObjectUtil.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <sstream>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -20,82 +19,21 @@ namespace fs = std::filesystem;
 using content::PlayMode;
 using content::UserData;
 
-std::string FindOnPath(const std::string& tool) {
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        const fs::path candidate = fs::path(folder.empty() ? "." : folder) / tool;
-        if (access(candidate.c_str(), X_OK) == 0) {
-            return candidate.string();
-        }
-    }
-    return {};
-}
-
-std::string Quote(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-std::string Hex(const std::string& text) {
-    static const char* DIGITS = "0123456789abcdef";
-    std::string hex;
-    for (const unsigned char c : text) {
-        hex += DIGITS[c >> 4];
-        hex += DIGITS[c & 15];
-    }
-    return hex;
-}
-
 class UserDataPeer : public ContentWorld {
 protected:
     static void SetUpTestSuite() {
-        const std::string mcs = FindOnPath("mcs");
-        _mono = FindOnPath("mono");
-        if (mcs.empty() || _mono.empty()) {
-            _missing =
-                "mcs or mono is not on PATH (Debian: mono-mcs, mono-runtime); set DUPLORA_NO_MONO=1 to skip";
-            return;
-        }
-        _peer = new TempFolder();
-        const std::string library(NrbfClassSchema::SimpleLibraryName(UserData::LIBRARY_NAME));
-        _exe = _peer->Path() / (library + ".exe");
-        const fs::path source = fs::path(DUPLORA_TEST_SOURCE_DIR) / "tests/util/peer/NrbfPeer.cs";
-        const std::string command = Quote(mcs) + " -nologo -out:" + Quote(_exe) + " " + Quote(source) +
-                                    " > " + Quote(_peer->Path() / "mcs.log") + " 2>&1";
-        if (std::system(command.c_str()) != 0) {
-            _failure = "mcs failed: " + TempFolder::ReadFile(_peer->Path() / "mcs.log");
-        }
+        _peer = std::make_unique<test::MonoPeer>(
+            fs::path(DUPLORA_TEST_SOURCE_DIR) / "tests/util/peer/NrbfPeer.cs",
+            std::string(NrbfClassSchema::SimpleLibraryName(UserData::LIBRARY_NAME)));
     }
 
-    static void TearDownTestSuite() {
-        delete _peer;
-        _peer = nullptr;
-    }
+    static void TearDownTestSuite() { _peer.reset(); }
 
     void SetUp() override {
-        if (!_missing.empty()) {
-            const char* noMono = std::getenv("DUPLORA_NO_MONO");
-            if (noMono != nullptr && std::string(noMono) == "1") {
-                GTEST_SKIP() << _missing;
-            }
-            FAIL() << _missing;
+        _peer->Require();
+        if (!IsSkipped() && !HasFatalFailure()) {
+            ContentWorld::SetUp();
         }
-        ASSERT_TRUE(_failure.empty()) << _failure;
-        ContentWorld::SetUp();
-    }
-
-    static testing::AssertionResult RunPeer(const std::string& arguments, std::string& output) {
-        const fs::path out = _peer->Path() / "out.txt";
-        const fs::path err = _peer->Path() / "err.txt";
-        const std::string command =
-            Quote(_mono) + " " + Quote(_exe) + " " + arguments + " > " + Quote(out) + " 2> " + Quote(err);
-        const int status = std::system(command.c_str());
-        output = TempFolder::ReadFile(out);
-        if (status != 0) {
-            return testing::AssertionFailure()
-                   << "peer " << arguments << " failed: " << TempFolder::ReadFile(err);
-        }
-        return testing::AssertionSuccess();
     }
 
     // A record made the way the game makes one: filled from the store, then played on.
@@ -116,23 +54,18 @@ protected:
         return data;
     }
 
-    static inline std::string _mono;
-    static inline TempFolder* _peer = nullptr;
-    static inline fs::path _exe;
-    static inline std::string _missing;
-    static inline std::string _failure;
+    static inline std::unique_ptr<test::MonoPeer> _peer;
 };
 
 TEST_F(UserDataPeer, TheRuntimeReadsOurRecordWithTheSameMembers) {
     const UserData data = Played();
     auto bytes = ObjectUtil::ToByteArray(&data);
     ASSERT_TRUE(bytes && bytes.Value()) << (bytes ? "" : bytes.Error().message);
-    TempFolder::WriteFile(_peer->Path() / "ours.bin",
-                          std::string(bytes.Value()->begin(), bytes.Value()->end()));
+    _peer->WriteFile("ours.bin", std::string(bytes.Value()->begin(), bytes.Value()->end()));
 
     std::string output;
     const std::string library(NrbfClassSchema::SimpleLibraryName(UserData::LIBRARY_NAME));
-    ASSERT_TRUE(RunPeer("read " + Quote(_peer->Path() / "ours.bin") + " " + library, output));
+    ASSERT_TRUE(_peer->Run("read " + _peer->Argument("ours.bin") + " " + library, output));
     const auto json = nlohmann::json::parse(output, nullptr, false);
     ASSERT_FALSE(json.is_discarded()) << output;
     EXPECT_EQ(json.at("_isOnSound").get<bool>(), data.IsOnSound());
@@ -150,14 +83,13 @@ TEST_F(UserDataPeer, ARecordTheRuntimeWritesReadsBackWithTheSameMembers) {
     const UserData data = Played();
     std::string description = "isOnSound 0\nscore 98765\nisSync 1\nitemCount 3\n";
     for (const auto& [key, completed] : *data.CompletePuzzleDic()) {
-        description += "entry " + Hex(key) + " " + (completed ? "1" : "0") + "\n";
+        description += "entry " + test::MonoPeer::Hex(key) + " " + (completed ? "1" : "0") + "\n";
     }
-    TempFolder::WriteFile(_peer->Path() / "description.txt", description);
+    _peer->WriteFile("description.txt", description);
     std::string ignored;
-    ASSERT_TRUE(RunPeer("write " + Quote(_peer->Path() / "description.txt") + " " +
-                            Quote(_peer->Path() / "runtime.bin"),
-                        ignored));
-    const std::string written = TempFolder::ReadFile(_peer->Path() / "runtime.bin");
+    ASSERT_TRUE(_peer->Run(
+        "write " + _peer->Argument("description.txt") + " " + _peer->Argument("runtime.bin"), ignored));
+    const std::string written = _peer->ReadFile("runtime.bin");
 
     auto read =
         ObjectUtil::FromByteArray<UserData>(std::vector<std::uint8_t>(written.begin(), written.end()));
