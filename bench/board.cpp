@@ -19,33 +19,11 @@
 #include "host/Texture.hpp"
 #include "ingame/InGameWidgets.hpp"
 
+#include "AllocationCounter.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-
-// GCC takes the replaced pair for a mismatch once both are inlined; they do match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -104,18 +82,18 @@ void BM_SetupRound(benchmark::State& state) {
     std::size_t idleFrameAllocations = 0;
     for (auto _ : state) {
         // A frame with no set-up, for what the host itself allocates per frame.
-        const std::size_t beforeIdle = allocations.load(std::memory_order_relaxed);
+        const std::size_t beforeIdle = bench::AllocationCounter::Count();
         world.Tick();
-        idleFrameAllocations += allocations.load(std::memory_order_relaxed) - beforeIdle;
+        idleFrameAllocations += bench::AllocationCounter::Count() - beforeIdle;
 
         const std::size_t madeBefore = host::Object::CreatedCount();
         const std::size_t destroyedBefore = host::Object::DestroyedCount();
-        const std::size_t beforeSetup = allocations.load(std::memory_order_relaxed);
+        const std::size_t beforeSetup = bench::AllocationCounter::Count();
         const host::RoutineHandle setup =
             world.board->StartCoroutine(world.board->Setup(world.picture, world.parts, 0, PARTS / 2));
-        const std::size_t beforeFrame = allocations.load(std::memory_order_relaxed);
+        const std::size_t beforeFrame = bench::AllocationCounter::Count();
         world.Tick();
-        frameAllocations += allocations.load(std::memory_order_relaxed) - beforeFrame;
+        frameAllocations += bench::AllocationCounter::Count() - beforeFrame;
         // The parts copy is the caller's, as the in-game state hands each board its own array.
         setupAllocations += beforeFrame - beforeSetup;
         benchmark::DoNotOptimize(setup.IsRunning());

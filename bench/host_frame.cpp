@@ -13,32 +13,9 @@
 #include "host/Routine.hpp"
 #include "host/Tween.hpp"
 
+#include "AllocationCounter.hpp"
+
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-
-// GCC takes the replaced pair for a mismatch once both are inlined; they do match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -105,12 +82,12 @@ void BM_StartFinishRoutines(benchmark::State& state) {
     world.Tick();
     std::size_t beyondFrames = 0;
     for (auto _ : state) {
-        const std::size_t before = allocations.load(std::memory_order_relaxed);
+        const std::size_t before = bench::AllocationCounter::Count();
         for (int i = 0; i < COUNT; ++i) {
             spinner->StartCoroutine(spinner->WaitOneFrame());
         }
         world.Tick();
-        beyondFrames = allocations.load(std::memory_order_relaxed) - before - COUNT;
+        beyondFrames = bench::AllocationCounter::Count() - before - COUNT;
     }
     state.counters["allocs_beyond_frames"] = static_cast<double>(beyondFrames);
 }
