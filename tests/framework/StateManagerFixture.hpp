@@ -1,17 +1,10 @@
 #pragma once
 
-#include "framework/LoadingScreen.hpp"
+#include "framework/FrameworkFixture.hpp"
 #include "framework/State.hpp"
-#include "framework/StateManager.hpp"
-#include "host/Debug.hpp"
-#include "host/HostLogCapture.hpp"
 #include "host/Object.hpp"
-#include "support/TestWorld.hpp"
-
-#include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,51 +50,21 @@ private:
 
 // A started manager over the game's state names, with a real loading curtain and blocker. After
 // construction the start-up has run and the stack is [Home].
-class StateManagerFixture : public ::testing::Test {
+class StateManagerFixture : public FrameworkFixture {
 protected:
     static constexpr const char* NAMES[] = {"Home",      "Select Theme",        "InGame", "Pause", "Settings",
                                             "Game Over", "Theme Round Complete"};
 
     StateManagerFixture() {
-        host::Debug::logLevel = host::LogLevel::DEBUG;
-        host::Object* canvas = host::Object::Create("Canvas");
-        block = host::Object::Create("BlockScreen", canvas);
-
-        host::Object* curtainObject = host::Object::Create("LoadingScreen", canvas);
-        curtain = curtainObject->AddComponent<LoadingScreen>();
-        curtain->SetParts(
-            host::Object::Create("Screen", curtainObject), host::Object::Create("Title", curtainObject),
-            host::Object::Create("Begin", curtainObject), host::Object::Create("Center", curtainObject),
-            host::Object::Create("End", curtainObject));
-
-        // Wired while inactive, as a scene build does it inside its construction scope.
-        host::Object* managerObject = host::Object::Create("StateManager");
-        managerObject->SetActive(false);
-        manager = managerObject->AddComponent<StateManager>();
         std::vector<State*> states;
         for (const char* name : NAMES) {
             auto* state = host::Object::Create(name, canvas)->AddComponent<RecordingState>(name, &hooks);
             byName[name] = state;
             states.push_back(state);
         }
-        manager->SetStates(states);
-        manager->SetStartStateName("Home");
-        manager->SetLoadingScreen(curtain);
-        manager->SetBlockScreen(block);
-        managerObject->SetActive(true);
-        Settle();
+        Start(states);
         hooks.clear();
         capture.Clear();
-    }
-
-    // Runs frames until no transition runs; fails the test after a minute of frames.
-    void Settle() {
-        ASSERT_GE(
-            world.TickUntil([this] { return !manager->nowTransitioning() && manager->topState() != nullptr; },
-                            3600),
-            0);
-        // The start-up is not a transition: let it reach its end too.
-        world.TickFrames(2);
     }
 
     // Pushes states over [Home] one by one.
@@ -112,14 +75,6 @@ protected:
         }
         hooks.clear();
         capture.Clear();
-    }
-
-    std::vector<std::string> StackNames() const {
-        std::vector<std::string> names;
-        for (const State* state : manager->stackedStates()) {
-            names.push_back(state->stateName());
-        }
-        return names;
     }
 
     // The manager's trace lines and the curtain's log lines, in order.
@@ -133,11 +88,6 @@ protected:
         return lines;
     }
 
-    TestWorld world;
-    host::HostLogCapture capture;
-    StateManager* manager = nullptr;
-    LoadingScreen* curtain = nullptr;
-    host::Object* block = nullptr;
     std::map<std::string, RecordingState*> byName;
     std::vector<std::string> hooks;
 };
