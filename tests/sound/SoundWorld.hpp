@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ContentWorld.hpp"
 #include "content/DataManager.hpp"
 #include "content/GameConstants.hpp"
 #include "host/AudioClip.hpp"
@@ -7,15 +8,11 @@
 #include "host/HostLogCapture.hpp"
 #include "host/Object.hpp"
 #include "host/PreferenceStore.hpp"
-#include "host/ResourceStore.hpp"
-#include "platform/PlatformServices.hpp"
-#include "platform/TempFolder.hpp"
 #include "sound/AudioCtrl.hpp"
 #include "sound/AudioDataBase.hpp"
 #include "sound/BgmPlayer.hpp"
 #include "sound/SoundFadePlayer.hpp"
 #include "sound/SoundManager.hpp"
-#include "support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,27 +20,14 @@
 #include <string>
 #include <vector>
 
-// A headless world with a fresh preference store and the generated content pack as the resource root,
-// and a sound manager over a small catalogue of made-up clips whose lengths the tests know:
+// The content world (a fresh preference store, the generated content pack as the resource root), with
+// a sound manager over a small catalogue of made-up clips whose lengths the tests know:
 //   "fx"        effect, 2.0 s, factor 0.5      "fx_loop"  effect, looped, factor 0.8
 //   "bgm_a"     music, looped, factor 0.6      "bgm_b"    music, looped, factor 0.7
 //   "fx_no_clip" an entry whose clip could not be loaded
-class SoundWorld : public ::testing::Test {
+class SoundWorld : public ContentWorld {
 protected:
     static constexpr float FX_LENGTH = 2.0f;
-
-    void SetUp() override {
-        _world = std::make_unique<test::TestWorld>();
-        host::PreferenceStore::Instance().Open(_folder.Path());
-        host::ResourceStore::Instance().SetRoot(DUPLORA_TEST_ASSETS_DIR);
-    }
-
-    void TearDown() override {
-        _world.reset();
-        platform::PlatformServices::Reset();
-        host::PreferenceStore::Instance() = host::PreferenceStore();
-        host::ResourceStore::Instance().SetRoot({});
-    }
 
     static std::shared_ptr<const host::AudioClip> Clip(const std::string& name, float seconds) {
         constexpr int RATE = 1000;
@@ -118,7 +102,4 @@ protected:
     void Tick(int frames = 1) { _world->TickFrames(frames); }
     // Frames of `seconds` at 60 Hz.
     static int Frames(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
-
-    TempFolder _folder;
-    std::unique_ptr<test::TestWorld> _world;
 };
