@@ -1,5 +1,6 @@
 // Encoding and decoding a progress record with a thousand-entry dictionary: the largest saved game
-// the catalogue is expected to produce. Target: below 100 microseconds each.
+// the catalogue is expected to produce. Target: below 100 microseconds each. A saved game of another
+// build version takes the general reader and its value tree; it is measured too, with no target.
 
 #include "util/NrbfClassSchema.hpp"
 #include "util/Serializer.hpp"
@@ -10,14 +11,14 @@
 
 namespace {
 
-NrbfObject ThousandEntryRecord() {
-    const auto schema =
-        NrbfClassSchema("UserData", "NrbfBench, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null")
-            .Bool("_isOnSound")
-            .StringBoolDictionary("_completePuzzleDic")
-            .Int32("_score")
-            .Bool("_isSync")
-            .Int32("_itemCount");
+NrbfObject ThousandEntryRecord(const std::string& version = "1.0.0.0") {
+    const auto schema = NrbfClassSchema("UserData", "NrbfBench, Version=" + version +
+                                                        ", Culture=neutral, PublicKeyToken=null")
+                            .Bool("_isOnSound")
+                            .StringBoolDictionary("_completePuzzleDic")
+                            .Int32("_score")
+                            .Bool("_isSync")
+                            .Int32("_itemCount");
     NrbfStringBoolDictionary entries;
     for (int i = 0; i < 1000; ++i) {
         entries.emplace_back(
@@ -50,5 +51,15 @@ void BM_NrbfDecode(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NrbfDecode)->Unit(benchmark::kMicrosecond);
+
+void BM_NrbfDecodeAnotherVersion(benchmark::State& state) {
+    const NrbfObject record = ThousandEntryRecord();
+    const auto bytes = Serializer::ToBytes(ThousandEntryRecord("0.9.0.0")).Value();
+    for (auto _ : state) {
+        auto decoded = Serializer::FromBytes(record.Schema(), bytes);
+        benchmark::DoNotOptimize(decoded);
+    }
+}
+BENCHMARK(BM_NrbfDecodeAnotherVersion)->Unit(benchmark::kMicrosecond);
 
 } // namespace

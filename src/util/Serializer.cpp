@@ -1,5 +1,8 @@
 #include "util/Serializer.hpp"
 
+// Sections: writing straight from the object; reading a stream laid out as written; the general
+// path through the value tree.
+
 #include "util/NrbfClassValue.hpp"
 #include "util/NrbfReader.hpp"
 #include "util/NrbfRecordType.hpp"
@@ -9,6 +12,7 @@
 #include <bit>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -40,9 +44,12 @@ public:
 
     std::optional<NrbfObject> Read(const NrbfClassSchema& schema) {
         std::size_t memberCount = 0;
-        if (!Skip(HEADER_SIZE) || !Expect(NrbfRecordType::BINARY_LIBRARY) || !Skip(4) || !SkipString() ||
-            !Expect(NrbfRecordType::CLASS_WITH_MEMBERS_AND_TYPES) || !Skip(4) ||
-            !SkipClassRecord(true, memberCount) || memberCount != schema.Members().size()) {
+        std::string_view library;
+        // The library decides at once for a saved game of another build, which only the general
+        // reader can take.
+        if (!Skip(HEADER_SIZE) || !Expect(NrbfRecordType::BINARY_LIBRARY) || !Skip(4) || !ReadView(library) ||
+            library != schema.LibraryName() || !Expect(NrbfRecordType::CLASS_WITH_MEMBERS_AND_TYPES) ||
+            !Skip(4) || !SkipClassRecord(true, memberCount) || memberCount != schema.Members().size()) {
             return std::nullopt;
         }
         NrbfObject object(schema);
@@ -137,13 +144,22 @@ private:
         return StringLength(length) && Skip(length);
     }
 
-    bool ReadString(std::string& out) {
+    bool ReadView(std::string_view& out) {
         std::size_t length = 0;
         if (!StringLength(length)) {
             return false;
         }
-        out.assign(reinterpret_cast<const char*>(_bytes.data() + _position), length);
+        out = {reinterpret_cast<const char*>(_bytes.data() + _position), length};
         _position += length;
+        return true;
+    }
+
+    bool ReadString(std::string& out) {
+        std::string_view view;
+        if (!ReadView(view)) {
+            return false;
+        }
+        out.assign(view);
         return true;
     }
 

@@ -13,7 +13,9 @@
 // Turns a schema-described object into the bytes of the record-based binary serialisation format
 // and back, in the form the runtime's own binary formatter writes and reads for a class with those
 // members. Reading is strict: the root must be exactly the schema's class (name, library, members
-// in order with their types); anything else is refused, never half-read.
+// in order with their types); anything else is refused, never half-read. A stream that is exactly
+// what ToBytes writes is read without the value tree; every other stream goes through the general
+// reader, with the same outcome either way.
 class Serializer {
 public:
     static NrbfResult<std::vector<std::uint8_t>> ToBytes(const NrbfObject& object);
