@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace host {
 
 // A colour with float channels in 0..1 (not clamped: tweens may overshoot on their way).
@@ -31,6 +34,11 @@ struct Color {
     static constexpr Color Lerp(const Color& from, const Color& to, float t) {
         return from + (to - from) * t;
     }
+
+    // The colour of the hex digits of "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA", without the hash
+    // sign, in either letter case; alpha is opaque when not given, and a single digit stands for
+    // itself twice ("F80" is "FF8800"). Absent for any other length or any other character.
+    static std::optional<Color> FromHexDigits(std::string_view digits);
 
     static const Color white;
     static const Color black;

@@ -1,5 +1,6 @@
 #include "host/Text.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace host {
@@ -11,34 +12,16 @@ constexpr std::string_view CLOSE_TAG = "</color>";
 // Deeper nesting than this is drawn as text: the markup comes from content files.
 constexpr std::size_t MAX_DEPTH = 16;
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // "#RRGGBB" or "#RRGGBBAA"; false for anything else.
 bool ParseHexColor(std::string_view value, Color& color) {
     if ((value.size() != 7 && value.size() != 9) || value[0] != '#') {
         return false;
     }
-    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (std::size_t i = 0; i * 2 + 1 < value.size(); ++i) {
-        const int high = HexDigit(value[1 + i * 2]);
-        const int low = HexDigit(value[2 + i * 2]);
-        if (high < 0 || low < 0) {
-            return false;
-        }
-        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
+    const std::optional<Color> parsed = Color::FromHexDigits(value.substr(1));
+    if (!parsed) {
+        return false;
     }
-    color = {channels[0], channels[1], channels[2], channels[3]};
+    color = *parsed;
     return true;
 }
 

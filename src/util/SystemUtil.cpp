@@ -40,42 +40,6 @@ constexpr std::array<std::pair<std::string_view, host::Color>, 23> COLOR_NAMES{{
     {"magenta", {1.0f, 0.0f, 1.0f, 1.0f}},
 }};
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-// The channels of "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA" (the hash sign already taken off).
-std::optional<host::Color> ParseHex(std::string_view digits) {
-    const std::size_t perChannel = (digits.size() == 3 || digits.size() == 4) ? 1 : 2;
-    if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) {
-        return std::nullopt;
-    }
-    std::array<float, 4> channels{0.0f, 0.0f, 0.0f, 1.0f};
-    const std::size_t channelCount = digits.size() / perChannel;
-    for (std::size_t i = 0; i < channelCount; ++i) {
-        int value = 0;
-        for (std::size_t j = 0; j < perChannel; ++j) {
-            const int digit = HexDigit(digits[i * perChannel + j]);
-            if (digit < 0) {
-                return std::nullopt;
-            }
-            value = value * 16 + digit;
-        }
-        // A single digit stands for itself twice: "#F80" is "#FF8800".
-        channels[i] = static_cast<float>(perChannel == 1 ? value * 17 : value) / 255.0f;
-    }
-    return host::Color(channels[0], channels[1], channels[2], channels[3]);
-}
-
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -128,7 +92,7 @@ void SystemUtil::SetCommandLineArgs(std::vector<std::string> args) {
 
 host::Color SystemUtil::HexToColor(std::string_view hexString) {
     if (!hexString.empty() && hexString.front() == '#') {
-        return ParseHex(hexString.substr(1)).value_or(host::Color(0.0f, 0.0f, 0.0f, 0.0f));
+        return host::Color::FromHexDigits(hexString.substr(1)).value_or(host::Color(0.0f, 0.0f, 0.0f, 0.0f));
     }
     for (const auto& [name, color] : COLOR_NAMES) {
         if (EqualsIgnoreCase(name, hexString)) {
