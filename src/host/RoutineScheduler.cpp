@@ -206,33 +206,30 @@ bool RoutineScheduler::IsDue(const Slot& slot) const {
 }
 
 void RoutineScheduler::ResumeWaiting() {
+    ResumePass(&RoutineScheduler::IsDue);
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    ResumePass(&RoutineScheduler::IsDueAtEndOfFrame);
+}
+
+bool RoutineScheduler::IsDueAtEndOfFrame(const Slot& slot) const {
+    return slot.waitKind == Wait::Kind::EndOfFrame;
+}
+
+void RoutineScheduler::ResumePass(bool (RoutineScheduler::*isDue)(const Slot&) const) {
     ++_phase;
     ++_iterating;
     const std::size_t count = _order.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t index = _order[i];
         const Slot& slot = _slots[index];
+        // A chain that started waiting during this pass waits for the next one.
         if (slot.ended || slot.running > 0 || slot.stopRequested || slot.wait == nullptr ||
             slot.suspendedPhase >= _phase) {
             continue;
         }
-        if (IsDue(slot)) {
-            Resume(index);
-        }
-    }
-    --_iterating;
-    Compact();
-}
-
-void RoutineScheduler::ResumeEndOfFrame() {
-    ++_phase;
-    ++_iterating;
-    const std::size_t count = _order.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t index = _order[i];
-        const Slot& slot = _slots[index];
-        if (!slot.ended && slot.running == 0 && !slot.stopRequested && slot.wait != nullptr &&
-            slot.waitKind == Wait::Kind::EndOfFrame && slot.suspendedPhase < _phase) {
+        if ((this->*isDue)(slot)) {
             Resume(index);
         }
     }

@@ -71,6 +71,9 @@ private:
     void Resume(std::uint32_t index);
     void End(std::uint32_t index);
     bool IsDue(const Slot& slot) const;
+    bool IsDueAtEndOfFrame(const Slot& slot) const;
+    // One pass in start order over the chains waiting since before it, resuming those `isDue` takes.
+    void ResumePass(bool (RoutineScheduler::*isDue)(const Slot&) const);
     void Compact();
 
     std::vector<Slot> _slots;
