@@ -3,7 +3,7 @@
 //   duplora-save export --data-dir DIR --assets DIR -o FILE
 //   duplora-save show FILE
 
-#include "SaveInspector.hpp"
+#include "SaveFileCommands.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -36,10 +36,10 @@ int main(int argc, char** argv) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
         app.exit(error);
-        return SaveInspector::EXIT_BAD_INPUT;
+        return SaveFileCommands::EXIT_BAD_INPUT;
     }
     if (*exportCommand) {
-        return SaveInspector::Export(dataDirectory, assetsDirectory, outputFile, std::cerr);
+        return SaveFileCommands::Export(dataDirectory, assetsDirectory, outputFile, std::cerr);
     }
-    return SaveInspector::Show(savedFile, std::cout, std::cerr);
+    return SaveFileCommands::Show(savedFile, std::cout, std::cerr);
 }

@@ -1,4 +1,4 @@
-#include "SaveInspector.hpp"
+#include "SaveFileCommands.hpp"
 
 #include "content/PuzzleDataBase.hpp"
 #include "content/UserData.hpp"
@@ -96,13 +96,13 @@ bool WriteWhole(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
 
 int Refuse(std::ostream& err, const std::string& message) {
     err << "duplora-save: " << message << '\n';
-    return SaveInspector::EXIT_BAD_INPUT;
+    return SaveFileCommands::EXIT_BAD_INPUT;
 }
 
 } // namespace
 
-int SaveInspector::Export(const fs::path& dataDirectory, const fs::path& assetsDirectory,
-                          const fs::path& outputFile, std::ostream& err) {
+int SaveFileCommands::Export(const fs::path& dataDirectory, const fs::path& assetsDirectory,
+                             const fs::path& outputFile, std::ostream& err) {
     std::error_code error;
     if (!fs::is_directory(dataDirectory, error)) {
         return Refuse(err, "the data folder " + dataDirectory.string() + " does not exist");
@@ -156,7 +156,7 @@ int SaveInspector::Export(const fs::path& dataDirectory, const fs::path& assetsD
     return EXIT_OK;
 }
 
-int SaveInspector::Show(const fs::path& file, std::ostream& out, std::ostream& err) {
+int SaveFileCommands::Show(const fs::path& file, std::ostream& out, std::ostream& err) {
     std::string reason;
     const auto bytes = ReadBounded(file, NrbfLimits{}.maxBytes, reason);
     if (!bytes) {

@@ -1,4 +1,4 @@
-#include "SaveInspector.hpp"
+#include "SaveFileCommands.hpp"
 
 #include "host/PreferenceStore.hpp"
 #include "host/ResourceStore.hpp"
@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SaveInspectorTest : public testing::Test {
+class SaveFileCommandsTest : public testing::Test {
 protected:
     void TearDown() override {
         host::PreferenceStore::Instance() = host::PreferenceStore();
@@ -21,22 +21,22 @@ protected:
     }
 
     int Export(const fs::path& dataDirectory, const fs::path& assets = DUPLORA_TEST_ASSETS_DIR) {
-        return SaveInspector::Export(dataDirectory, assets, _folder.Path() / "out.bin", _err);
+        return SaveFileCommands::Export(dataDirectory, assets, _folder.Path() / "out.bin", _err);
     }
 
     TempFolder _folder;
     std::ostringstream _err;
 };
 
-TEST_F(SaveInspectorTest, ExportedProgressShowsAsTheGameReadsIt) {
+TEST_F(SaveFileCommandsTest, ExportedProgressShowsAsTheGameReadsIt) {
     TempFolder data;
     const std::string preferences = R"({"IsOnSound": 2, "Score": 55, "ItemCount": 3})";
     TempFolder::WriteFile(data.Path() / "prefs.json", preferences);
-    ASSERT_EQ(Export(data.Path()), SaveInspector::EXIT_OK) << _err.str();
+    ASSERT_EQ(Export(data.Path()), SaveFileCommands::EXIT_OK) << _err.str();
     EXPECT_EQ(TempFolder::ReadFile(data.Path() / "prefs.json"), preferences);
 
     std::ostringstream out;
-    ASSERT_EQ(SaveInspector::Show(_folder.Path() / "out.bin", out, _err), SaveInspector::EXIT_OK)
+    ASSERT_EQ(SaveFileCommands::Show(_folder.Path() / "out.bin", out, _err), SaveFileCommands::EXIT_OK)
         << _err.str();
     const auto json = nlohmann::json::parse(out.str(), nullptr, false);
     ASSERT_FALSE(json.is_discarded()) << out.str();
@@ -49,25 +49,27 @@ TEST_F(SaveInspectorTest, ExportedProgressShowsAsTheGameReadsIt) {
     EXPECT_EQ(json.size(), 5U);
 }
 
-TEST_F(SaveInspectorTest, BadInputIsRefusedWithExitTwoAndLeftAsItWas) {
+TEST_F(SaveFileCommandsTest, BadInputIsRefusedWithExitTwoAndLeftAsItWas) {
     TempFolder damaged;
     TempFolder::WriteFile(damaged.Path() / "prefs.json", "{\"Score\": ");
     TempFolder empty;
-    EXPECT_EQ(Export(damaged.Path()), SaveInspector::EXIT_BAD_INPUT);
+    EXPECT_EQ(Export(damaged.Path()), SaveFileCommands::EXIT_BAD_INPUT);
     // The player's damaged file stays where it is; only the store's private copy is moved aside.
     EXPECT_EQ(TempFolder::ReadFile(damaged.Path() / "prefs.json"), "{\"Score\": ");
     EXPECT_EQ(std::distance(fs::directory_iterator(damaged.Path()), fs::directory_iterator()), 1);
-    EXPECT_EQ(Export(empty.Path()), SaveInspector::EXIT_BAD_INPUT);
-    EXPECT_EQ(Export(_folder.Path() / "missing"), SaveInspector::EXIT_BAD_INPUT);
+    EXPECT_EQ(Export(empty.Path()), SaveFileCommands::EXIT_BAD_INPUT);
+    EXPECT_EQ(Export(_folder.Path() / "missing"), SaveFileCommands::EXIT_BAD_INPUT);
     TempFolder::WriteFile(empty.Path() / "prefs.json", "{}");
-    EXPECT_EQ(Export(empty.Path(), empty.Path()), SaveInspector::EXIT_BAD_INPUT);
+    EXPECT_EQ(Export(empty.Path(), empty.Path()), SaveFileCommands::EXIT_BAD_INPUT);
     EXPECT_FALSE(fs::exists(_folder.Path() / "out.bin"));
 
     std::ostringstream out;
     TempFolder::WriteFile(_folder.Path() / "garbage.bin", std::string(100, '\x07'));
-    EXPECT_EQ(SaveInspector::Show(_folder.Path() / "garbage.bin", out, _err), SaveInspector::EXIT_BAD_INPUT);
-    EXPECT_EQ(SaveInspector::Show(_folder.Path() / "none.bin", out, _err), SaveInspector::EXIT_BAD_INPUT);
-    EXPECT_EQ(SaveInspector::Show(_folder.Path(), out, _err), SaveInspector::EXIT_BAD_INPUT);
+    EXPECT_EQ(SaveFileCommands::Show(_folder.Path() / "garbage.bin", out, _err),
+              SaveFileCommands::EXIT_BAD_INPUT);
+    EXPECT_EQ(SaveFileCommands::Show(_folder.Path() / "none.bin", out, _err),
+              SaveFileCommands::EXIT_BAD_INPUT);
+    EXPECT_EQ(SaveFileCommands::Show(_folder.Path(), out, _err), SaveFileCommands::EXIT_BAD_INPUT);
     EXPECT_TRUE(out.str().empty());
     EXPECT_NE(_err.str().find("garbage.bin is not a saved progress record"), std::string::npos) << _err.str();
 }

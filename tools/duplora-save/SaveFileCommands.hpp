@@ -6,7 +6,7 @@
 // The save inspector's two commands. Each returns the process exit code: 0 when done, 2 when the
 // input is refused (with one line on `err` saying why), 1 when the output cannot be written. Neither
 // changes the folders or files it reads.
-class SaveInspector {
+class SaveFileCommands {
 public:
     static constexpr int EXIT_OK = 0;
     static constexpr int EXIT_WRITE_FAILED = 1;
