@@ -5,8 +5,8 @@
 #include "host/PreferenceStore.hpp"
 #include "host/ResourceStore.hpp"
 #include "platform/PlatformServices.hpp"
-#include "platform/TempFolder.hpp"
 #include "services/NetworkManager.hpp"
+#include "support/TemporaryFolder.hpp"
 #include "support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -54,6 +54,6 @@ protected:
 
     static host::PreferenceStore& Store() { return host::PreferenceStore::Instance(); }
 
-    TempFolder _folder;
+    TemporaryFolder _folder;
     std::unique_ptr<test::TestWorld> _world;
 };

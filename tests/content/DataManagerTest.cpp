@@ -158,15 +158,15 @@ class DataManagerContentError : public DataManagerTest, public testing::WithPara
 
 TEST_P(DataManagerContentError, StopsStartUpWithOneLineNamingTheFileAndLeavesProgressAlone) {
     const BrokenContent& broken = GetParam();
-    TempFolder assets;
+    TemporaryFolder assets;
     if (broken.rootRecord != nullptr) {
         std::filesystem::create_directories(assets.Path() / "Data");
-        TempFolder::WriteFile(assets.Path() / "Data" / "PuzzleDataBase.json", broken.rootRecord);
+        TemporaryFolder::WriteFile(assets.Path() / "Data" / "PuzzleDataBase.json", broken.rootRecord);
     }
     host::ResourceStore::Instance().SetRoot(assets.Path());
     Store().SetInt("Score", 77);
     Store().SetInt("a_THEME_BASIC", 1);
-    const std::string before = TempFolder::ReadFile(_folder.Path() / "prefs.json");
+    const std::string before = TemporaryFolder::ReadFile(_folder.Path() / "prefs.json");
 
     host::HostLogCapture capture;
     std::shared_ptr<const PuzzleDataBase> catalogue;
@@ -182,7 +182,7 @@ TEST_P(DataManagerContentError, StopsStartUpWithOneLineNamingTheFileAndLeavesPro
     EXPECT_EQ(manager->UserData(), nullptr);
     EXPECT_NE(manager->ContentError().find(broken.named), std::string::npos) << manager->ContentError();
     EXPECT_EQ(capture.Count("start-up stopped"), 1U);
-    EXPECT_EQ(TempFolder::ReadFile(_folder.Path() / "prefs.json"), before);
+    EXPECT_EQ(TemporaryFolder::ReadFile(_folder.Path() / "prefs.json"), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

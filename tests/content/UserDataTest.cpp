@@ -126,9 +126,9 @@ TEST_F(UserDataTest, OnlyAHigherScoreIsStoredAndPostedOnce) {
     EXPECT_EQ(capture.Count(SUBMITTED), 0U);
 
     // A write of the same value would hide a regression, so the file is watched instead of the value.
-    const std::string before = TempFolder::ReadFile(_folder.Path() / "prefs.json");
+    const std::string before = TemporaryFolder::ReadFile(_folder.Path() / "prefs.json");
     data.UpdateScore(30);
-    EXPECT_EQ(TempFolder::ReadFile(_folder.Path() / "prefs.json"), before);
+    EXPECT_EQ(TemporaryFolder::ReadFile(_folder.Path() / "prefs.json"), before);
 
     data.UpdateScore(31);
     EXPECT_EQ(data.Score(), 31);

@@ -2,7 +2,7 @@
 
 #include "host/Console.hpp"
 #include "host/ManualClock.hpp"
-#include "platform/TempFolder.hpp"
+#include "support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +60,11 @@ TEST(AnalyticsSinkFormat, LinesAreWrittenAsTheGameSentThem) {
 
 class AnalyticsSinkTest : public ::testing::Test {
 protected:
-    std::string FileText() const { return TempFolder::ReadFile(_folder.Path() / AnalyticsSink::FILE_NAME); }
+    std::string FileText() const {
+        return TemporaryFolder::ReadFile(_folder.Path() / AnalyticsSink::FILE_NAME);
+    }
 
-    TempFolder _folder;
+    TemporaryFolder _folder;
     host::ManualClock _clock;
 };
 
@@ -81,7 +83,7 @@ TEST_F(AnalyticsSinkTest, EachEventIsOnDiskAsSoonAsItIsSent) {
 }
 
 TEST_F(AnalyticsSinkTest, EventsAreAppendedToAnEarlierRun) {
-    TempFolder::WriteFile(_folder.Path() / AnalyticsSink::FILE_NAME, "earlier\n");
+    TemporaryFolder::WriteFile(_folder.Path() / AnalyticsSink::FILE_NAME, "earlier\n");
     AnalyticsSink sink(_folder.Path(), [this] { return _clock.Now(); });
     sink.LogEvent("E");
     EXPECT_EQ(FileText().rfind("earlier\n{", 0), 0u);

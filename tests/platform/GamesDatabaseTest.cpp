@@ -1,7 +1,7 @@
 #include "platform/GamesDatabase.hpp"
 
 #include "host/HostLogCapture.hpp"
-#include "platform/TempFolder.hpp"
+#include "support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -36,7 +36,7 @@ protected:
         return std::string(read.data.begin(), read.data.end());
     }
 
-    TempFolder _folder;
+    TemporaryFolder _folder;
 };
 
 TEST_F(GamesDatabaseTest, PlayerIdIsStablePerFolderAndDiffersBetweenFolders) {
@@ -50,7 +50,7 @@ TEST_F(GamesDatabaseTest, PlayerIdIsStablePerFolderAndDiffersBetweenFolders) {
     GamesDatabase again(File());
     EXPECT_EQ(again.PlayerId(), first);
 
-    TempFolder other;
+    TemporaryFolder other;
     GamesDatabase elsewhere(other.Path() / "games.sqlite");
     EXPECT_NE(elsewhere.PlayerId(), first);
 }
@@ -182,7 +182,7 @@ TEST_F(GamesDatabaseTest, ConflictingCopiesAreSettledAtTheNextOpen) {
              Case{"original strategy keeps the stored copy", ConflictStrategy::USE_ORIGINAL, 10s, 20s,
                   "first"},
          }) {
-        TempFolder folder;
+        TemporaryFolder folder;
         GamesDatabase db(folder.Path() / "games.sqlite");
         const auto a = db.OpenSavedGame("userdata", c.strategy);
         const auto b = db.OpenSavedGame("userdata", c.strategy);
@@ -203,14 +203,14 @@ TEST_F(GamesDatabaseTest, ConflictingCopiesAreSettledAtTheNextOpen) {
 
 TEST_F(GamesDatabaseTest, CorruptFileIsMovedAsideOnceAndAFreshOneServes) {
     const std::string garbage = "this is not a database, but it is long enough to look like a header......";
-    TempFolder::WriteFile(File(), garbage);
+    TemporaryFolder::WriteFile(File(), garbage);
     host::HostLogCapture capture;
 
     GamesDatabase db(File());
 
     EXPECT_EQ(capture.Count("moved aside"), 1u);
     EXPECT_EQ(capture.Lines().size(), 1u);
-    EXPECT_EQ(TempFolder::ReadFile(_folder.Path() / "games.sqlite.bad"), garbage);
+    EXPECT_EQ(TemporaryFolder::ReadFile(_folder.Path() / "games.sqlite.bad"), garbage);
     ASSERT_TRUE(db.IsOpen());
     EXPECT_FALSE(db.HasConsent());
     EXPECT_EQ(Save(db, "userdata", "fresh"), SavedGameStatus::SUCCESS);

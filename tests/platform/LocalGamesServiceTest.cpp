@@ -4,7 +4,7 @@
 #include "host/HostLogCapture.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
-#include "platform/TempFolder.hpp"
+#include "support/TemporaryFolder.hpp"
 #include "support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ protected:
         return loaded.value_or(LeaderboardScores{});
     }
 
-    TempFolder _folder;
+    TemporaryFolder _folder;
     test::TestWorld _world;
     std::unique_ptr<LocalGamesService> _service;
 };
@@ -195,7 +195,7 @@ TEST_F(LocalGamesServiceTest, SavedGameRoundTripThroughHandles) {
 TEST_F(LocalGamesServiceTest, UnusableStoreLeavesTheGameSignedOut) {
     _service.reset();
     // The data folder is a file: the store can neither be opened nor made.
-    TempFolder::WriteFile(_folder.Path() / "data", "a file");
+    TemporaryFolder::WriteFile(_folder.Path() / "data", "a file");
     host::HostLogCapture capture;
     _service = std::make_unique<LocalGamesService>(_folder.Path() / "data");
     std::optional<std::string> message;

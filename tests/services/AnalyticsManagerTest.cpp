@@ -3,8 +3,8 @@
 #include "host/HostLogCapture.hpp"
 #include "platform/AnalyticsSink.hpp"
 #include "platform/PlatformServices.hpp"
-#include "platform/TempFolder.hpp"
 #include "services/AnalyticsEventParam.hpp"
+#include "support/TemporaryFolder.hpp"
 #include "support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -155,7 +155,7 @@ TEST_F(AnalyticsManagerTest, EmptyNameOrEmptyBuilderSendsNothing) {
 }
 
 TEST(AnalyticsManagerLines, EventsReachTheSinkAsJsonLines) {
-    TempFolder folder;
+    TemporaryFolder folder;
     {
         double now = 0.0;
         auto sink = std::make_unique<platform::AnalyticsSink>(folder.Path(), [&now] { return now; });
@@ -178,7 +178,7 @@ TEST(AnalyticsManagerLines, EventsReachTheSinkAsJsonLines) {
         platform::PlatformServices::Reset();
     }
     EXPECT_EQ(
-        TempFolder::ReadFile(folder.Path() / platform::AnalyticsSink::FILE_NAME),
+        TemporaryFolder::ReadFile(folder.Path() / platform::AnalyticsSink::FILE_NAME),
         "{\"t\": 2.5, \"event\": \"LogTest\", \"params\": [[\"int\", \"int\", 1], [\"string\", \"text\", "
         "\"string\"], [\"float\", \"double\", 0.10000000149011612]]}\n"
         "{\"t\": 2.5, \"event\": \"Vantu_logo_show\", \"params\": []}\n");

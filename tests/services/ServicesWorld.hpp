@@ -6,9 +6,9 @@
 #include "platform/LocalGamesService.hpp"
 #include "platform/PlatformServices.hpp"
 #include "platform/SimulatedAdService.hpp"
-#include "platform/TempFolder.hpp"
 #include "services/AdmobData.hpp"
 #include "services/NetworkManager.hpp"
+#include "support/TemporaryFolder.hpp"
 #include "support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ protected:
         ASSERT_TRUE(_ads->notifications().Flush(std::chrono::seconds(5)));
     }
 
-    TempFolder _folder;
+    TemporaryFolder _folder;
     std::unique_ptr<test::TestWorld> _world;
     platform::SimulatedAdService* _ads = nullptr;
 };

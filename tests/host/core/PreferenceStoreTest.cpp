@@ -1,7 +1,7 @@
 #include "host/PreferenceStore.hpp"
 #include "host/HostLogCapture.hpp"
 
-#include "TemporaryFolder.hpp"
+#include "support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

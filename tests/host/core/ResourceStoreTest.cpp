@@ -1,8 +1,8 @@
 #include "host/ResourceStore.hpp"
 #include "host/HostLogCapture.hpp"
 
-#include "TemporaryFolder.hpp"
 #include "TestAssets.hpp"
+#include "support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "host/PreferenceStore.hpp"
 #include "host/ResourceStore.hpp"
-#include "platform/TempFolder.hpp"
+#include "support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,16 +24,16 @@ protected:
         return SaveFileCommands::Export(dataDirectory, assets, _folder.Path() / "out.bin", _err);
     }
 
-    TempFolder _folder;
+    TemporaryFolder _folder;
     std::ostringstream _err;
 };
 
 TEST_F(SaveFileCommandsTest, ExportedProgressShowsAsTheGameReadsIt) {
-    TempFolder data;
+    TemporaryFolder data;
     const std::string preferences = R"({"IsOnSound": 2, "Score": 55, "ItemCount": 3})";
-    TempFolder::WriteFile(data.Path() / "prefs.json", preferences);
+    TemporaryFolder::WriteFile(data.Path() / "prefs.json", preferences);
     ASSERT_EQ(Export(data.Path()), SaveFileCommands::EXIT_OK) << _err.str();
-    EXPECT_EQ(TempFolder::ReadFile(data.Path() / "prefs.json"), preferences);
+    EXPECT_EQ(TemporaryFolder::ReadFile(data.Path() / "prefs.json"), preferences);
 
     std::ostringstream out;
     ASSERT_EQ(SaveFileCommands::Show(_folder.Path() / "out.bin", out, _err), SaveFileCommands::EXIT_OK)
@@ -50,21 +50,21 @@ TEST_F(SaveFileCommandsTest, ExportedProgressShowsAsTheGameReadsIt) {
 }
 
 TEST_F(SaveFileCommandsTest, BadInputIsRefusedWithExitTwoAndLeftAsItWas) {
-    TempFolder damaged;
-    TempFolder::WriteFile(damaged.Path() / "prefs.json", "{\"Score\": ");
-    TempFolder empty;
+    TemporaryFolder damaged;
+    TemporaryFolder::WriteFile(damaged.Path() / "prefs.json", "{\"Score\": ");
+    TemporaryFolder empty;
     EXPECT_EQ(Export(damaged.Path()), SaveFileCommands::EXIT_BAD_INPUT);
     // The player's damaged file stays where it is; only the store's private copy is moved aside.
-    EXPECT_EQ(TempFolder::ReadFile(damaged.Path() / "prefs.json"), "{\"Score\": ");
+    EXPECT_EQ(TemporaryFolder::ReadFile(damaged.Path() / "prefs.json"), "{\"Score\": ");
     EXPECT_EQ(std::distance(fs::directory_iterator(damaged.Path()), fs::directory_iterator()), 1);
     EXPECT_EQ(Export(empty.Path()), SaveFileCommands::EXIT_BAD_INPUT);
     EXPECT_EQ(Export(_folder.Path() / "missing"), SaveFileCommands::EXIT_BAD_INPUT);
-    TempFolder::WriteFile(empty.Path() / "prefs.json", "{}");
+    TemporaryFolder::WriteFile(empty.Path() / "prefs.json", "{}");
     EXPECT_EQ(Export(empty.Path(), empty.Path()), SaveFileCommands::EXIT_BAD_INPUT);
     EXPECT_FALSE(fs::exists(_folder.Path() / "out.bin"));
 
     std::ostringstream out;
-    TempFolder::WriteFile(_folder.Path() / "garbage.bin", std::string(100, '\x07'));
+    TemporaryFolder::WriteFile(_folder.Path() / "garbage.bin", std::string(100, '\x07'));
     EXPECT_EQ(SaveFileCommands::Show(_folder.Path() / "garbage.bin", out, _err),
               SaveFileCommands::EXIT_BAD_INPUT);
     EXPECT_EQ(SaveFileCommands::Show(_folder.Path() / "none.bin", out, _err),

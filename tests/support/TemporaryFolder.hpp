@@ -3,11 +3,14 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unistd.h>
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// A fresh, empty folder under the system's temporary folder for one test, removed with everything in
+// it at the end. One counter for the whole process, so no two folders of a test program meet.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
@@ -29,13 +32,18 @@ public:
     void Write(const std::string& relative, std::string_view bytes) const {
         const std::filesystem::path file = _path / relative;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        WriteFile(file, bytes);
     }
 
-    std::string Read(const std::string& relative) const {
-        std::ifstream in(_path / relative, std::ios::binary);
+    std::string Read(const std::string& relative) const { return ReadFile(_path / relative); }
+
+    static std::string ReadFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
 private:
