@@ -50,5 +50,6 @@ function(duplora_test name)
     DUPLORA_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
   duplora_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${name}")
+  # Test names carry the case index or its given name, never the printed bytes of a case.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS "${name}")
 endfunction()
