@@ -1,5 +1,8 @@
 #include "content/PuzzleDataBase.hpp"
 
+// Sections: the catalogue reader; records and fields; mode records; themes; parts and pictures; the
+// root record; the catalogue and its loading.
+
 #include "host/Debug.hpp"
 #include "host/ResourceStore.hpp"
 
@@ -41,6 +44,8 @@ private:
     std::map<std::string, std::shared_ptr<const PuzzleThemeData>> _themes;
     std::set<std::string> _ids;
 };
+
+// Records and fields: each reader refuses a missing or mistyped value and names the field.
 
 // A JSON number that a float holds without becoming infinite. Finite doubles beyond float's range are
 // refused too, so nothing authored as a number reaches the game as infinity.
@@ -123,6 +128,8 @@ std::shared_ptr<const host::Sprite> CatalogueReader::Sprite(const host::Json& re
     return sprite;
 }
 
+// Mode records, refused whole when any field is missing or out of range.
+
 std::optional<PuzzleModeData> CatalogueReader::Mode(const host::Json& root, const char* key,
                                                     const std::string& file) {
     const auto found = root.find(key);
@@ -166,6 +173,8 @@ std::optional<PuzzleModeData> CatalogueReader::Mode(const host::Json& root, cons
     return PuzzleModeData(values);
 }
 
+// Themes, read once each however many pictures name them.
+
 std::shared_ptr<const PuzzleThemeData> CatalogueReader::Theme(const std::string& path) {
     if (const auto known = _themes.find(path); known != _themes.end()) {
         return known->second;
@@ -185,6 +194,8 @@ std::shared_ptr<const PuzzleThemeData> CatalogueReader::Theme(const std::string&
     _themes.emplace(path, theme);
     return theme;
 }
+
+// Parts and pictures; a picture is refused whole when any of its parts is.
 
 std::optional<PuzzleImagePart> CatalogueReader::Part(const host::Json& entry, std::size_t index,
                                                      const std::string& file) {
@@ -261,6 +272,8 @@ std::shared_ptr<const PuzzleImageData> CatalogueReader::Picture(const std::strin
                                                    std::move(imageParts));
 }
 
+// The root record: the pictures are read only once all three modes are sound.
+
 std::shared_ptr<const PuzzleDataBase> CatalogueReader::Read(std::string_view path) {
     const std::string rootPath(path);
     const auto root = Record(rootPath);
@@ -300,6 +313,8 @@ std::shared_ptr<const PuzzleDataBase> CatalogueReader::Read(std::string_view pat
 }
 
 } // namespace
+
+// The catalogue itself, and its loading, which logs the reader's one problem.
 
 PuzzleDataBase::PuzzleDataBase(std::vector<std::shared_ptr<const PuzzleImageData>> mainPuzzleData,
                                PuzzleModeData themeBasicModeData, PuzzleModeData themeMasterModeData,

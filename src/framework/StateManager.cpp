@@ -1,5 +1,8 @@
 #include "framework/StateManager.hpp"
 
+// Sections: set-up; queries; transition requests; input blocker and trace; component hooks;
+// transition routines; step routines; start-up.
+
 #include "framework/LoadingScreen.hpp"
 #include "host/Application.hpp"
 #include "host/HostLog.hpp"

@@ -1,5 +1,8 @@
 #include "host/Object.hpp"
 
+// Sections: counters and helpers; creation, copies and destruction; activity and the hierarchy;
+// paths and searches; transforms and rectangles; components.
+
 #include "host/Application.hpp"
 #include "host/CloneMap.hpp"
 #include "host/ConstructionScope.hpp"
@@ -12,6 +15,8 @@
 namespace host {
 
 namespace {
+
+// Counters and helpers.
 
 std::size_t createdCount = 0;
 std::size_t destroyedCount = 0;
@@ -32,6 +37,8 @@ Object* FindChild(const Object& parent, std::string_view name) {
 }
 
 } // namespace
+
+// Creation, copies and destruction; the scene manager holds the roots and runs the hooks.
 
 Object::Object(Token, std::string name) : _name(std::move(name)), _instanceId(nextInstanceId++) {
     ++createdCount;
@@ -136,6 +143,8 @@ void Object::DontDestroyOnLoad(Object* object) {
     Scenes().MarkSurvivor(object);
 }
 
+// Activity and the hierarchy: a change refreshes the hooks of the whole subtree.
+
 void Object::SetActive(bool active) {
     if (_activeSelf == active) {
         return;
@@ -224,6 +233,8 @@ std::size_t Object::SiblingIndex() const {
     return static_cast<std::size_t>(found - siblings.begin());
 }
 
+// Paths and searches by name.
+
 std::string Object::Path() const {
     if (_parent == nullptr) {
         return _name;
@@ -266,6 +277,8 @@ Object* Object::FindInScene(std::string_view path) {
     }
     return nullptr;
 }
+
+// Transforms and rectangles: world values come from the parents on every call, never from a cache.
 
 void Object::SetLocalPosition(Vector3 position) {
     _localPosition = position;
@@ -340,6 +353,8 @@ bool Object::ContainsWorldPoint(Vector2 worldPoint) const {
     return local.x >= rect.x && local.x <= rect.x + rect.width && local.y >= rect.y &&
            local.y <= rect.y + rect.height;
 }
+
+// Components, registered with the scene manager as they are attached.
 
 Component* Object::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();

@@ -1,5 +1,8 @@
 #include "host/SceneManager.hpp"
 
+// Sections: scenes; roots and survivors; awakening and activity; the frame update; destruction; the
+// end of the frame; searches.
+
 #include "host/Application.hpp"
 #include "host/Component.hpp"
 #include "host/ConstructionScope.hpp"
@@ -20,6 +23,8 @@ namespace {
 constexpr int MAX_DESTROY_ROUNDS = 64;
 
 } // namespace
+
+// Scenes: registration and loading, at once or at the end of the frame.
 
 SceneManager::~SceneManager() {
     DestroyAll();
@@ -70,6 +75,8 @@ void SceneManager::Build(const std::string& name) {
     builder();
 }
 
+// Roots and survivors, the two lists that own the parentless objects.
+
 std::shared_ptr<Object> SceneManager::MakeObject(std::string name) {
     return std::make_shared<Object>(Object::Token{}, std::move(name));
 }
@@ -103,6 +110,8 @@ void SceneManager::MarkSurvivor(Object* root) {
     taken->_survivor = true;
     _survivors.push_back(std::move(taken));
 }
+
+// Awakening and activity: components made in a construction scope wake together when it closes.
 
 void SceneManager::RegisterComponent(Component* component) {
     _components.push_back(component);
@@ -171,6 +180,8 @@ void SceneManager::RefreshActive(Object& object, bool parentActive) {
     }
 }
 
+// The frame update, each component's Start coming just before its first Update.
+
 void SceneManager::Update() {
     // Components added during the phase start updating next frame.
     const std::size_t count = _components.size();
@@ -189,6 +200,8 @@ void SceneManager::Update() {
         component->Update();
     }
 }
+
+// Destruction: marked at once, torn down at the end of the frame in rounds.
 
 void SceneManager::MarkDestroy(Object* object, float delaySeconds) {
     if (delaySeconds > 0.0f) {
@@ -308,6 +321,8 @@ void SceneManager::RemoveComponents() {
     std::erase_if(_pendingAwake, [](const Component* component) { return component->_destroyMarked; });
 }
 
+// The end of the frame: due timed destroys, the destroy rounds, a pending load; and the final teardown.
+
 void SceneManager::EndFrame() {
     const double now = Time::timeAsDouble();
     for (std::size_t i = 0; i < _timedDestroys.size();) {
@@ -360,6 +375,8 @@ void SceneManager::DestroyAll() {
         EndFrame();
     }
 }
+
+// Searches over the live components.
 
 Component* SceneManager::FirstComponentWhere(bool (*matches)(const Component&)) const {
     for (Component* component : _components) {

@@ -1,5 +1,8 @@
 #include "host/TweenRunner.hpp"
 
+// Sections: helpers; starting and looking up; the target's values; stepping one tween; advancing,
+// ending and compacting; cancelling and queries.
+
 #include "host/CanvasGroup.hpp"
 #include "host/Debug.hpp"
 #include "host/Image.hpp"
@@ -36,6 +39,8 @@ double Now(bool realtime) {
 }
 
 } // namespace
+
+// Starting and looking up: a handle's serial tells its tween from a later one in the same slot.
 
 Tween TweenRunner::Start(Kind kind, Object* target, Vector3 to, Color toColor, float from, float duration,
                          std::function<void(float)> setter) {
@@ -107,6 +112,8 @@ void TweenRunner::FinishIfInstant(const TweenHandle& handle) {
         Compact();
     }
 }
+
+// The target's values: read when the tween starts, after its delay, and written at every step.
 
 void TweenRunner::CaptureStart(Record& record, Object& target) {
     switch (record.kind) {
@@ -207,6 +214,8 @@ void TweenRunner::Apply(Record& record, Object& target, float eased) {
     }
 }
 
+// One tween through its delay, start, progress and completion.
+
 bool TweenRunner::Step(std::uint32_t index) {
     const std::uint64_t serial = _records[index].serial;
     const std::shared_ptr<Object> target = _records[index].target.lock();
@@ -276,6 +285,8 @@ bool TweenRunner::Step(std::uint32_t index) {
     return false;
 }
 
+// Advancing every tween; ended records are compacted only once no step is running.
+
 void TweenRunner::Advance() {
     ++_iterating;
     const std::size_t count = _order.size();
@@ -315,6 +326,8 @@ void TweenRunner::Compact() {
     });
     _endedInOrder = 0;
 }
+
+// Cancelling and queries.
 
 void TweenRunner::Cancel(const TweenHandle& handle) {
     if (IsActive(handle)) {

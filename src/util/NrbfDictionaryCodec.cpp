@@ -1,5 +1,8 @@
 #include "util/NrbfDictionaryCodec.hpp"
 
+// Sections: type names and bucket counts; class descriptions; key hashing and checks; writing;
+// reading back.
+
 #include "util/NrbfArrayValue.hpp"
 #include "util/NrbfClassValue.hpp"
 #include "util/NrbfStreamWriter.hpp"
@@ -12,6 +15,8 @@
 #include <string_view>
 
 namespace {
+
+// The runtime's type names and bucket counts, so that the bytes are those the runtime writes.
 
 const std::string STRING_TYPE =
     "[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
@@ -55,6 +60,8 @@ std::int64_t NextPrime(std::int64_t minimum) {
     }
 }
 
+// Class descriptions, built once and shared by every dictionary written or read.
+
 std::shared_ptr<const NrbfClassInfo> ComparerInfo() {
     static const auto info = std::make_shared<NrbfClassInfo>(NrbfDictionaryCodec::COMPARER_CLASS_NAME, "");
     return info;
@@ -92,6 +99,8 @@ const NrbfTypeInfo& PairType() {
     static const NrbfTypeInfo type = NrbfTypeInfo::SystemClass(NrbfDictionaryCodec::PAIR_CLASS_NAME);
     return type;
 }
+
+// Key hashing, refusals and the type checks of reading back.
 
 // A hash of eight bytes at a time: keys are short and alike ("12_THEME_BASIC"), and a general byte
 // hash costs several times the probe it feeds. The final mix spreads every bit into the low ones the
@@ -133,6 +142,8 @@ bool IsObjectOf(const NrbfValue& value, const NrbfClassInfo& expected) {
 }
 
 } // namespace
+
+// Writing, as a value tree or straight to a stream; both give the same records.
 
 const std::string NrbfDictionaryCodec::DICTIONARY_CLASS_NAME =
     "System.Collections.Generic.Dictionary`2[" + STRING_TYPE + "," + BOOLEAN_TYPE + "]";
@@ -224,6 +235,8 @@ std::size_t NrbfDictionaryCodec::ExpectedSize(const NrbfStringBoolDictionary& en
     }
     return size;
 }
+
+// Reading back: the serialised form is checked member by member before any entry is taken.
 
 NrbfResult<NrbfStringBoolDictionary> NrbfDictionaryCodec::FromValue(NrbfValue value) {
     if (value.GetKind() != NrbfValue::Kind::CLASS) {

@@ -1,5 +1,8 @@
 #include "PackChecker.hpp"
 
+// Sections: value checks; reading records and sprites; mode records; themes; a picture's parts;
+// pictures; the whole pack.
+
 #include "PackLayout.hpp"
 #include "PartAuthor.hpp"
 #include "content/FindMixRule.hpp"
@@ -13,6 +16,8 @@ namespace author {
 
 namespace {
 
+// Value checks shared by every record.
+
 bool IsInteger(const nlohmann::json& value) {
     return value.is_number_integer() || value.is_number_unsigned();
 }
@@ -22,6 +27,8 @@ bool IsKnownRule(int rule) {
 }
 
 } // namespace
+
+// Reading records and sprites; a file that cannot be read becomes one problem and is skipped.
 
 void PackChecker::Problem(const std::string& file, const std::string& message) {
     _problems.push_back(file + ": " + message);
@@ -58,6 +65,8 @@ std::optional<Image> PackChecker::ReadSprite(const std::string& path, const std:
     }
     return image;
 }
+
+// Mode records: every field the game reads, with its type and range.
 
 std::optional<PackChecker::ModeRule> PackChecker::CheckMode(const nlohmann::json& root, const char* key,
                                                             int playMode) {
@@ -97,6 +106,8 @@ std::optional<PackChecker::ModeRule> PackChecker::CheckMode(const nlohmann::json
     return rule;
 }
 
+// Themes, checked once each however many pictures name them.
+
 std::optional<std::string> PackChecker::CheckTheme(const std::string& path) {
     if (const auto known = _themes.find(path); known != _themes.end()) {
         return known->second;
@@ -119,6 +130,8 @@ std::optional<std::string> PackChecker::CheckTheme(const std::string& path) {
     _themes[path] = name;
     return name;
 }
+
+// A picture's parts: whole pixels, a visible change, no overlap, and agreement with the modified copy.
 
 void PackChecker::CheckParts(const std::string& file, const std::string& id, const Image& picture,
                              const std::vector<Part>& parts) {
@@ -177,6 +190,8 @@ void PackChecker::CheckParts(const std::string& file, const std::string& id, con
         }
     }
 }
+
+// Pictures: the record, its parts, and enough admitted parts for every mode it plays in.
 
 void PackChecker::CheckPicture(const std::string& path, const std::vector<ModeRule>& modes) {
     const auto record = ReadRecord(path);
@@ -268,6 +283,8 @@ void PackChecker::CheckPicture(const std::string& path, const std::vector<ModeRu
         }
     }
 }
+
+// The whole pack, from the root record down; the problems of one run replace the last run's.
 
 std::vector<std::string> PackChecker::Check() {
     _problems.clear();

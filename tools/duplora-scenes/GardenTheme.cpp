@@ -1,10 +1,15 @@
 #include "GardenTheme.hpp"
 
+// Sections: kinds, detail bits and palette; construction and each kind's traits; composing a
+// scene; the backdrop; the painters of each kind.
+
 #include <cmath>
 
 namespace scenes {
 
 namespace {
+
+// The kinds of object, their detail bits and the palette.
 
 enum Kind { FENCE, FLOWER, BUSH, MUSHROOM, BUTTERFLY, WATERING_CAN, BIRDHOUSE, SNAIL, SUN, BEE };
 
@@ -32,6 +37,8 @@ std::string N(double value) {
 }
 
 } // namespace
+
+// Construction and each kind's traits, which tell the change planner what it may alter.
 
 GardenTheme::GardenTheme()
     : Theme("Garden", "garden", OUTLINE,
@@ -98,6 +105,8 @@ ItemTraits GardenTheme::Traits(const SceneItem& item) const {
     }
     return traits;
 }
+
+// Composing a scene back to front, with the objects only a modified copy may bring in.
 
 Scene GardenTheme::Compose(SceneRandom& random) const {
     Scene scene;
@@ -201,6 +210,8 @@ Scene GardenTheme::Compose(SceneRandom& random) const {
     return scene;
 }
 
+// The backdrop, drawn from its own seed so that both copies share it exactly.
+
 void GardenTheme::PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const {
     SceneRandom random(seed);
     svg.Define("<linearGradient id=\"gardensky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
@@ -230,6 +241,8 @@ void GardenTheme::PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const {
         svg.Path("M" + N(x) + ' ' + N(y) + " l2 -6 l2 6", Style::Line(Colour::FromHex(0x55a630), 1.2));
     }
 }
+
+// The painters, one per kind, in local units around the object's origin.
 
 void GardenTheme::PaintItem(const SceneItem& item, SvgWriter& svg) const {
     switch (item.kind) {

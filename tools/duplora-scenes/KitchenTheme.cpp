@@ -1,10 +1,15 @@
 #include "KitchenTheme.hpp"
 
+// Sections: kinds, detail bits and palette; construction and each kind's traits; composing a
+// scene; the backdrop; the painters of each kind.
+
 #include <cmath>
 
 namespace scenes {
 
 namespace {
+
+// The kinds of object, their detail bits and the palette.
 
 enum Kind { CUP, JAR, BOTTLE, POT, KETTLE, FRUIT, CLOCK, PLANT, CABINET, PLATE, UTENSIL };
 
@@ -34,6 +39,8 @@ const std::vector<Colour> CERAMICS = {Colour::FromHex(0xe76f51), Colour::FromHex
                                       Colour::FromHex(0xf4a6a6), Colour::FromHex(0x8ab17d)};
 
 } // namespace
+
+// Construction and each kind's traits, which tell the change planner what it may alter.
 
 KitchenTheme::KitchenTheme()
     : Theme("Kitchen", "kitchen", OUTLINE,
@@ -104,6 +111,8 @@ ItemTraits KitchenTheme::Traits(const SceneItem& item) const {
     }
     return traits;
 }
+
+// Composing a scene back to front, with the objects only a modified copy may bring in.
 
 Scene KitchenTheme::Compose(SceneRandom& random) const {
     Scene scene;
@@ -216,6 +225,8 @@ Scene KitchenTheme::Compose(SceneRandom& random) const {
     return scene;
 }
 
+// The backdrop, drawn from its own seed so that both copies share it exactly.
+
 void KitchenTheme::PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const {
     SceneRandom random(seed);
     const Colour wall =
@@ -259,6 +270,8 @@ void KitchenTheme::PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const {
     svg.Rect(-4, COUNTER + 12, PICTURE_SIZE + 8, 6, Style::Fill(Colour::FromHex(0xa3b18a)));
     svg.Rect(0, COUNTER + 18, PICTURE_SIZE, PICTURE_SIZE - COUNTER, Style::Fill(Colour::FromHex(0x6d6875)));
 }
+
+// The painters, one per kind, in local units around the object's origin.
 
 void KitchenTheme::PaintItem(const SceneItem& item, SvgWriter& svg) const {
     switch (item.kind) {

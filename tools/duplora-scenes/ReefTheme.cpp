@@ -1,11 +1,16 @@
 #include "ReefTheme.hpp"
 
+// Sections: kinds, detail bits and palette; construction and each kind's traits; composing a
+// scene; the backdrop; the painters of each kind.
+
 #include <cmath>
 #include <tuple>
 
 namespace scenes {
 
 namespace {
+
+// The kinds of object, their detail bits and the palette.
 
 enum Kind { FISH, CORAL, SHELL, STARFISH, BUBBLES, CRAB, JELLYFISH, SEAWEED, ROCK };
 
@@ -33,6 +38,8 @@ std::string N(double value) {
 }
 
 } // namespace
+
+// Construction and each kind's traits, which tell the change planner what it may alter.
 
 ReefTheme::ReefTheme()
     : Theme("Reef", "reef", OUTLINE,
@@ -89,6 +96,8 @@ ItemTraits ReefTheme::Traits(const SceneItem& item) const {
     }
     return traits;
 }
+
+// Composing a scene back to front, with the objects only a modified copy may bring in.
 
 Scene ReefTheme::Compose(SceneRandom& random) const {
     Scene scene;
@@ -178,6 +187,8 @@ Scene ReefTheme::Compose(SceneRandom& random) const {
     return scene;
 }
 
+// The backdrop, drawn from its own seed so that both copies share it exactly.
+
 void ReefTheme::PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const {
     SceneRandom random(seed);
     svg.Define("<linearGradient id=\"water\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
@@ -209,6 +220,8 @@ void ReefTheme::PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const {
         svg.Path("M" + N(x) + ' ' + N(y) + " q15 -5 30 0", Style::Line(Colour::FromHex(0xd4a373), 2));
     }
 }
+
+// The painters, one per kind, in local units around the object's origin.
 
 void ReefTheme::PaintItem(const SceneItem& item, SvgWriter& svg) const {
     switch (item.kind) {

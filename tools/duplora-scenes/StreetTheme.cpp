@@ -1,10 +1,15 @@
 #include "StreetTheme.hpp"
 
+// Sections: kinds, detail bits and palette; construction and each kind's traits; composing a
+// scene; the backdrop; the painters of each kind.
+
 #include <cmath>
 
 namespace scenes {
 
 namespace {
+
+// The kinds of object, their detail bits and the palette.
 
 enum Kind {
     HOUSE,
@@ -62,6 +67,8 @@ std::string N(double value) {
 }
 
 } // namespace
+
+// Construction and each kind's traits, which tell the change planner what it may alter.
 
 StreetTheme::StreetTheme()
     : Theme("Street", "street", OUTLINE,
@@ -144,6 +151,8 @@ ItemTraits StreetTheme::Traits(const SceneItem& item) const {
     }
     return traits;
 }
+
+// Composing a scene back to front, with the objects only a modified copy may bring in.
 
 Scene StreetTheme::Compose(SceneRandom& random) const {
     Scene scene;
@@ -297,6 +306,8 @@ Scene StreetTheme::Compose(SceneRandom& random) const {
     return scene;
 }
 
+// The backdrop, drawn from its own seed so that both copies share it exactly.
+
 void StreetTheme::PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const {
     SceneRandom random(seed);
     svg.Define("<linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
@@ -328,6 +339,8 @@ void StreetTheme::PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const {
     svg.Rect(0, ROAD_BOTTOM + 6, PICTURE_SIZE, PICTURE_SIZE - ROAD_BOTTOM,
              Style::Fill(Colour::FromHex(0xd9d4c7)));
 }
+
+// The painters, one per kind, in local units around the object's origin.
 
 void StreetTheme::PaintItem(const SceneItem& item, SvgWriter& svg) const {
     switch (item.kind) {

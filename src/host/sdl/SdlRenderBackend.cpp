@@ -1,5 +1,8 @@
 #include "host/sdl/SdlRenderBackend.hpp"
 
+// Sections: colour and text layout helpers; construction and the frame texture; a frame and
+// screenshots; drawing objects, images and texts; panels and quads.
+
 #include "host/Application.hpp"
 #include "host/Canvas.hpp"
 #include "host/HostLog.hpp"
@@ -21,6 +24,8 @@
 namespace host {
 
 namespace {
+
+// Colour channels and text layout: runs cut into lines, alignments as fractions of the box.
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -86,6 +91,8 @@ float VerticalPlace(Text::Alignment alignment) {
 
 } // namespace
 
+// Construction and the frame texture, made again whenever the output changes size.
+
 SdlRenderBackend::SdlRenderBackend(SdlDisplay& display, std::filesystem::path fontFile,
                                    ConsoleOverlay* overlay)
     : _display(display), _overlay(overlay), _textures(display.Renderer()),
@@ -120,6 +127,8 @@ bool SdlRenderBackend::PrepareTarget() {
     }
     return SDL_SetRenderTarget(_display.Renderer(), _target) == 0;
 }
+
+// A frame, canvas by canvas with the console overlay on top, and screenshots of the last frame.
 
 void SdlRenderBackend::Render(const Application& application) {
     (void)application;
@@ -160,6 +169,8 @@ bool SdlRenderBackend::SaveScreenshot(const std::filesystem::path& path) {
     }
     return saved;
 }
+
+// Drawing the tree: the images and texts of active objects, each object before its children.
 
 void SdlRenderBackend::DrawObject(const Object& object) {
     if (!object.activeInHierarchy()) {
@@ -263,6 +274,8 @@ void SdlRenderBackend::DrawText(const Text& text) {
         }
     }
 }
+
+// Quads: an upright panel as a plain rectangle, anything else as a textured quad, turned or mirrored.
 
 void SdlRenderBackend::DrawPanel(const std::array<Vector2, 4>& corners, Color color) {
     const bool upright = corners[0].x == corners[1].x && corners[1].y == corners[2].y &&
