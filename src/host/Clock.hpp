@@ -8,6 +8,9 @@ namespace host {
 // Drift: the application sums frame deltas in doubles and the waits and tweens compare elapsed time
 // with a tolerance of 1e-6 s (`Wait::TIME_EPSILON`), so a 0.5 s wait stepped at 1/60 s ends on frame 30
 // exactly, never one frame late because a float sum came out at 0.49999.
+//
+// Contract: `Now` is read once when the application is made and then once per frame, after the input
+// poll and before the frame's updates; it must not block, and must not go back in time.
 class Clock {
 public:
     virtual ~Clock() = default;

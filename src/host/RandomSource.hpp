@@ -10,6 +10,11 @@ namespace host {
 // Where the game's randomness comes from: cryptographic bytes (the shuffles that order pictures and
 // differences) and new clock-seeded pseudo-random generators. The process-wide source is the system's;
 // a test swaps in its own (see `ScriptedRandomSource`) for the length of a `Scope`.
+//
+// Contract: either call may come whenever the game shuffles or draws. `GetBytes` fills every byte it is
+// given and never fails: a source without real randomness falls back rather than leave bytes unset. A
+// draw that lands outside the even range asks again, so a source must not give only high bytes (all
+// 0xFF) for ever. A source must outlive every `Scope` that makes it current.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
