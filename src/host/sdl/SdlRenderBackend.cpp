@@ -320,7 +320,6 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, bool opaque, const SDL_Rec
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
     SDL_SetTextureBlendMode(texture, opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(texture, opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Renderer* renderer = _display.Renderer();
     if (!mirrored && std::abs(angle) < 0.01) {
         SDL_RenderCopyF(renderer, texture, source, &destination);
