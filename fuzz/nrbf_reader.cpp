@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the saved-game reader, both as a bare object graph and as the progress
 // record's class. Whatever the reader accepts must write back and read again to the same tree, so a
-// graph the reader lets through is always one the writer can carry.
+// graph the reader lets through is always one the writer can carry. The record's fast paths (reading
+// a stream laid out as written, writing straight from the object) must agree with the general path
+// through the value tree: the same streams accepted, the same record read, the same bytes written.
 
 #include "util/NrbfClassSchema.hpp"
 #include "util/NrbfReader.hpp"
@@ -40,9 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     auto record = Serializer::FromBytes(UserDataSchema(), bytes);
+    auto viaTree = graph ? Serializer::FromValue(UserDataSchema(), graph.Value())
+                         : NrbfResult<NrbfObject>(graph.Error());
+    if (bool(record) != bool(viaTree) || (record && !(record.Value() == viaTree.Value()))) {
+        std::abort();
+    }
     if (record) {
         auto written = Serializer::ToBytes(record.Value());
-        if (!written) {
+        auto writtenViaTree = NrbfWriter::Write(Serializer::ToValue(record.Value()));
+        if (!written || !writtenViaTree || written.Value() != writtenViaTree.Value()) {
             std::abort();
         }
         auto again = Serializer::FromBytes(UserDataSchema(), written.Value());
