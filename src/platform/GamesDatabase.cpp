@@ -65,9 +65,15 @@ std::filesystem::path AsidePath(const std::filesystem::path& path) {
 }
 
 // The journal files belong to the database they were written for and must never meet a fresh one.
-void MoveWithJournals(const std::filesystem::path& from, const std::filesystem::path& to) {
+// False, with the reason, when the database itself could not be moved; its journals then stay too.
+bool MoveWithJournals(const std::filesystem::path& from, const std::filesystem::path& to,
+                      std::string& reason) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
+    if (error) {
+        reason = error.message();
+        return false;
+    }
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         std::filesystem::path journal = from;
         journal += suffix;
@@ -77,6 +83,16 @@ void MoveWithJournals(const std::filesystem::path& from, const std::filesystem::
             std::filesystem::rename(journal, journalAside, error);
         }
     }
+    return true;
+}
+
+// What a failed open says about the file. Only a file that is not ours (not a database, damaged, or a
+// database of another schema) is replaced; a failure of the disk, the folder or the memory says nothing
+// about the file, so it stays as it is for a later run that has the space or the rights.
+bool SaysTheFileIsDamaged(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+           primary == SQLITE_MISMATCH || primary == SQLITE_SCHEMA;
 }
 
 } // namespace
@@ -88,9 +104,16 @@ GamesDatabase::GamesDatabase(std::filesystem::path path) : _path(std::move(path)
     }
     std::string reason;
     OpenOutcome outcome = TryOpen(reason);
-    if (outcome == OpenOutcome::UNUSABLE) {
+    if (outcome == OpenOutcome::DAMAGED) {
         const std::filesystem::path aside = AsidePath(_path);
-        MoveWithJournals(_path, aside);
+        std::string moveError;
+        if (!MoveWithJournals(_path, aside, moveError)) {
+            host::HostLog::Write(host::LogLevel::ERROR, "Games service: " + _path.string() +
+                                                            " is not a usable database (" + reason +
+                                                            ") and cannot be moved aside (" + moveError +
+                                                            "); it is left as it is and you play signed out");
+            return;
+        }
         host::HostLog::Write(host::LogLevel::ERROR,
                              "Games service: " + _path.string() + " is not a usable database (" + reason +
                                  "); moved aside to " + aside.string() + " and started afresh, signed out");
@@ -104,8 +127,10 @@ GamesDatabase::GamesDatabase(std::filesystem::path path) : _path(std::move(path)
         host::HostLog::Write(host::LogLevel::ERROR, "Games service: " + _path.string() +
                                                         " is locked by another program; playing signed out");
     } else if (outcome != OpenOutcome::OPEN) {
-        host::HostLog::Write(host::LogLevel::ERROR, "Games service: cannot open " + _path.string() + " (" +
-                                                        reason + "); playing signed out");
+        host::HostLog::Write(host::LogLevel::ERROR,
+                             "Games service: cannot open " + _path.string() + " (" + reason +
+                                 "); it is left untouched and you play signed out until the disk or folder "
+                                 "allows it");
     }
 }
 
@@ -122,7 +147,7 @@ GamesDatabase::OpenOutcome GamesDatabase::TryOpen(std::string& reason) {
     if (openCode != SQLITE_OK) {
         reason = sqlite3_errstr(openCode);
         Close();
-        return existed ? OpenOutcome::UNUSABLE : OpenOutcome::CANNOT_CREATE;
+        return existed && SaysTheFileIsDamaged(openCode) ? OpenOutcome::DAMAGED : OpenOutcome::ENVIRONMENT;
     }
     sqlite3_extended_result_codes(_db, 1);
 
@@ -155,7 +180,20 @@ GamesDatabase::OpenOutcome GamesDatabase::TryOpen(std::string& reason) {
         }
     }
     if (schemaReady && code == SQLITE_OK) {
-        code = sqlite3_exec(_db, "PRAGMA quick_check; COMMIT", nullptr, nullptr, nullptr);
+        // The check reports damage as rows of text, not as an error code.
+        SqliteStatement check;
+        code = check.Prepare(_db, "PRAGMA quick_check");
+        const int step = code == SQLITE_OK ? check.Step() : code;
+        if (step == SQLITE_ROW && check.ColumnString(0) != "ok") {
+            reason = check.ColumnString(0);
+            Close();
+            return existed ? OpenOutcome::DAMAGED : OpenOutcome::ENVIRONMENT;
+        }
+        code = step == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(_db);
+        check = SqliteStatement();
+        if (code == SQLITE_OK) {
+            code = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
+        }
         if (code == SQLITE_OK) {
             return OpenOutcome::OPEN;
         }
@@ -166,7 +204,7 @@ GamesDatabase::OpenOutcome GamesDatabase::TryOpen(std::string& reason) {
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
         return OpenOutcome::LOCKED;
     }
-    return existed ? OpenOutcome::UNUSABLE : OpenOutcome::CANNOT_CREATE;
+    return existed && SaysTheFileIsDamaged(code) ? OpenOutcome::DAMAGED : OpenOutcome::ENVIRONMENT;
 }
 
 bool GamesDatabase::PrepareStatements() {

@@ -18,9 +18,12 @@ namespace platform {
 // named saved games. Names and bytes from callers go in through bound parameters and come back
 // verbatim; what is read back is checked against the same bounds as what is written.
 //
-// A file that is not a usable database is moved aside and replaced by a fresh one; a file that another
-// program holds locked is left alone and the store stays closed for this run. Either is reported once.
-// A closed store refuses every operation. Used from one thread.
+// A file that is not ours (not a database, damaged, another schema) is moved aside and replaced by a
+// fresh one. A file that another program holds locked, or that cannot be opened for a reason of the
+// environment (disk full, I/O error, read-only folder, no permission), is left untouched and the store
+// stays closed for this run. Each is reported once. A closed store refuses every operation, and a write
+// that fails (no space) is rolled back and reported to its caller, so what was stored stays. Used from
+// one thread.
 class GamesDatabase {
 public:
     static constexpr std::size_t MAX_NAME_BYTES = 100;
@@ -65,7 +68,7 @@ public:
     ReadResult ReadSavedGame(std::string_view name);
 
 private:
-    enum class OpenOutcome { OPEN, LOCKED, UNUSABLE, CANNOT_CREATE };
+    enum class OpenOutcome { OPEN, LOCKED, DAMAGED, ENVIRONMENT };
 
     OpenOutcome TryOpen(std::string& reason);
     bool PrepareStatements();

@@ -1,6 +1,7 @@
 #include "platform/GamesDatabase.hpp"
 
 #include "host/HostLogCapture.hpp"
+#include "support/FileSizeCap.hpp"
 #include "support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,54 @@ TEST_F(GamesDatabaseTest, FileWithAForeignSchemaIsMovedAside) {
     EXPECT_EQ(capture.Count("moved aside"), 1u);
     EXPECT_TRUE(db.IsOpen());
     EXPECT_TRUE(std::filesystem::exists(_folder.Path() / "games.sqlite.bad"));
+}
+
+TEST_F(GamesDatabaseTest, DamagedPageIsFoundAtOpenAndMovedAside) {
+    {
+        GamesDatabase db(File());
+        ASSERT_EQ(Save(db, "userdata", std::string(20000, 'x')), SavedGameStatus::SUCCESS);
+    }
+    // The header and the schema on the first page stay readable; the saved game's pages do not.
+    std::string bytes = TemporaryFolder::ReadFile(File());
+    ASSERT_GT(bytes.size(), 16384u);
+    std::fill(bytes.begin() + 8192, bytes.begin() + 16384, '\x5a');
+    TemporaryFolder::WriteFile(File(), bytes);
+    host::HostLogCapture capture;
+    GamesDatabase db(File());
+    EXPECT_EQ(capture.Count("moved aside"), 1u);
+    EXPECT_TRUE(db.IsOpen());
+}
+
+// A full disk says nothing about the file: what is stored stays, at the failed write and at the next
+// start, and nothing is moved aside.
+TEST_F(GamesDatabaseTest, FullDiskKeepsThePlayerAndTheSavedGames) {
+    std::string playerId;
+    {
+        GamesDatabase db(File());
+        playerId = db.PlayerId();
+        ASSERT_EQ(Save(db, "userdata", "kept"), SavedGameStatus::SUCCESS);
+        ASSERT_TRUE(db.ReportScore(BOARD, playerId, 40));
+
+        const FileSizeCap cap(64 * 1024);
+        EXPECT_NE(Save(db, "userdata", std::string(1 << 20, 'n')), SavedGameStatus::SUCCESS);
+        EXPECT_EQ(Read(db, "userdata"), "kept");
+    }
+    {
+        // The next start, with the disk still full: not a byte for the database's shared-memory file.
+        const FileSizeCap cap(0);
+        host::HostLogCapture capture;
+        GamesDatabase db(File());
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_EQ(capture.Count("left untouched"), 1u);
+        EXPECT_EQ(capture.Count("moved aside"), 0u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "games.sqlite.bad"));
+    GamesDatabase later(File());
+    EXPECT_EQ(later.PlayerId(), playerId);
+    EXPECT_EQ(Read(later, "userdata"), "kept");
+    const LeaderboardScores top = later.LoadScores(BOARD, playerId, LeaderboardStart::TOP_SCORES, 10);
+    ASSERT_EQ(top.entries.size(), 1u);
+    EXPECT_EQ(top.entries[0].value, 40);
 }
 
 TEST_F(GamesDatabaseTest, LockedFileIsLeftInPlaceAndTheStoreRefuses) {
