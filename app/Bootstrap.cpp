@@ -5,6 +5,7 @@
 
 #include "host/Application.hpp"
 #include "host/Console.hpp"
+#include "host/DataFolderLock.hpp"
 #include "host/HostLog.hpp"
 #include "host/ManualClock.hpp"
 #include "host/PreferenceStore.hpp"
@@ -82,6 +83,18 @@ int Bootstrap::Run(const AppOptions& options) {
     std::filesystem::create_directories(options.dataDir, folderError);
     if (folderError) {
         Report("Data folder " + options.dataDir.string() + " cannot be made: " + folderError.message());
+    }
+    // Held until the run ends: a second copy on the folder would undo this one's writes.
+    std::string lockError;
+    const host::DataFolderLock folderLock(options.dataDir, lockError);
+    if (folderLock.Result() == host::DataFolderLock::Outcome::TAKEN) {
+        Report("Another copy of the game is using the data folder " + options.dataDir.string() +
+               "; close it first, or start this copy with --data-dir and another folder");
+        return AppOptions::EXIT_EXPECTATION_FAILED;
+    }
+    if (folderLock.Result() == host::DataFolderLock::Outcome::UNAVAILABLE) {
+        Report("Data folder " + options.dataDir.string() + " cannot be locked (" + lockError +
+               "); playing on, but do not start a second copy on it");
     }
     host::PreferenceStore::Instance().Open(options.dataDir);
     host::ResourceStore::Instance().SetRoot(options.assetsDir);

@@ -18,6 +18,7 @@ namespace host {
 namespace {
 
 constexpr int MAX_CORRUPT_COPIES = 1000;
+constexpr const char* TEMPORARY_INFIX = ".tmp-";
 
 // Writes all of `text` to `fd`, going on after short writes and interruptions.
 bool WriteAll(int fd, const std::string& text) {
@@ -96,6 +97,7 @@ void PreferenceStore::DeleteAll() {
 void PreferenceStore::Load() {
     const std::filesystem::path file = *FilePath();
     std::error_code ec;
+    RemoveLeftoverTemporaries();
     if (!std::filesystem::exists(file, ec)) {
         return;
     }
@@ -133,6 +135,19 @@ void PreferenceStore::Load() {
         values.emplace(key, value.get<int>());
     }
     _values = std::move(values);
+}
+
+void PreferenceStore::RemoveLeftoverTemporaries() {
+    // A process that died between making its temporary file and the rename left it behind; the one
+    // writer of the folder is this store, so whatever carries the temporary prefix is such a leftover.
+    // Removing a link removes the link, never what it points to.
+    const std::string prefix = std::string(FILE_NAME) + TEMPORARY_INFIX;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(*_dataDirectory, ec)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
 }
 
 void PreferenceStore::MoveAside(const std::string& reason) {
@@ -175,14 +190,16 @@ void PreferenceStore::WriteThrough() {
 
 bool PreferenceStore::WriteFile(const std::string& text, std::string& error) {
     const std::filesystem::path file = *FilePath();
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
     std::error_code ec;
     std::filesystem::create_directories(*_dataDirectory, ec);
 
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file of a name nobody else uses (mkostemp opens with O_CREAT | O_EXCL), so no other
+    // writer truncates it and no link planted in the folder is followed.
+    std::string pattern = file.string() + TEMPORARY_INFIX + "XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    const std::filesystem::path temporary = pattern;
     if (fd < 0) {
-        error = "cannot create " + temporary.string() + ": " + std::strerror(errno);
+        error = "cannot create a temporary file next to " + file.string() + ": " + std::strerror(errno);
         return false;
     }
     const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;

@@ -11,9 +11,10 @@ namespace host {
 
 // The device's persistent integers by string key. With a data folder the values live in
 // `<data dir>/prefs.json`, one JSON object, and every change is written through at once by an atomic
-// replace (temporary file in the same folder, write, flush and fsync, rename), so the file on disk is
-// always either the previous whole state or the new whole state. Without a data folder the store lives
-// in memory only.
+// replace (a fresh temporary file of its own name in the same folder, write, flush and fsync, rename),
+// so the file on disk is always either the previous whole state or the new whole state. A write that
+// fails (a full disk) leaves the previous file. Without a data folder the store lives in memory only.
+// One store writes a folder at a time: the start-up holds the folder's DataFolderLock.
 //
 // A file that cannot be read (not JSON, not an object, a value that is not a 32-bit integer, too large)
 // is moved aside as prefs.json.corrupt-<n>, reported once in the log, and the store starts from
@@ -52,6 +53,7 @@ public:
 
 private:
     void Load();
+    void RemoveLeftoverTemporaries();
     void MoveAside(const std::string& reason);
     void WriteThrough();
     bool WriteFile(const std::string& text, std::string& error);

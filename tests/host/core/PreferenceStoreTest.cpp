@@ -1,6 +1,7 @@
 #include "host/PreferenceStore.hpp"
 #include "host/HostLogCapture.hpp"
 
+#include "support/FileSizeCap.hpp"
 #include "support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,40 @@ TEST_F(PreferenceStoreTest, CrashBeforeTheReplaceLeavesThePreviousFileWhole) {
     store.SetBeforeReplaceHook(nullptr);
     store.SetInt("IsOnSound", 0);
     EXPECT_EQ(FileContents(), (nlohmann::json{{"Score", 1}, {"ItemCount", 9}, {"IsOnSound", 0}}));
-    EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "prefs.json.tmp"));
+    // The next start clears what the crash left behind.
+    PreferenceStore restarted(_folder.Path());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder.Path()), {}), 1);
+}
+
+TEST_F(PreferenceStoreTest, FullDiskKeepsThePreviousFileAndSaysSoOnce) {
+    PreferenceStore store(_folder.Path());
+    store.SetInt("Score", 1);
+    const std::string before = _folder.Read("prefs.json");
+    {
+        const FileSizeCap cap(0);
+        store.SetInt("Score", 2);
+        store.SetInt("ItemCount", 3);
+    }
+    EXPECT_EQ(_folder.Read("prefs.json"), before);
+    EXPECT_EQ(_log.Count("cannot be written"), 1U);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder.Path()), {}), 1);
+    // Once there is room again the next change writes everything the store holds.
+    store.SetInt("IsOnSound", 1);
+    EXPECT_EQ(FileContents(), (nlohmann::json{{"Score", 2}, {"ItemCount", 3}, {"IsOnSound", 1}}));
+}
+
+TEST_F(PreferenceStoreTest, LinksInTheFolderAreNeverFollowed) {
+    TemporaryFolder elsewhere;
+    elsewhere.Write("victim", "keep me");
+    const std::filesystem::path victim = elsewhere.Path() / "victim";
+    for (const char* name : {"prefs.json.tmp", "prefs.json.tmp-000000", "prefs.json.tmp-XXXXXX"}) {
+        std::filesystem::create_symlink(victim, _folder.Path() / name);
+    }
+    PreferenceStore store(_folder.Path());
+    store.SetInt("Score", 1);
+    EXPECT_EQ(elsewhere.Read("victim"), "keep me");
+    EXPECT_EQ(FileContents(), (nlohmann::json{{"Score", 1}}));
+    EXPECT_FALSE(std::filesystem::is_symlink(_folder.Path() / "prefs.json"));
 }
 
 TEST_F(PreferenceStoreTest, WriteFailureIsLoggedOnceUntilWritingWorksAgain) {

@@ -1,0 +1,10 @@
+# The refused copy wrote nothing: the progress is byte for byte what the first copy left.
+file(READ "${WORKING_DIR}/data/prefs.json" progress)
+if(NOT progress STREQUAL stored_progress)
+  message(FATAL_ERROR "prefs.json changed under the held lock: ${progress}")
+endif()
+file(GLOB written "${WORKING_DIR}/data/*")
+list(LENGTH written count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "the refused copy left files in the data folder: ${written}")
+endif()
