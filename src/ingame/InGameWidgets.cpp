@@ -24,31 +24,6 @@ constexpr Vector2 FULL_SCREEN{4000.0f, 4000.0f};
 constexpr Color CHECK_MARK_TINT{0.25f, 1.0f, 0.45f, 1.0f};
 constexpr Color DEBUG_MARKER_TINT{1.0f, 0.0f, 1.0f, 0.35f};
 
-Object* Node(const char* name, Object* parent, Vector2 position, Vector2 size) {
-    Object* object = Object::Create(name, parent);
-    object->SetLocalPosition(position);
-    object->SetSize(size);
-    return object;
-}
-
-host::Image* Panel(const char* name, Object* parent, Vector2 position, Vector2 size, Color color,
-                   bool raycastTarget = false) {
-    auto* image = Node(name, parent, position, size)->AddComponent<host::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(raycastTarget);
-    return image;
-}
-
-host::Text* Label(const char* name, Object* parent, Vector2 position, Vector2 size, const std::string& text,
-                  int fontSize, Color color) {
-    auto* label = Node(name, parent, position, size)->AddComponent<host::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
 struct MessageStyle {
     const char* key;
     Color color;
@@ -65,14 +40,40 @@ constexpr Vector2 MESSAGE_SIZE{1400.0f, 220.0f};
 constexpr Vector2 SHADOW_OFFSET{7.0f, -7.0f};
 
 Object* Message(const MessageStyle& style, Object* parent) {
-    Object* message = Node(style.key, parent, {0.0f, 0.0f}, MESSAGE_SIZE);
-    Label("Shadow", message, SHADOW_OFFSET, MESSAGE_SIZE, style.key, MESSAGE_FONT_SIZE,
-          Color(0.0f, 0.0f, 0.0f, 0.7f));
-    Label("Label", message, {0.0f, 0.0f}, MESSAGE_SIZE, style.key, MESSAGE_FONT_SIZE, style.color);
+    Object* message = InGameWidgets::Node(style.key, parent, {0.0f, 0.0f}, MESSAGE_SIZE);
+    InGameWidgets::Label("Shadow", message, SHADOW_OFFSET, MESSAGE_SIZE, style.key, MESSAGE_FONT_SIZE,
+                         Color(0.0f, 0.0f, 0.0f, 0.7f));
+    InGameWidgets::Label("Label", message, {0.0f, 0.0f}, MESSAGE_SIZE, style.key, MESSAGE_FONT_SIZE,
+                         style.color);
     return message;
 }
 
 } // namespace
+
+Object* InGameWidgets::Node(const char* name, Object* parent, Vector2 position, Vector2 size) {
+    Object* object = Object::Create(name, parent);
+    object->SetLocalPosition(position);
+    object->SetSize(size);
+    return object;
+}
+
+host::Image* InGameWidgets::Panel(const char* name, Object* parent, Vector2 position, Vector2 size,
+                                  Color color, bool raycastTarget) {
+    auto* image = Node(name, parent, position, size)->AddComponent<host::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+host::Text* InGameWidgets::Label(const char* name, Object* parent, Vector2 position, Vector2 size,
+                                 const std::string& text, int fontSize, Color color) {
+    auto* label = Node(name, parent, position, size)->AddComponent<host::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
+    return label;
+}
 
 Board* InGameWidgets::BuildBoard(Object* parent, const std::string& name, Vector2 position) {
     Object* root = Node("Board", parent, position, {BOARD_SIDE, BOARD_SIDE});

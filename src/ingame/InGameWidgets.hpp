@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Color.hpp"
 #include "host/Vector2.hpp"
 
 #include <string>
@@ -10,8 +11,10 @@ class InGameTimer;
 class Splash;
 
 namespace host {
+class Image;
 class Object;
-}
+class Text;
+} // namespace host
 
 // Builds the in-game widgets with their artwork, as an authored scene would lay them out, on an
 // overlay in reference-resolution units. Each builder makes a complete, wired widget under `parent`;
@@ -39,4 +42,13 @@ public:
     // `withBand` adds the background band and the blocking layer over the whole screen.
     static Splash* BuildSplash(host::Object* parent, const std::string& name, host::Vector2 position,
                                bool withBand);
+
+    // The plain pieces the widgets are made of, for the screens that hold them: an empty rectangle,
+    // a filled one (taking touches only when asked), and a text that takes none.
+    static host::Object* Node(const char* name, host::Object* parent, host::Vector2 position,
+                              host::Vector2 size);
+    static host::Image* Panel(const char* name, host::Object* parent, host::Vector2 position,
+                              host::Vector2 size, host::Color color, bool raycastTarget = false);
+    static host::Text* Label(const char* name, host::Object* parent, host::Vector2 position,
+                             host::Vector2 size, const std::string& text, int fontSize, host::Color color);
 };

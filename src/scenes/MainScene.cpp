@@ -9,7 +9,9 @@
 #include "host/Image.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
-#include "scenes/DemoRoundState.hpp"
+#include "ingame/InGameState.hpp"
+#include "scenes/ChallengeStartState.hpp"
+#include "scenes/InGameScreen.hpp"
 #include "services/NetworkManager.hpp"
 #include "sound/SoundManager.hpp"
 
@@ -73,7 +75,8 @@ void MainScene::Build() {
     Object* canvas = Object::Create(CANVAS_NAME);
     canvas->AddComponent<host::Canvas>();
     Object::DontDestroyOnLoad(canvas);
-    DemoRoundState* demoRound = DemoRoundState::Build(canvas);
+    ChallengeStartState* challengeStart = ChallengeStartState::Build(canvas);
+    InGameState* inGame = InGameScreen::Build(canvas);
     MessageBoxState* messageBox = MessageBoxState::Build(canvas);
 
     Object* managerObject = Object::Create("StateManager");
@@ -82,8 +85,8 @@ void MainScene::Build() {
     LoadingScreen* loadingScreen = BuildLoadingScreen(managerObject);
 
     auto* manager = managerObject->AddComponent<StateManager>();
-    manager->SetStates({demoRound, messageBox});
-    manager->SetStartStateName(DemoRoundState::STATE_NAME);
+    manager->SetStates({challengeStart, inGame, messageBox});
+    manager->SetStartStateName(ChallengeStartState::STATE_NAME);
     manager->SetLoadingScreen(loadingScreen);
     manager->SetBlockScreen(blockScreen);
     manager->AddServiceInitializer("BuildManager", [] { return BuildManager::Instance()->Init(); });

@@ -4,7 +4,7 @@
 // registered state, and the state manager ("StateManager") on an overlay of its own drawn above every
 // screen, with the input blocker and the loading curtain. The manager's start-up runs the service
 // initialisers in their fixed order (build information, data manager, sound manager, online-service
-// facade) and then shows the start state, "Demo Round".
+// facade) and then shows the start state, "Challenge Start", which opens "InGame" in challenge mode.
 //
 // Lifecycle: `Build` runs inside the scene build's construction scope, so everything is wired before
 // any of it is awoken. Both roots survive every later scene change, for the whole process: the state

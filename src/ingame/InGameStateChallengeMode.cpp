@@ -1,0 +1,105 @@
+// The in-game state's challenge mode: the start routine, the completion of a round straight into the
+// next, the continue offer and the continue itself, and the game over with the final score.
+
+#include "ingame/InGameState.hpp"
+
+#include "content/GameConstants.hpp"
+#include "content/UserData.hpp"
+#include "framework/StateManager.hpp"
+#include "ingame/InGameTimer.hpp"
+#include "services/AnalyticsEventParam.hpp"
+#include "services/AnalyticsManager.hpp"
+#include "sound/SoundManager.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using content::GameConstants;
+
+constexpr float CONTINUE_DELAY = 1.0f;
+
+void SendRoundEnd(const std::string& id, float playTime, int itemUse, const char* failure) {
+    AnalyticsManager::Instance()->EventLog("PlayChallengeRoundEnd", AnalyticsEventParam()
+                                                                        .AddParam("Puzzle_ID", id)
+                                                                        .AddParam("PlayTime", playTime)
+                                                                        .AddParam("Item_use", itemUse)
+                                                                        .AddParam("Failure", failure));
+}
+
+} // namespace
+
+host::Routine InGameState::ProcessStartChallengeMode() {
+    AnalyticsManager::Instance()->EventLog(
+        "PlayChallengeStart", AnalyticsEventParam().AddParam("Item_count", userData().ItemCount()));
+    SoundManager::Instance()->PlayBgm(GameConstants::BGM_CHALLENGE_MODE);
+    co_await host::WaitForNextFrame();
+}
+
+host::Routine InGameState::ProcessCompleteChallengeModeRound() {
+    SendRoundEnd(PlayListEntry(_currentRound).Id(), _roundPlayTime, _roundItemUsedCount, "false");
+    ++_currentRound;
+    BlockScreen(true);
+    _timer->Pause();
+    co_await host::WaitForSeconds(_roundClearDelay);
+    co_await HideBoards();
+    PlaySound(GameConstants::UIFX_CLEAR_ROUND);
+    std::vector<std::string> keys{"Clear", "Bonus Time"};
+    co_await ShowSplash(std::move(keys));
+    const float fill = _timer->IncreaseTime(_modeData.RoundTimeBonus());
+    co_await host::WaitForSeconds(fill + BONUS_TIME_DELAY);
+    RenewPlayList();
+    co_await InitializeRound(_currentRound);
+    co_await ShowBoards();
+    _timer->Resume();
+    BlockScreen(false);
+}
+
+host::Routine InGameState::ProcessWatchRewardVideoAdForChallange() {
+    struct Reward {
+        bool called = false;
+        float amount = 0.0f;
+    };
+    auto reward = std::make_shared<Reward>();
+    auto continueArgs = std::make_shared<ParamMap>();
+    (*continueArgs)[GameConstants::DATA_SCORE] = _score;
+    (*continueArgs)["CallbackReward"] = std::function<void(float)>([reward](float amount) {
+        reward->amount = amount;
+        reward->called = true;
+    });
+    StateManager* manager = StateManager::instance();
+    // Without a continue popup to show, the offer counts as declined.
+    if (!manager->PushState("Challenge Continue", std::move(continueArgs))) {
+        reward->called = true;
+    }
+    while (!reward->called) {
+        co_await host::WaitForEndOfFrame();
+    }
+    if (reward->amount > 0.0f) {
+        co_await ProcessContinuePlay();
+        co_return;
+    }
+    while (manager->nowTransitioning()) {
+        co_await host::WaitForNextFrame();
+    }
+    GameOverChallangeMode();
+}
+
+host::Routine InGameState::ProcessContinuePlay() {
+    BlockScreen(true);
+    ++_challengeCoutinuedCount;
+    co_await host::WaitForSeconds(CONTINUE_DELAY);
+    std::vector<std::string> keys{"Bonus Time"};
+    co_await ShowSplash(std::move(keys));
+    const float fill = _timer->IncreaseTime(_continueBonusTime);
+    co_await host::WaitForSeconds(fill + CONTINUE_DELAY);
+    co_await ShowBoards();
+    BlockScreen(false);
+}
+
+void InGameState::GameOverChallangeMode() {
+    SendRoundEnd(PlayListEntry(_currentRound).Id(), _roundPlayTime, _roundItemUsedCount, "true");
+    SetParam(GameConstants::DATA_SCORE, _score);
+    StateManager::instance()->PushState("Result", args());
+}

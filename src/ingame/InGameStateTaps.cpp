@@ -1,0 +1,121 @@
+// The in-game state's reactions while a round runs: correct and wrong taps, the round cleared, the
+// low-time warning with its release, and time over up to the mode's ending.
+
+#include "ingame/InGameState.hpp"
+
+#include "content/GameConstants.hpp"
+#include "host/AudioSource.hpp"
+#include "host/Image.hpp"
+#include "host/Object.hpp"
+#include "host/Tween.hpp"
+#include "ingame/Board.hpp"
+#include "ingame/InGameTimer.hpp"
+#include "ingame/Splash.hpp"
+
+namespace {
+
+using content::GameConstants;
+
+constexpr float WRONG_MARK_SCALE = 2.0f;
+constexpr float WRONG_MARK_IN_TIME = 0.2f;
+constexpr float WRONG_MARK_OUT_TIME = 0.2f;
+constexpr float WRONG_MARK_OUT_DELAY = 0.5f;
+
+} // namespace
+
+void InGameState::OnTouchCurrectPosition(int tokenIndex) {
+    OnFindDifference(tokenIndex);
+    _leftBoard->Check(tokenIndex);
+    _rightBoard->Check(tokenIndex);
+}
+
+void InGameState::OnFindDifference(int imageTokenIndex) {
+    SetScore(_score + 1);
+    SetFoundDifference(_foundDifference + 1);
+    if (_foundDifference >= _maxDifference) {
+        StartCoroutine(ProcessRoundCompleted(), "InGameState.ProcessRoundCompleted");
+    }
+    if (imageTokenIndex == _hintPuzzleTokenIndex) {
+        EndHint();
+    }
+    PlaySound(GameConstants::FX_FIND_DIFFERENCE);
+}
+
+void InGameState::OnTouchWrongPosition(host::Vector2 position) {
+    if (_foundDifference >= _maxDifference) {
+        return;
+    }
+    host::Object* mark = _wrongMarkImage->gameObject();
+    mark->SetPosition(position);
+    mark->SetLocalScale({WRONG_MARK_SCALE, WRONG_MARK_SCALE});
+    _wrongMarkImage->SetColor(_wrongMarkImage->color() * GameConstants::TRANSPARENT);
+    host::Tween::Cancel(mark);
+    host::Tween::Alpha(mark, 1.0f, WRONG_MARK_IN_TIME).SetRealtime();
+    host::Tween::Scale(mark, host::Vector2::one(), WRONG_MARK_IN_TIME)
+        .SetEase(host::Ease::OutBack)
+        .SetRealtime();
+    host::Tween::Alpha(mark, 0.0f, WRONG_MARK_OUT_TIME).SetDelay(WRONG_MARK_OUT_DELAY).SetRealtime();
+    PlaySound(GameConstants::FX_TOUCH_WRONG_POSITION);
+    _timer->DecreaseTime(_modeData.RoundTimePenalty());
+}
+
+host::Routine InGameState::ProcessRoundCompleted() {
+    _totalPlayTime += _roundPlayTime;
+    _totalItemUsedCount += _roundItemUsedCount;
+    if (isThemeMode()) {
+        co_await ProcessCompleteThemeModeRound();
+    } else {
+        co_await ProcessCompleteChallengeModeRound();
+    }
+}
+
+void InGameState::OnTimeWarning() {
+    _timeWarningCoroutine.Stop();
+    _timeWarningCoroutine = StartCoroutine(ProcessTimeWarning(), "InGameState.ProcessTimeWarning");
+}
+
+host::Routine InGameState::ProcessTimeWarning() {
+    host::Object* frame = _warningFrame->gameObject();
+    host::Tween::Cancel(frame);
+    host::Tween::Alpha(frame, 1.0f, _warningFrameBlinkInterval).SetLoopPingPong().SetRealtime();
+    _topSplash->ShowMessage("Hurry Up", false);
+    _hurryUpSource = PlayOwnSound(GameConstants::UIFX_HURRY_UP);
+    while (_hurryUpSource != nullptr && _hurryUpSource->isPlaying()) {
+        co_await host::WaitForEndOfFrame();
+    }
+    _hurryUpSource = nullptr;
+    _timeTickSource = PlayOwnSound(GameConstants::FX_TIME_TICK);
+    _timeWarningCoroutine.Reset();
+}
+
+void InGameState::OnWarningReleased() {
+    _timeWarningCoroutine.Stop();
+    _timeWarningCoroutine.Reset();
+    StopSound(_hurryUpSource);
+    StopSound(_timeTickSource);
+    host::Object* frame = _warningFrame->gameObject();
+    host::Tween::Cancel(frame);
+    host::Tween::Alpha(frame, 0.0f, _warningFrameBlinkInterval * _warningFrame->color().a).SetRealtime();
+}
+
+void InGameState::OnTimeOver() {
+    OnWarningReleased();
+    StartCoroutine(ProcessTimeOver(), "InGameState.ProcessTimeOver");
+}
+
+host::Routine InGameState::ProcessTimeOver() {
+    BlockScreen(true);
+    StopSound(_hintedAudioSource);
+    co_await HideBoards();
+    PlaySound(GameConstants::UIFX_GAME_OVER);
+    std::vector<std::string> keys{"Game Over"};
+    co_await ShowSplash(std::move(keys));
+    BlockScreen(false);
+    if (isThemeMode()) {
+        GameOverThemeMode();
+    } else if (_challengeCoutinuedCount < _maxCountinueCount) {
+        co_await ProcessWatchRewardVideoAdForChallange();
+    } else {
+        GameOverChallangeMode();
+    }
+}
