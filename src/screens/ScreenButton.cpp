@@ -1,0 +1,65 @@
+#include "screens/ScreenButton.hpp"
+
+#include "host/CloneMap.hpp"
+#include "host/Image.hpp"
+#include "host/Object.hpp"
+#include "host/Text.hpp"
+#include "host/Tween.hpp"
+#include "screens/ScreenArtwork.hpp"
+
+void ScreenButton::SetParts(host::Image* face, host::Image* lip, host::Image* icon, host::Text* label) {
+    _face = face;
+    _lip = lip;
+    _icon = icon;
+    _label = label;
+}
+
+void ScreenButton::SetLabel(std::string text) {
+    if (_label != nullptr) {
+        _label->SetText(std::move(text));
+    }
+}
+
+void ScreenButton::SetIcon(const std::string& name) {
+    if (_icon != nullptr) {
+        _icon->SetSprite(ScreenArtwork::Svg(name));
+        _icon->gameObject()->SetActive(_icon->sprite() != nullptr);
+    }
+}
+
+void ScreenButton::SetColors(host::Color face, host::Color lip) {
+    if (_face != nullptr) {
+        _face->SetColor(face);
+    }
+    if (_lip != nullptr) {
+        _lip->SetColor(lip);
+    }
+}
+
+void ScreenButton::OnPointerDown(host::Vector2 screenPosition) {
+    Button::OnPointerDown(screenPosition);
+    if (IsInteractable()) {
+        host::Tween::Cancel(gameObject());
+        host::Tween::Scale(gameObject(), {PRESSED_SCALE, PRESSED_SCALE}, PRESS_TIME)
+            .SetEase(host::Ease::OutQuad)
+            .SetRealtime(true);
+    }
+}
+
+void ScreenButton::OnPointerUp(host::Vector2 screenPosition) {
+    Button::OnPointerUp(screenPosition);
+    if (gameObject()->localScale().x < 1.0f) {
+        host::Tween::Cancel(gameObject());
+        host::Tween::Scale(gameObject(), {1.0f, 1.0f}, RELEASE_TIME)
+            .SetEase(host::Ease::OutBack)
+            .SetRealtime(true);
+    }
+}
+
+void ScreenButton::RemapReferences(const host::CloneMap& map) {
+    Button::RemapReferences(map);
+    _face = map.Remap(_face);
+    _lip = map.Remap(_lip);
+    _icon = map.Remap(_icon);
+    _label = map.Remap(_label);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "host/Button.hpp"
+#include "host/Color.hpp"
+#include "host/Vector2.hpp"
+
+#include <string>
+
+namespace host {
+class CloneMap;
+class Image;
+class Text;
+} // namespace host
+
+// A button of the screens' look: a rounded face on a darker lip, with an icon and/or a label. It
+// sinks a little while pressed and springs back when let go, so a touch is felt before the click
+// acts. `ScreenPieces` builds them; screens change the label, the icon and the colours later.
+//
+// Lifecycle contract: that of `host::Button`. The parts are set by the builder; a copy made with its
+// object follows the copied parts. The press animation runs on real time and never outlives the
+// button (tweens hold their target weakly).
+class ScreenButton : public host::Button {
+public:
+    static constexpr float PRESSED_SCALE = 0.94f;
+    static constexpr float PRESS_TIME = 0.08f;
+    static constexpr float RELEASE_TIME = 0.18f;
+
+    void SetParts(host::Image* face, host::Image* lip, host::Image* icon, host::Text* label);
+
+    host::Image* face() const { return _face; }
+    host::Image* icon() const { return _icon; }
+    host::Text* label() const { return _label; }
+
+    // Replaces the label's text; a button built without a label ignores it.
+    void SetLabel(std::string text);
+    // Shows the SVG icon `name` ("Sprites/UI/<name>"); a button built without an icon ignores it.
+    void SetIcon(const std::string& name);
+    // The face and the lip under it.
+    void SetColors(host::Color face, host::Color lip);
+
+    void OnPointerDown(host::Vector2 screenPosition) override;
+    void OnPointerUp(host::Vector2 screenPosition) override;
+
+protected:
+    void RemapReferences(const host::CloneMap& map) override;
+
+private:
+    host::Image* _face = nullptr;
+    host::Image* _lip = nullptr;
+    host::Image* _icon = nullptr;
+    host::Text* _label = nullptr;
+};
