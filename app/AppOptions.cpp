@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -22,7 +23,45 @@ std::filesystem::path ExecutableDir(const char* argv0) {
     return std::filesystem::absolute(argv0 == nullptr ? "." : argv0, error).parent_path();
 }
 
+// Whole numbers separated by `separator`, each in [low, high]; exactly `count` of them.
+template <std::size_t N>
+std::optional<std::array<int, N>> ParseNumbers(const std::string& text, char separator, int low, int high) {
+    std::array<int, N> numbers{};
+    const char* cursor = text.data();
+    const char* end = text.data() + text.size();
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) {
+            if (cursor == end || *cursor != separator) {
+                return std::nullopt;
+            }
+            ++cursor;
+        }
+        // from_chars takes a leading minus; a sign of either kind is refused here.
+        if (cursor == end || *cursor == '-' || *cursor == '+') {
+            return std::nullopt;
+        }
+        const auto [next, error] = std::from_chars(cursor, end, numbers[i]);
+        if (error != std::errc() || numbers[i] < low || numbers[i] > high) {
+            return std::nullopt;
+        }
+        cursor = next;
+    }
+    if (cursor != end) {
+        return std::nullopt;
+    }
+    return numbers;
+}
+
 } // namespace
+
+std::optional<std::array<int, 2>> AppOptions::ParseWindowSize(const std::string& text) {
+    return ParseNumbers<2>(text, 'x', 1, 8192);
+}
+
+std::optional<std::array<int, 4>> AppOptions::ParseSafeArea(const std::string& text) {
+    // Larger insets than any window are clamped to the window when it is laid out.
+    return ParseNumbers<4>(text, ',', 0, 1 << 20);
+}
 
 std::filesystem::path AppOptions::DefaultDataDir(const char* xdgDataHome, const char* home) {
     // The XDG rules ignore a relative or empty value.
@@ -59,6 +98,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     std::string scriptFile;
     std::string screenshotFile;
     std::string fontFile;
+    std::string displayFontFile;
+    std::string windowSize;
+    std::string safeArea;
     std::vector<std::string> settings;
     std::string platform;
     std::string scene;
@@ -79,7 +121,13 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--set", settings, "Set a console variable, \"Name=value\" (repeatable)");
     cli.add_option("--platform", platform, "Act as this platform")
         ->check(CLI::IsMember({"android", "ios", "other"}));
-    cli.add_option("--font", fontFile, "The TrueType font of every text")->check(CLI::ExistingFile);
+    cli.add_option("--font", fontFile, "The TrueType font of the plain texts")->check(CLI::ExistingFile);
+    cli.add_option("--display-font", displayFontFile,
+                   "The TrueType font of titles, splash messages and numbers")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--window", windowSize, "The window's size, or headless the drawing surface's: WxH");
+    cli.add_option("--safe-area", safeArea,
+                   "Insets of the safe area from the window's edges in pixels: LEFT,TOP,RIGHT,BOTTOM");
     cli.add_option("--scene", scene,
                    "Open this scene first: \"Main\" (the game, the default), \"Demo\" or \"Boards\"");
 
@@ -99,6 +147,24 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
         }
         options.settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
     }
+    if (!windowSize.empty()) {
+        options.windowSize = ParseWindowSize(windowSize);
+        if (!options.windowSize) {
+            std::cerr << "--window needs WIDTHxHEIGHT, each 1 to 8192 pixels, got \"" << windowSize << "\"\n";
+            exitCode = EXIT_BAD_INPUT;
+            return std::nullopt;
+        }
+    }
+    if (!safeArea.empty()) {
+        const auto insets = ParseSafeArea(safeArea);
+        if (!insets) {
+            std::cerr << "--safe-area needs LEFT,TOP,RIGHT,BOTTOM in whole pixels, got \"" << safeArea
+                      << "\"\n";
+            exitCode = EXIT_BAD_INPUT;
+            return std::nullopt;
+        }
+        options.safeAreaInsets = *insets;
+    }
     if (options.fixedDt && !std::isfinite(*options.fixedDt)) {
         std::cerr << "--fixed-dt needs a finite number of seconds\n";
         exitCode = EXIT_BAD_INPUT;
@@ -110,6 +176,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     options.assetsDir =
         assetsDir.empty() ? DefaultAssetsDir(executableDir) : std::filesystem::path(assetsDir);
     options.fontFile = fontFile.empty() ? host::FontLocator::DefaultFont() : std::filesystem::path(fontFile);
+    options.displayFontFile = displayFontFile.empty() ? host::FontLocator::DefaultDisplayFont()
+                                                      : std::filesystem::path(displayFontFile);
     if (!logFile.empty()) {
         options.logFile = logFile;
     }

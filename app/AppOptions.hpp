@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,8 +33,14 @@ struct AppOptions {
     std::vector<std::pair<std::string, std::string>> settings;
     // "android", "ios" or "other" when given.
     std::optional<std::string> platform;
-    // The font every text is drawn with.
+    // The fonts of the plain and the display face.
     std::filesystem::path fontFile;
+    std::filesystem::path displayFontFile;
+    // `--window WxH`: the window's size, or headless the drawing surface's; the display's default
+    // without it.
+    std::optional<std::array<int, 2>> windowSize;
+    // `--safe-area LEFT,TOP,RIGHT,BOTTOM`: insets of the safe area from the window's edges, in pixels.
+    std::array<int, 4> safeAreaInsets{0, 0, 0, 0};
     // The scene to open first when given; the game's own start-up otherwise.
     std::optional<std::string> scene;
     // The whole command line, program name first, as the game's code may ask for it.
@@ -49,6 +56,10 @@ struct AppOptions {
     // The build tree's content pack when it exists, else "assets" next to the executable, else the
     // installed share folder.
     static std::filesystem::path DefaultAssetsDir(const std::filesystem::path& executableDir);
+    // "WxH" with each side 1..8192; nullopt for anything else.
+    static std::optional<std::array<int, 2>> ParseWindowSize(const std::string& text);
+    // Four whole numbers of pixels, not negative, joined by commas; nullopt for anything else.
+    static std::optional<std::array<int, 4>> ParseSafeArea(const std::string& text);
 };
 
 } // namespace app

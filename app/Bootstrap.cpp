@@ -105,8 +105,9 @@ int Bootstrap::Run(const AppOptions& options) {
     const SdlShutdown sdlShutdown;
     const auto mode = options.headless ? host::SdlDisplay::Mode::HEADLESS : host::SdlDisplay::Mode::WINDOWED;
     std::string displayError;
-    const std::unique_ptr<host::SdlDisplay> display =
-        host::SdlDisplay::Open(mode, displayError, !options.fixedDt);
+    const std::unique_ptr<host::SdlDisplay> display = host::SdlDisplay::Open(
+        mode, displayError, !options.fixedDt, options.windowSize ? (*options.windowSize)[0] : 0,
+        options.windowSize ? (*options.windowSize)[1] : 0);
     if (display == nullptr) {
         Report(displayError);
         return AppOptions::EXIT_EXPECTATION_FAILED;
@@ -131,7 +132,8 @@ int Bootstrap::Run(const AppOptions& options) {
         clock = std::make_unique<host::RealClock>();
     }
     host::Application application(std::move(clock));
-    auto renderBackend = std::make_unique<host::SdlRenderBackend>(*display, options.fontFile, overlay.get());
+    auto renderBackend = std::make_unique<host::SdlRenderBackend>(*display, options.fontFile, overlay.get(),
+                                                                  options.displayFontFile);
     host::SdlRenderBackend& renderer = *renderBackend;
     application.SetRenderBackend(std::move(renderBackend));
     application.SetEventSource(std::make_unique<host::SdlEventSource>(*display, overlay.get()));
@@ -145,6 +147,9 @@ int Bootstrap::Run(const AppOptions& options) {
     int height = 0;
     display->OutputSize(width, height);
     application.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    const std::array<int, 4>& insets = options.safeAreaInsets;
+    application.SetSafeAreaInsets(static_cast<float>(insets[0]), static_cast<float>(insets[1]),
+                                  static_cast<float>(insets[2]), static_cast<float>(insets[3]));
 
     GameWiring::RegisterScenes(application.sceneManager());
     const std::string firstScene = options.scene.value_or(GameWiring::DefaultScene());

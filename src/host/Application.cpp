@@ -69,6 +69,22 @@ void Application::RemoveFocusListener(int id) {
     std::erase_if(_focusListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
+void Application::SetSafeAreaInsets(float left, float top, float right, float bottom) {
+    _safeAreaInsets[0] = left;
+    _safeAreaInsets[1] = top;
+    _safeAreaInsets[2] = right;
+    _safeAreaInsets[3] = bottom;
+}
+
+Rect Application::safeArea() const {
+    const auto inset = [](float value, float limit) { return std::clamp(value, 0.0f, limit); };
+    const float left = inset(_safeAreaInsets[0], _screenSize.x);
+    const float bottom = inset(_safeAreaInsets[3], _screenSize.y);
+    const float right = inset(_safeAreaInsets[2], _screenSize.x - left);
+    const float top = inset(_safeAreaInsets[1], _screenSize.y - bottom);
+    return {left, bottom, _screenSize.x - left - right, _screenSize.y - bottom - top};
+}
+
 void Application::SetFocus(bool focused) {
     if (_focused == focused) {
         return;
@@ -137,7 +153,7 @@ void Application::Tick() {
     _lastTime = now;
 
     for (Canvas* canvas : Canvas::ActiveCanvases()) {
-        canvas->Layout(_screenSize);
+        canvas->Layout(_screenSize, safeArea());
     }
     for (const PlatformEvent& event : _events) {
         if (event.type == PlatformEvent::Type::PointerDown) {

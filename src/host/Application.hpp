@@ -5,6 +5,7 @@
 #include "host/EventSource.hpp"
 #include "host/EventSystem.hpp"
 #include "host/PlatformEvent.hpp"
+#include "host/Rect.hpp"
 #include "host/RenderBackend.hpp"
 #include "host/RoutineScheduler.hpp"
 #include "host/RuntimePlatform.hpp"
@@ -63,6 +64,12 @@ public:
     static constexpr bool isDevelopmentBuild() { return DUPLORA_DEV_BUILD != 0; }
     Vector2 screenSize() const { return _screenSize; }
     void SetScreenSize(Vector2 size) { _screenSize = size; }
+    // The part of the window clear of a phone's notch and rounded corners, as insets from each edge in
+    // pixels (none on the desktop; `--safe-area` simulates a phone). They hold across resizes.
+    void SetSafeAreaInsets(float left, float top, float right, float bottom);
+    // The safe area in screen pixels (origin bottom left), clamped to the window: insets larger than
+    // the window leave an empty area at its edge, never one outside it.
+    Rect safeArea() const;
     bool isFocused() const { return _focused; }
     // Listeners hear focus changes in the input phase; the id removes the listener again.
     int AddFocusListener(FocusListener listener);
@@ -91,6 +98,8 @@ private:
     int _nextFocusListenerId = 1;
     RuntimePlatform _platform = RuntimePlatform::Other;
     Vector2 _screenSize{1920.0f, 1080.0f};
+    // Left, top, right, bottom.
+    float _safeAreaInsets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     bool _focused = true;
     bool _quitRequested = false;
 };

@@ -3,7 +3,6 @@
 #include "host/Object.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace host {
 
@@ -12,20 +11,39 @@ namespace {
 std::vector<Canvas*> activeCanvases;
 } // namespace
 
-void Canvas::Layout(Vector2 screenSize) {
+float Canvas::ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution) {
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
+        screenSize.y <= 0.0f) {
+        return 1.0f;
+    }
+    return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
+}
+
+void Canvas::Layout(Vector2 screenSize, Rect safeArea) {
     if (_referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
         screenSize.y <= 0.0f) {
         return;
     }
-    const float widthLog = std::log(screenSize.x / _referenceResolution.x);
-    const float heightLog = std::log(screenSize.y / _referenceResolution.y);
-    _scaleFactor = std::exp(widthLog + (heightLog - widthLog) * std::clamp(_matchWidthOrHeight, 0.0f, 1.0f));
+    _scaleFactor = ScaleFactorFor(screenSize, _referenceResolution);
+    const Vector2 centre = screenSize * 0.5f;
+    const Rect safe{(safeArea.x - centre.x) / _scaleFactor, (safeArea.y - centre.y) / _scaleFactor,
+                    safeArea.width / _scaleFactor, safeArea.height / _scaleFactor};
     Object* object = gameObject();
-    object->SetLocalPosition({screenSize.x * 0.5f, screenSize.y * 0.5f, 0.0f});
+    object->SetLocalPosition({centre.x, centre.y, 0.0f});
     object->SetLocalScale({_scaleFactor, _scaleFactor});
     object->SetLocalRotation(0.0f);
-    object->SetSize(screenSize / _scaleFactor);
     object->SetPivot({0.5f, 0.5f});
+    const bool safeAreaMoved = safe != _safeArea;
+    _safeArea = safe;
+    const Vector2 size = screenSize / _scaleFactor;
+    if (size != object->size()) {
+        // Every anchored object whose frame changed is placed again, parents first.
+        object->SetSize(size);
+    }
+    if (safeAreaMoved) {
+        // Safe-area frames may sit anywhere in the tree, under parents that kept their size.
+        object->RelayoutSafeAreas();
+    }
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {

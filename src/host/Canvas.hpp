@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Component.hpp"
+#include "host/Rect.hpp"
 #include "host/Vector2.hpp"
 
 #include <vector>
@@ -9,26 +10,35 @@ namespace host {
 
 // The root of a screen-space overlay. Its world coordinates are screen pixels, origin at the bottom
 // left, y up. Every frame before the input phase the canvas object is placed at the screen centre and
-// scaled by `scaleFactor`, so that its children are laid out in reference-resolution units
-// (1920x1080 by default) around the centre: the factor blends the width and height ratios
-// geometrically by `matchWidthOrHeight` (0 = width, 1 = height).
+// scaled by `scaleFactor`, the smaller of the width and height ratios of the window to the reference
+// resolution (1920x1080 by default): the canvas is then at least the reference size on both axes, so a
+// panel laid out for the reference fits every window, and the rest of the window is extra room that
+// anchored children stretch into (a phone's wider screen, a tablet's taller one).
+//
+// The safe area is the part of the window clear of a phone's notch and rounded corners, in the canvas's
+// local units; objects laid out `insideSafeArea` take it as their frame (see `Object`).
 //
 // Contract: a canvas should sit on a root object; it registers itself while active and enabled.
-// Canvases draw and take input in `sortingOrder`, then creation order (higher on top).
+// Canvases draw and take input in `sortingOrder`, then creation order (higher on top). `Layout` costs
+// nothing when the window and its safe area keep their size.
 class Canvas : public Component {
 public:
     static constexpr Vector2 DEFAULT_REFERENCE_RESOLUTION{1920.0f, 1080.0f};
 
     Vector2 referenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
-    float matchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = match; }
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     float scaleFactor() const { return _scaleFactor; }
+    // The safe area in the canvas object's local units (around its centre).
+    Rect safeArea() const { return _safeArea; }
 
-    // Places and scales the canvas object for a window of `screenSize` pixels.
-    void Layout(Vector2 screenSize);
+    // Places and scales the canvas object for a window of `screenSize` pixels whose safe area is
+    // `safeArea` (screen pixels, origin bottom left), and lays the anchored objects out again when
+    // either changed.
+    void Layout(Vector2 screenSize, Rect safeArea);
+    // The scale of a canvas of `referenceResolution` on a window of `screenSize`.
+    static float ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution);
 
     // The active canvases, bottom first.
     static std::vector<Canvas*> ActiveCanvases();
@@ -39,9 +49,9 @@ protected:
 
 private:
     Vector2 _referenceResolution = DEFAULT_REFERENCE_RESOLUTION;
-    float _matchWidthOrHeight = 0.5f;
     int _sortingOrder = 0;
     float _scaleFactor = 1.0f;
+    Rect _safeArea;
 };
 
 } // namespace host

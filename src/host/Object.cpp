@@ -1,15 +1,17 @@
 #include "host/Object.hpp"
 
 // Sections: counters and helpers; creation, copies and destruction; activity and the hierarchy;
-// paths and searches; transforms and rectangles; components.
+// paths and searches; transforms and rectangles; layout; components.
 
 #include "host/Application.hpp"
+#include "host/Canvas.hpp"
 #include "host/CloneMap.hpp"
 #include "host/ConstructionScope.hpp"
 #include "host/Debug.hpp"
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <typeinfo>
 
 namespace host {
@@ -20,6 +22,7 @@ namespace {
 
 std::size_t createdCount = 0;
 std::size_t destroyedCount = 0;
+std::size_t layoutCount = 0;
 int nextInstanceId = 1;
 
 SceneManager& Scenes() {
@@ -54,6 +57,9 @@ std::size_t Object::CreatedCount() {
 std::size_t Object::DestroyedCount() {
     return destroyedCount;
 }
+std::size_t Object::LayoutCount() {
+    return layoutCount;
+}
 
 Object* Object::Create(std::string name, Object* parent) {
     SceneManager& scenes = Scenes();
@@ -83,6 +89,7 @@ Object* Object::CloneTree(const Object& original, Object* parent, CloneMap& map,
     copy->SetLocalRotation(original.localRotation());
     copy->SetSize(original.size());
     copy->SetPivot(original.pivot());
+    copy->_anchors = original._anchors;
     for (std::size_t i = 0; i < original.ComponentCount(); ++i) {
         const Component* component = original.GetComponentAt(i);
         if (component->IsDestroyed()) {
@@ -179,6 +186,8 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     if (parent == nullptr && _parent == nullptr) {
         return;
     }
+    // An anchored object keeps its anchors and offsets and is placed in its new frame.
+    const std::optional<RectAnchors> anchors = _anchors;
     const Vector3 worldPosition = position();
     const float worldRotation = rotation();
     const Vector2 worldScale = lossyScale();
@@ -205,6 +214,10 @@ void Object::SetParent(Object* parent, bool keepWorld) {
         const Vector2 parentScale = parent != nullptr ? parent->lossyScale() : Vector2::one();
         _localScale = {parentScale.x != 0.0f ? worldScale.x / parentScale.x : 0.0f,
                        parentScale.y != 0.0f ? worldScale.y / parentScale.y : 0.0f};
+    }
+    if (anchors) {
+        _anchors = anchors;
+        Relayout();
     }
     Scenes().RefreshActive(*this, parent == nullptr || parent->_activeInHierarchy);
 }
@@ -281,6 +294,11 @@ Object* Object::FindInScene(std::string_view path) {
 // Transforms and rectangles: world values come from the parents on every call, never from a cache.
 
 void Object::SetLocalPosition(Vector3 position) {
+    if (_anchors) {
+        const Vector2 moved = position.XY() - _localPosition.XY();
+        _anchors->offsetMin += moved;
+        _anchors->offsetMax += moved;
+    }
     _localPosition = position;
 }
 void Object::SetLocalScale(Vector2 scale) {
@@ -335,6 +353,32 @@ Vector2 Object::InverseTransformPoint(Vector2 worldPoint) const {
     return LocalToWorld().Inverse().Apply(worldPoint);
 }
 
+void Object::SetSize(Vector2 size) {
+    if (_anchors && !_anchors->keepAspect) {
+        const Vector2 grown = size - _size;
+        _anchors->offsetMin -= grown * _pivot;
+        _anchors->offsetMax += grown * (Vector2::one() - _pivot);
+    }
+    ResizeTo(size);
+    if (_anchors && _anchors->keepAspect) {
+        Relayout();
+    }
+}
+
+void Object::SetPivot(Vector2 pivot) {
+    if (pivot == _pivot) {
+        return;
+    }
+    // The position stays and the rectangle moves around it, as for an object without anchors.
+    if (_anchors && !_anchors->keepAspect) {
+        const Vector2 shift = (_pivot - pivot) * _size;
+        _anchors->offsetMin += shift;
+        _anchors->offsetMax += shift;
+    }
+    _pivot = pivot;
+    RelayoutChildren();
+}
+
 Rect Object::LocalRect() const {
     return {-_pivot.x * _size.x, -_pivot.y * _size.y, _size.x, _size.y};
 }
@@ -352,6 +396,109 @@ bool Object::ContainsWorldPoint(Vector2 worldPoint) const {
     // Inclusive on every edge: a tap exactly on a border still counts.
     return local.x >= rect.x && local.x <= rect.x + rect.width && local.y >= rect.y &&
            local.y <= rect.y + rect.height;
+}
+
+// Layout: anchored objects are placed in their frame whenever it changes, parents before children.
+
+void Object::SetAnchors(Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
+    RectAnchors anchors = _anchors.value_or(RectAnchors{});
+    anchors.anchorMin = anchorMin;
+    anchors.anchorMax = anchorMax;
+    anchors.offsetMin = offsetMin;
+    anchors.offsetMax = offsetMax;
+    ChangeAnchors(anchors);
+}
+
+void Object::Pin(Vector2 anchor, Vector2 position) {
+    const Vector2 low = position - _pivot * _size;
+    SetAnchors(anchor, anchor, low, low + _size);
+}
+
+void Object::Stretch(Vector2 offsetMin, Vector2 offsetMax) {
+    SetAnchors(Vector2::zero(), Vector2::one(), offsetMin, offsetMax);
+}
+
+void Object::SetKeepAspect(bool keepAspect) {
+    RectAnchors anchors = _anchors.value_or(RectAnchors{});
+    if (!_anchors) {
+        // Until anchors are given the room is the object's own rectangle where it stands.
+        anchors.SetArea(LayoutFrame(), {_localPosition.x - _pivot.x * _size.x,
+                                        _localPosition.y - _pivot.y * _size.y, _size.x, _size.y});
+    }
+    anchors.keepAspect = keepAspect;
+    ChangeAnchors(anchors);
+}
+
+void Object::SetInsideSafeArea(bool insideSafeArea) {
+    RectAnchors anchors = _anchors.value_or(RectAnchors{});
+    anchors.insideSafeArea = insideSafeArea;
+    ChangeAnchors(anchors);
+}
+
+void Object::ChangeAnchors(RectAnchors anchors) {
+    if (!anchors.IsValid()) {
+        Debug::LogError("Anchors must lie in [0, 1] with the minimum not above the maximum", Path());
+        assert(false && "anchors outside [0, 1] or minimum above maximum (the error line names the object)");
+        return;
+    }
+    _anchors = anchors;
+    Relayout();
+}
+
+Rect Object::LayoutFrame() const {
+    if (_parent == nullptr) {
+        return {};
+    }
+    if (!_anchors || !_anchors->insideSafeArea) {
+        return _parent->LocalRect();
+    }
+    const Canvas* canvas = _parent->GetComponentInParent<Canvas>();
+    if (canvas == nullptr) {
+        return _parent->LocalRect();
+    }
+    const Rect safe = canvas->safeArea();
+    const Object* canvasObject = canvas->gameObject();
+    const Vector2 low = _parent->InverseTransformPoint(canvasObject->TransformPoint(safe.Min()));
+    const Vector2 high = _parent->InverseTransformPoint(canvasObject->TransformPoint(safe.Max()));
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+            std::abs(high.y - low.y)};
+}
+
+void Object::Relayout() {
+    if (!_anchors || _parent == nullptr) {
+        return;
+    }
+    ++layoutCount;
+    const RectAnchors::Placement placement = _anchors->Place(LayoutFrame(), _pivot, _size);
+    _localPosition.x = placement.position.x;
+    _localPosition.y = placement.position.y;
+    if (_anchors->keepAspect) {
+        _localScale = {placement.scale, placement.scale};
+    }
+    ResizeTo(placement.size);
+}
+
+void Object::ResizeTo(Vector2 size) {
+    if (size == _size) {
+        return;
+    }
+    _size = size;
+    RelayoutChildren();
+}
+
+void Object::RelayoutChildren() {
+    for (const auto& child : _children) {
+        child->Relayout();
+    }
+}
+
+void Object::RelayoutSafeAreas() {
+    if (_anchors && _anchors->insideSafeArea) {
+        Relayout();
+    }
+    for (const auto& child : _children) {
+        child->RelayoutSafeAreas();
+    }
 }
 
 // Components, registered with the scene manager as they are attached.

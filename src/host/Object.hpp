@@ -1,9 +1,10 @@
 #pragma once
 
 // The scene object. Sections: creation and destruction; identity and activation; hierarchy;
-// transform; rectangle; components; searches; counters.
+// transform; rectangle; layout; components; searches; counters.
 
 #include "host/Rect.hpp"
+#include "host/RectAnchors.hpp"
 #include "host/Transform.hpp"
 #include "host/Vector2.hpp"
 #include "host/Vector3.hpp"
@@ -11,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -110,14 +112,47 @@ public:
     // The interface rectangle in local units: `size` around the pivot (0..1 on each axis, the centre
     // by default).
     Vector2 size() const { return _size; }
-    void SetSize(Vector2 size) { _size = size; }
+    // A new size or pivot lays the anchored children out again in the new rectangle.
+    void SetSize(Vector2 size);
     Vector2 pivot() const { return _pivot; }
-    void SetPivot(Vector2 pivot) { _pivot = pivot; }
+    void SetPivot(Vector2 pivot);
     Rect LocalRect() const;
     // World corners: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector2, 4> WorldCorners() const;
     // Whether a world point lies inside the rectangle.
     bool ContainsWorldPoint(Vector2 worldPoint) const;
+
+    // --- Layout -------------------------------------------------------------------------------
+    // An object without anchors keeps the position and size it is given. Anchoring it (see
+    // `RectAnchors`) places it in its frame at once, and again whenever the frame changes: its parent
+    // is resized or re-pivoted, or the canvas's safe area moves. Layout writes the local position's x
+    // and y, the size and, with `keepAspect`, the scale; nothing else. Moving or resizing an anchored
+    // object by hand (or by a tween) moves its offsets with it, so the next layout keeps the change.
+    // Layout runs only when a frame changes, never in a frame where nothing changed size.
+
+    // Anchors the object in its parent's rectangle: its lower-left corner at `anchorMin` of the frame
+    // plus `offsetMin`, its upper-right one at `anchorMax` plus `offsetMax`. Anchors outside [0, 1] or a
+    // minimum above the maximum are a programmer error: asserted, with an error line naming the object.
+    void SetAnchors(Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin = {}, Vector2 offsetMax = {});
+    // Sticks to one point of the frame (a corner, an edge's middle, the centre) with the object's own
+    // size, its pivot `position` away from that point.
+    void Pin(Vector2 anchor, Vector2 position = {});
+    // Covers the whole frame, inset by the offsets (a full-screen cover: `Stretch()`).
+    void Stretch(Vector2 offsetMin = {}, Vector2 offsetMax = {});
+    // Keeps the object's size and aspect, scaled uniformly to the largest that fits in the anchored area.
+    // Set it before the anchors: anchoring an object without it gives the object the area's size.
+    void SetKeepAspect(bool keepAspect);
+    // Takes the canvas's safe area, in the parent's units, as the frame instead of the parent's rectangle.
+    // Meant for a child of a canvas, or of an object stretched over it.
+    void SetInsideSafeArea(bool insideSafeArea);
+    // Null for an object without anchors.
+    const RectAnchors* anchors() const { return _anchors ? &*_anchors : nullptr; }
+    // The rectangle the object is anchored in, in its parent's units: the parent's rectangle or the
+    // safe area. Empty for a root.
+    Rect LayoutFrame() const;
+    // Places every object of the subtree laid out inside the safe area again (the canvas does, when
+    // its safe area moves).
+    void RelayoutSafeAreas();
 
     // --- Components ---------------------------------------------------------------------------
     // Constructs a `T` with `args` and attaches it. Its `Awake` and `OnEnable` run at once when the
@@ -143,6 +178,8 @@ public:
     static std::size_t CreatedCount();
     static std::size_t DestroyedCount();
     static std::size_t LiveCount() { return CreatedCount() - DestroyedCount(); }
+    // Placements made by the layout, so that tests and benchmarks can see when it works.
+    static std::size_t LayoutCount();
 
     ~Object();
     Object(const Object&) = delete;
@@ -166,6 +203,11 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
     static Component* FirstComponentWhere(bool (*matches)(const Component&));
+    void ChangeAnchors(RectAnchors anchors);
+    // Places the object by its anchors in its frame; a no-op without anchors.
+    void Relayout();
+    void RelayoutChildren();
+    void ResizeTo(Vector2 size);
 
     std::string _name;
     int _instanceId = 0;
@@ -182,6 +224,7 @@ private:
     float _localRotation = 0.0f;
     Vector2 _size{100.0f, 100.0f};
     Vector2 _pivot{0.5f, 0.5f};
+    std::optional<RectAnchors> _anchors;
 };
 
 } // namespace host

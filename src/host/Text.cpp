@@ -1,5 +1,10 @@
 #include "host/Text.hpp"
 
+#include "host/Debug.hpp"
+#include "host/Object.hpp"
+
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -72,6 +77,38 @@ std::vector<Text::Run> Text::ParseMarkup(const std::string& text, Color baseColo
 
 std::vector<Text::Run> Text::Runs() const {
     return ParseMarkup(_text, EffectiveColor());
+}
+
+const TextLayout& Text::Layout(const std::vector<Run>& runs, TextMeasure& measure,
+                               float pixelsPerUnit) const {
+    const auto pixels = [pixelsPerUnit](int size) {
+        return static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit));
+    };
+    TextLayout::Settings settings;
+    settings.face = _font;
+    settings.pixelSize = pixels(_fontSize);
+    settings.minPixelSize =
+        _minFontSize > 0 && _minFontSize < _fontSize ? std::max(1, pixels(_minFontSize)) : 0;
+    settings.wrap = _wrap;
+    settings.box = gameObject()->size() * pixelsPerUnit;
+    const bool sameRuns = std::ranges::equal(
+        runs, _laidOutRuns, [](const Run& run, const std::string& text) { return run.text == text; });
+    if (_laidOut && sameRuns && settings == _laidOutSettings) {
+        return _layout;
+    }
+    _laidOutRuns.clear();
+    for (const Run& run : runs) {
+        _laidOutRuns.push_back(run.text);
+    }
+    _laidOutSettings = settings;
+    _layout = TextLayout::Make(_laidOutRuns, settings, measure);
+    _laidOut = true;
+    if (!_layout.fits() && _clipWarnedText != _text) {
+        _clipWarnedText = _text;
+        Debug::LogWarning("Text does not fit its rectangle and is clipped: \"" + PlainText() + "\"",
+                          gameObject()->Path());
+    }
+    return _layout;
 }
 
 std::string Text::PlainText() const {

@@ -1,6 +1,7 @@
 #include "host/sdl/ScriptDriver.hpp"
 
 #include "host/Application.hpp"
+#include "host/Canvas.hpp"
 #include "host/Console.hpp"
 #include "host/HostLog.hpp"
 #include "host/Object.hpp"
@@ -125,7 +126,11 @@ ScriptDriver::Step ScriptDriver::Run(const Script::Command& command) {
         return Step::DONE_AFTER_FRAME;
     }
     case Script::Kind::TAP: {
-        const Vector2 point{static_cast<float>(command.first), static_cast<float>(command.second)};
+        // Reference-canvas units from the bottom left, whatever the window's size: at 1920x1080 they
+        // are pixels, in a 1280x720 window two thirds of one.
+        const Vector2 point =
+            Vector2{static_cast<float>(command.first), static_cast<float>(command.second)} *
+            Canvas::ScaleFactorFor(_application.screenSize(), Canvas::DEFAULT_REFERENCE_RESOLUTION);
         _application.PostEvent(PlatformEvent::Down(point));
         _application.PostEvent(PlatformEvent::Up(point));
         return Step::DONE_AFTER_FRAME;

@@ -22,7 +22,9 @@ class StateQuery;
 //
 // `click PATH` presses and releases the pointer at the centre of the object's rectangle in the same
 // frame, through the normal hit test: whatever is on top takes it, as it would take a finger.
-// A failed expectation, an unknown or inactive object, a refused console command, a failed
+// `tap X Y` presses and releases at a point of the reference canvas (1920x1080 units, origin bottom
+// left), scaled to the window as the canvas is, so that one script taps the same spot in a window and
+// headless. A failed expectation, an unknown or inactive object, a refused console command, a failed
 // screenshot or a state that does not come in time ends the run as FAILED with a message naming
 // the script line.
 class ScriptDriver {

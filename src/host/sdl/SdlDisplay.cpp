@@ -5,12 +5,23 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
 #include <system_error>
 #include <vector>
 
 namespace host {
 
-std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool vsync) {
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool vsync, int width,
+                                             int height) {
+    if (width == 0 && height == 0) {
+        width = mode == Mode::HEADLESS ? HEADLESS_WIDTH : WINDOW_WIDTH;
+        height = mode == Mode::HEADLESS ? HEADLESS_HEIGHT : WINDOW_HEIGHT;
+    }
+    if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) {
+        error = "A display of " + std::to_string(width) + "x" + std::to_string(height) +
+                " pixels cannot be made: each side must be 1 to " + std::to_string(MAX_SIDE);
+        return nullptr;
+    }
     // Headless runs need no video driver at all: the software renderer draws into memory. Events are
     // still initialised so that the event source works the same (and tests can push events).
     const Uint32 subsystems = mode == Mode::HEADLESS ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
@@ -18,18 +29,16 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool
         error = std::string("SDL could not start: ") + SDL_GetError();
         return nullptr;
     }
-    std::unique_ptr<SdlDisplay> display(new SdlDisplay(mode, subsystems));
+    std::unique_ptr<SdlDisplay> display(new SdlDisplay(mode, subsystems, width, height));
     if (mode == Mode::HEADLESS) {
-        display->_surface =
-            SDL_CreateRGBSurfaceWithFormat(0, HEADLESS_WIDTH, HEADLESS_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+        display->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (display->_surface != nullptr) {
             display->_renderer = SDL_CreateSoftwareRenderer(display->_surface);
         }
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        display->_window =
-            SDL_CreateWindow("Duplora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WINDOW_WIDTH,
-                             WINDOW_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        display->_window = SDL_CreateWindow("Duplora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                            height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (display->_window != nullptr) {
             display->_renderer = SDL_CreateRenderer(
                 display->_window, -1,
@@ -63,8 +72,8 @@ SdlDisplay::~SdlDisplay() {
 
 void SdlDisplay::OutputSize(int& width, int& height) const {
     if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
-        width = _mode == Mode::HEADLESS ? HEADLESS_WIDTH : WINDOW_WIDTH;
-        height = _mode == Mode::HEADLESS ? HEADLESS_HEIGHT : WINDOW_HEIGHT;
+        width = _width;
+        height = _height;
     }
 }
 

@@ -21,16 +21,20 @@ class SdlDisplay {
 public:
     enum class Mode { WINDOWED, HEADLESS };
 
-    // The game is landscape; a window opens at this size and a headless surface has the reference
-    // resolution of the interface.
+    // The game is landscape; by default a window opens at this size and a headless surface has the
+    // reference resolution of the interface.
     static constexpr int WINDOW_WIDTH = 1280;
     static constexpr int WINDOW_HEIGHT = 720;
     static constexpr int HEADLESS_WIDTH = 1920;
     static constexpr int HEADLESS_HEIGHT = 1080;
+    // The largest side asked for; a headless surface of this size holds 256 MB of pixels.
+    static constexpr int MAX_SIDE = 8192;
 
-    // Null, with the reason in `error`, when SDL cannot give a renderer. Without `vsync` a window
+    // Null, with the reason in `error`, when SDL cannot give a renderer or `width` x `height` is not a
+    // size between 1 and MAX_SIDE (0 x 0 picks the mode's default size). Without `vsync` a window
     // presents as fast as it can (a run on a fixed step is not held to the screen's rate).
-    static std::unique_ptr<SdlDisplay> Open(Mode mode, std::string& error, bool vsync = true);
+    static std::unique_ptr<SdlDisplay> Open(Mode mode, std::string& error, bool vsync = true, int width = 0,
+                                            int height = 0);
     ~SdlDisplay();
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
@@ -49,10 +53,14 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path) const;
 
 private:
-    SdlDisplay(Mode mode, unsigned subsystems) : _mode(mode), _subsystems(subsystems) {}
+    SdlDisplay(Mode mode, unsigned subsystems, int width, int height)
+        : _mode(mode), _subsystems(subsystems), _width(width), _height(height) {}
 
     Mode _mode;
     unsigned _subsystems;
+    // The size asked for, in case the renderer cannot say its own.
+    int _width;
+    int _height;
     SDL_Window* _window = nullptr;
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;

@@ -10,6 +10,7 @@
 #include "host/Object.hpp"
 #include "host/Sprite.hpp"
 #include "host/Text.hpp"
+#include "host/TextLayout.hpp"
 #include "host/sdl/ConsoleOverlay.hpp"
 #include "host/sdl/SdlDisplay.hpp"
 
@@ -25,37 +26,10 @@ namespace host {
 
 namespace {
 
-// Colour channels and text layout: runs cut into lines, alignments as fractions of the box.
+// Colour channels and text placement: alignments as fractions of the box.
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
-// A text's runs cut at its line breaks: one list of coloured pieces per line.
-struct TextPiece {
-    std::string text;
-    Color color;
-};
-
-std::vector<std::vector<TextPiece>> SplitLines(const std::vector<Text::Run>& runs) {
-    std::vector<std::vector<TextPiece>> lines(1);
-    for (const Text::Run& run : runs) {
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t end = run.text.find('\n', start);
-            const std::string piece =
-                run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (!piece.empty()) {
-                lines.back().push_back({piece, run.color});
-            }
-            if (end == std::string::npos) {
-                break;
-            }
-            lines.emplace_back();
-            start = end + 1;
-        }
-    }
-    return lines;
 }
 
 // 0 = left (or top), 0.5 = centre, 1 = right (or bottom).
@@ -94,9 +68,9 @@ float VerticalPlace(Text::Alignment alignment) {
 // Construction and the frame texture, made again whenever the output changes size.
 
 SdlRenderBackend::SdlRenderBackend(SdlDisplay& display, std::filesystem::path fontFile,
-                                   ConsoleOverlay* overlay)
+                                   ConsoleOverlay* overlay, std::filesystem::path displayFontFile)
     : _display(display), _overlay(overlay), _textures(display.Renderer()),
-      _texts(display.Renderer(), std::move(fontFile)) {}
+      _texts(display.Renderer(), std::move(fontFile), std::move(displayFontFile)) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
     if (_target != nullptr) {
@@ -221,47 +195,54 @@ void SdlRenderBackend::DrawImage(const Image& image) {
 
 void SdlRenderBackend::DrawText(const Text& text) {
     const Object& object = *text.gameObject();
-    const Vector2 scale = object.lossyScale();
-    const float unitsPerPixel = std::abs(scale.y) > 1e-6f ? 1.0f / std::abs(scale.y) : 0.0f;
-    if (unitsPerPixel == 0.0f || text.text().empty()) {
+    const float pixelsPerUnit = std::abs(object.lossyScale().y);
+    if (pixelsPerUnit < 1e-6f || text.text().empty()) {
         return;
     }
-    const int pixelSize =
-        static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * std::abs(scale.y)));
-    if (pixelSize < SdlTextRenderer::MIN_PIXEL_SIZE) {
+    const float unitsPerPixel = 1.0f / pixelsPerUnit;
+    const std::vector<Text::Run> runs = text.Runs();
+    const TextLayout& layout = text.Layout(runs, _texts, pixelsPerUnit);
+    if (layout.pixelSize() < SdlTextRenderer::MIN_PIXEL_SIZE) {
         return;
     }
-    const std::vector<std::vector<TextPiece>> lines = SplitLines(text.Runs());
-    const float lineHeight = static_cast<float>(_texts.LineSkip(pixelSize)) * unitsPerPixel;
+    const float lineHeight = layout.lineHeight() * unitsPerPixel;
     const Rect box = object.LocalRect();
-    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    const float blockHeight = layout.height() * unitsPerPixel;
     const float horizontal = HorizontalPlace(text.alignment());
-    const float top = box.y + box.height - (box.height - blockHeight) * VerticalPlace(text.alignment());
+    // A block taller than its box starts at the top, so that its first lines are the ones shown.
+    const float vertical = blockHeight > box.height ? 0.0f : VerticalPlace(text.alignment());
+    const float top = box.y + box.height - (box.height - blockHeight) * vertical;
 
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const float lineTop = top - lineHeight * static_cast<float>(i);
-        std::vector<SdlTextRenderer::Piece> pieces;
-        float lineWidth = 0.0f;
-        for (const TextPiece& piece : lines[i]) {
-            pieces.push_back(_texts.Get(pixelSize, piece.text));
-            // Without a font each character stands as a box half as wide as the size.
-            lineWidth += pieces.back().texture != nullptr
-                             ? static_cast<float>(pieces.back().width) * unitsPerPixel
-                             : static_cast<float>(piece.text.size()) * static_cast<float>(pixelSize) * 0.5f *
-                                   unitsPerPixel;
+    SDL_Renderer* renderer = _display.Renderer();
+    const bool clip = !layout.fits();
+    if (clip) {
+        const std::array<Vector2, 4> corners = object.WorldCorners();
+        float left = corners[0].x, right = corners[0].x, low = corners[0].y, high = corners[0].y;
+        for (const Vector2& corner : corners) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            low = std::min(low, corner.y);
+            high = std::max(high, corner.y);
         }
-        float x = box.x + (box.width - lineWidth) * horizontal;
-        for (std::size_t p = 0; p < pieces.size(); ++p) {
-            const SdlTextRenderer::Piece& piece = pieces[p];
-            Color color = lines[i][p].color;
-            float width = static_cast<float>(piece.width) * unitsPerPixel;
-            float height = static_cast<float>(piece.height) * unitsPerPixel;
-            SDL_Texture* texture = piece.texture;
+        const SDL_Rect area{
+            static_cast<int>(std::floor(left)), static_cast<int>(std::floor(_screenHeight - high)),
+            static_cast<int>(std::ceil(right - left)), static_cast<int>(std::ceil(high - low))};
+        SDL_RenderSetClipRect(renderer, &area);
+    }
+    for (std::size_t i = 0; i < layout.lines().size(); ++i) {
+        const TextLayout::Line& line = layout.lines()[i];
+        const float lineTop = top - lineHeight * static_cast<float>(i);
+        float x = box.x + (box.width - line.width * unitsPerPixel) * horizontal;
+        for (const TextLayout::Piece& piece : line.pieces) {
+            const SdlTextRenderer::Piece drawn = _texts.Get(text.font(), layout.pixelSize(), piece.text);
+            Color color = runs[piece.run].color;
+            float width = static_cast<float>(drawn.width) * unitsPerPixel;
+            float height = static_cast<float>(drawn.height) * unitsPerPixel;
+            SDL_Texture* texture = drawn.texture;
             if (texture == nullptr) {
                 // The placeholder of a text whose font is missing: a faint box where the text would be.
                 texture = _textures.White();
-                width = static_cast<float>(lines[i][p].text.size()) * static_cast<float>(pixelSize) * 0.5f *
-                        unitsPerPixel;
+                width = piece.width * unitsPerPixel;
                 height = lineHeight;
                 color.a *= 0.4f;
             }
@@ -272,6 +253,9 @@ void SdlRenderBackend::DrawText(const Text& text) {
             DrawQuad(texture, false, nullptr, corners, color);
             x += width;
         }
+    }
+    if (clip) {
+        SDL_RenderSetClipRect(renderer, nullptr);
     }
 }
 

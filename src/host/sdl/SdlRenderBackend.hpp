@@ -23,7 +23,8 @@ class Text;
 
 // Draws the interface model with SDL: every active canvas bottom first, each subtree in tree order
 // (later siblings on top); images with their sprite rectangle, tint, horizontal fill, rotation and
-// scale; texts through `SdlTextRenderer` with their colour runs, line breaks and alignment. Canvas
+// scale; texts through `SdlTextRenderer` with their colour runs, face, layout (line breaks, wrapping,
+// best fit) and alignment, clipped at their rectangle when they do not fit it. Canvas
 // group opacity arrives through the graphics' effective colours. The console overlay, when open, is
 // drawn on top of the game and is not part of screenshots.
 //
@@ -32,7 +33,9 @@ class Text;
 // straight to the software surface, which keeps its pixels after presenting.
 class SdlRenderBackend final : public RenderBackend {
 public:
-    SdlRenderBackend(SdlDisplay& display, std::filesystem::path fontFile, ConsoleOverlay* overlay = nullptr);
+    // Texts of the display face draw with `displayFontFile`, or with `fontFile` without one.
+    SdlRenderBackend(SdlDisplay& display, std::filesystem::path fontFile, ConsoleOverlay* overlay = nullptr,
+                     std::filesystem::path displayFontFile = {});
     ~SdlRenderBackend() override;
 
     void Render(const Application& application) override;

@@ -9,8 +9,9 @@
 
 namespace host {
 
-SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFile)
-    : _renderer(renderer), _fontFile(std::move(fontFile)) {
+SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFile,
+                                 std::filesystem::path displayFontFile)
+    : _renderer(renderer), _fontFiles{fontFile, displayFontFile.empty() ? fontFile : displayFontFile} {
     if (TTF_Init() != 0) {
         HostLog::Write(LogLevel::ERROR, std::string("Texts cannot be drawn: ") + TTF_GetError());
         _fontUsable = false;
@@ -31,37 +32,38 @@ SdlTextRenderer::~SdlTextRenderer() {
     }
 }
 
-TTF_Font* SdlTextRenderer::Font(int pixelSize) {
+TTF_Font* SdlTextRenderer::Font(FontFace face, int pixelSize) {
     if (!_fontUsable) {
         return nullptr;
     }
-    const int size = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
-    if (const auto found = _fonts.find(size); found != _fonts.end()) {
+    const FontKey key{face, std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE)};
+    if (const auto found = _fonts.find(key); found != _fonts.end()) {
         return found->second;
     }
-    TTF_Font* font = TTF_OpenFont(_fontFile.c_str(), size);
+    const std::filesystem::path& file = _fontFiles[static_cast<std::size_t>(face)];
+    TTF_Font* font = TTF_OpenFont(file.c_str(), key.second);
     if (font == nullptr) {
-        HostLog::Write(LogLevel::ERROR, "Font " + _fontFile.string() + " cannot be opened (" +
-                                            TTF_GetError() + "): texts are drawn as placeholders");
+        HostLog::Write(LogLevel::ERROR, "Font " + file.string() + " cannot be opened (" + TTF_GetError() +
+                                            "): texts are drawn as placeholders");
         _fontUsable = false;
         return nullptr;
     }
-    _fonts.emplace(size, font);
+    _fonts.emplace(key, font);
     return font;
 }
 
-SdlTextRenderer::Piece SdlTextRenderer::Get(int pixelSize, const std::string& text) {
+SdlTextRenderer::Piece SdlTextRenderer::Get(FontFace face, int pixelSize, const std::string& text) {
     if (text.empty()) {
         return {};
     }
     const int size = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
-    auto& texts = _pieces[size];
+    auto& texts = _pieces[{face, size}];
     const auto found = texts.find(text);
     if (found != texts.end()) {
         found->second.lastUsed = _frame;
         return found->second.piece;
     }
-    TTF_Font* font = Font(size);
+    TTF_Font* font = Font(face, size);
     if (font == nullptr) {
         return {};
     }
@@ -81,9 +83,20 @@ SdlTextRenderer::Piece SdlTextRenderer::Get(int pixelSize, const std::string& te
     return piece;
 }
 
-int SdlTextRenderer::LineSkip(int pixelSize) {
-    TTF_Font* font = Font(pixelSize);
-    return font != nullptr ? TTF_FontLineSkip(font) : std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
+float SdlTextRenderer::Width(FontFace face, int pixelSize, std::string_view text) {
+    const int size = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
+    TTF_Font* font = Font(face, size);
+    int width = 0;
+    if (font != nullptr && TTF_SizeUTF8(font, std::string(text).c_str(), &width, nullptr) == 0) {
+        return static_cast<float>(width);
+    }
+    return static_cast<float>(text.size()) * static_cast<float>(size) * 0.5f;
+}
+
+float SdlTextRenderer::LineHeight(FontFace face, int pixelSize) {
+    TTF_Font* font = Font(face, pixelSize);
+    return static_cast<float>(font != nullptr ? TTF_FontLineSkip(font)
+                                              : std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE));
 }
 
 void SdlTextRenderer::EndFrame() {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "host/FontFace.hpp"
+#include "host/TextMeasure.hpp"
+
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -11,16 +16,17 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace host {
 
-// Text through SDL2_ttf: one font file opened at each pixel size in use, and one white texture per
-// (size, text) piece, tinted when drawn so that a colour change costs nothing. Pieces not drawn for
-// a while are freed, so changing texts (a countdown) do not pile up.
+// Text through SDL2_ttf: one font file per face (plain and display), each opened at every pixel size in
+// use, and one white texture per (face, size, text) piece, tinted when drawn so that a colour change
+// costs nothing. Pieces not drawn for a while are freed, so changing texts (a countdown) do not pile
+// up. It measures texts for their layout too.
 //
 // A font that cannot be opened is reported once; `HasFont` then stays false and the caller draws
-// placeholders.
+// placeholders, measured as boxes half as wide as the size.
 //
 // Lifecycle: owned by the render backend; destroyed before the renderer it was made for. Call
 // `EndFrame` once per drawn frame.
-class SdlTextRenderer {
+class SdlTextRenderer final : public TextMeasure {
 public:
     struct Piece {
         SDL_Texture* texture = nullptr;
@@ -34,17 +40,19 @@ public:
     // A piece not drawn for this many frames is freed.
     static constexpr std::uint64_t EVICT_AFTER_FRAMES = 120;
 
-    SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFile);
-    ~SdlTextRenderer();
+    // Without a display font file the display face draws with the plain one.
+    SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFile,
+                    std::filesystem::path displayFontFile = {});
+    ~SdlTextRenderer() override;
     SdlTextRenderer(const SdlTextRenderer&) = delete;
     SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
 
     bool HasFont() const { return _fontUsable; }
     // The texture of `text` (no line breaks) at `pixelSize`; an empty piece when there is no font or
     // the text is empty.
-    Piece Get(int pixelSize, const std::string& text);
-    // The distance between two lines' tops at `pixelSize`.
-    int LineSkip(int pixelSize);
+    Piece Get(FontFace face, int pixelSize, const std::string& text);
+    float Width(FontFace face, int pixelSize, std::string_view text) override;
+    float LineHeight(FontFace face, int pixelSize) override;
     void EndFrame();
     std::size_t PieceCount() const { return _pieceCount; }
 
@@ -54,14 +62,17 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    TTF_Font* Font(int pixelSize);
+    // A face and a pixel size.
+    using FontKey = std::pair<FontFace, int>;
+
+    TTF_Font* Font(FontFace face, int pixelSize);
 
     SDL_Renderer* _renderer;
-    std::filesystem::path _fontFile;
+    std::array<std::filesystem::path, 2> _fontFiles;
     bool _fontUsable = true;
-    std::map<int, TTF_Font*> _fonts;
-    // By pixel size, then text.
-    std::map<int, std::map<std::string, CachedPiece, std::less<>>> _pieces;
+    std::map<FontKey, TTF_Font*> _fonts;
+    // By face and pixel size, then text.
+    std::map<FontKey, std::map<std::string, CachedPiece, std::less<>>> _pieces;
     std::size_t _pieceCount = 0;
     std::uint64_t _frame = 0;
 };
