@@ -56,10 +56,12 @@ public:
 protected:
     PopupState() = default;
 
+    // Flattens the panel at once (scale y 0), ending any pop in progress.
+    void Collapse();
+
 private:
     // Scales the panel's height to `to` over `_popTime` of real time, playing `sound` as it starts.
     host::Routine ProcessPop(float to, host::Ease ease, std::string sound);
-    void Collapse();
 
     host::Object* _popup = nullptr;
     float _popTime = DEFAULT_POP_TIME;
