@@ -7,11 +7,12 @@
 #include "content/UserData.hpp"
 #include "framework/StateManager.hpp"
 #include "ingame/InGameTimer.hpp"
+#include "screens/ChallengeContinueState.hpp"
+#include "screens/ChallengeResultState.hpp"
 #include "services/AnalyticsEventParam.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "sound/SoundManager.hpp"
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -63,14 +64,15 @@ host::Routine InGameState::ProcessWatchRewardVideoAdForChallange() {
     };
     auto reward = std::make_shared<Reward>();
     auto continueArgs = std::make_shared<ParamMap>();
-    (*continueArgs)[GameConstants::DATA_SCORE] = _score;
-    (*continueArgs)["CallbackReward"] = std::function<void(float)>([reward](float amount) {
-        reward->amount = amount;
-        reward->called = true;
-    });
+    (*continueArgs)[ChallengeContinueState::PARAM_SCORE] = _score;
+    (*continueArgs)[ChallengeContinueState::PARAM_CALLBACK_REWARD] =
+        ChallengeContinueState::CallbackReward([reward](float amount) {
+            reward->amount = amount;
+            reward->called = true;
+        });
     StateManager* manager = StateManager::instance();
     // Without a continue popup to show, the offer counts as declined.
-    if (!manager->PushState("Challenge Continue", std::move(continueArgs))) {
+    if (!manager->PushState(ChallengeContinueState::STATE_NAME, std::move(continueArgs))) {
         reward->called = true;
     }
     while (!reward->called) {
@@ -100,6 +102,6 @@ host::Routine InGameState::ProcessContinuePlay() {
 
 void InGameState::GameOverChallangeMode() {
     SendRoundEnd(PlayListEntry(_currentRound).Id(), _roundPlayTime, _roundItemUsedCount, "true");
-    SetParam(GameConstants::DATA_SCORE, _score);
-    StateManager::instance()->PushState("Result", args());
+    SetParam(ChallengeResultState::PARAM_SCORE, _score);
+    StateManager::instance()->PushState(ChallengeResultState::STATE_NAME, args());
 }

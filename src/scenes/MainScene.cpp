@@ -2,6 +2,7 @@
 
 #include "content/DataManager.hpp"
 #include "framework/BuildManager.hpp"
+#include "framework/GameManager.hpp"
 #include "framework/LoadingScreen.hpp"
 #include "framework/MessageBoxState.hpp"
 #include "framework/StateManager.hpp"
@@ -10,10 +11,16 @@
 #include "host/Object.hpp"
 #include "host/Text.hpp"
 #include "ingame/InGameState.hpp"
+#include "ingame/InGameWidgets.hpp"
 #include "scenes/ChallengeStartState.hpp"
 #include "scenes/InGameScreen.hpp"
+#include "scenes/ResultPopupScreens.hpp"
 #include "services/NetworkManager.hpp"
 #include "sound/SoundManager.hpp"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -69,6 +76,15 @@ LoadingScreen* BuildLoadingScreen(Object* parent) {
     return loadingScreen;
 }
 
+// The root game object with the process-wide splash presenter, which draws above the screens and
+// below the state manager's blocker and curtain.
+void BuildGameManager() {
+    Object* root = Object::Create("GameManager");
+    root->AddComponent<host::Canvas>()->SetSortingOrder(MainScene::GAME_MANAGER_SORTING_ORDER);
+    root->AddComponent<GameManager>()->SetSplash(
+        InGameWidgets::BuildSplash(root, "Splash", {0.0f, 0.0f}, true));
+}
+
 } // namespace
 
 void MainScene::Build() {
@@ -78,6 +94,9 @@ void MainScene::Build() {
     ChallengeStartState* challengeStart = ChallengeStartState::Build(canvas);
     InGameState* inGame = InGameScreen::Build(canvas);
     MessageBoxState* messageBox = MessageBoxState::Build(canvas);
+    std::vector<State*> states{challengeStart, inGame, messageBox};
+    std::ranges::copy(ResultPopupScreens::Build(canvas), std::back_inserter(states));
+    BuildGameManager();
 
     Object* managerObject = Object::Create("StateManager");
     managerObject->AddComponent<host::Canvas>()->SetSortingOrder(STATE_MANAGER_SORTING_ORDER);
@@ -85,7 +104,7 @@ void MainScene::Build() {
     LoadingScreen* loadingScreen = BuildLoadingScreen(managerObject);
 
     auto* manager = managerObject->AddComponent<StateManager>();
-    manager->SetStates({challengeStart, inGame, messageBox});
+    manager->SetStates(std::move(states));
     manager->SetStartStateName(ChallengeStartState::STATE_NAME);
     manager->SetLoadingScreen(loadingScreen);
     manager->SetBlockScreen(blockScreen);

@@ -2,12 +2,13 @@
 
 // The main scene, assembled in code. It holds the screens' overlay canvas ("Canvas") with every
 // registered state, and the state manager ("StateManager") on an overlay of its own drawn above every
-// screen, with the input blocker and the loading curtain. The manager's start-up runs the service
+// screen, with the input blocker and the loading curtain, and the root game object ("GameManager")
+// with the process-wide splash presenter. The manager's start-up runs the service
 // initialisers in their fixed order (build information, data manager, sound manager, online-service
 // facade) and then shows the start state, "Challenge Start", which opens "InGame" in challenge mode.
 //
 // Lifecycle: `Build` runs inside the scene build's construction scope, so everything is wired before
-// any of it is awoken. Both roots survive every later scene change, for the whole process: the state
+// any of it is awoken. The roots survive every later scene change, for the whole process: the state
 // manager holds the states and must never outlive them.
 class MainScene {
 public:
@@ -15,6 +16,8 @@ public:
     static constexpr const char* CANVAS_NAME = "Canvas";
     // The manager's overlay draws and takes touches above the screens' canvas.
     static constexpr int STATE_MANAGER_SORTING_ORDER = 100;
+    // The game manager's splash messages show above every screen, under the manager's overlay.
+    static constexpr int GAME_MANAGER_SORTING_ORDER = 50;
 
     MainScene() = delete;
 
