@@ -20,8 +20,8 @@ protected:
     void SetUp() override {
         splash = InGameWidgets::BuildSplash(scene.canvas(), "Splash", {0.0f, 0.0f}, true);
         splash->Initialize();
-        root = splash->gameObject()->Find("Root");
-        background = splash->gameObject()->Find("Background");
+        root = splash->gameObject()->Find("Line/Root");
+        background = splash->gameObject()->Find("Line/Background");
         blockScreen = splash->gameObject()->Find("BlockScreen");
     }
 
@@ -140,8 +140,8 @@ TEST_F(SplashTest, RefusalsQueueNothing) {
     EXPECT_EQ(splash->QueuedCount(), 0u);
 
     Splash* bare = InGameWidgets::BuildSplash(scene.canvas(), "Bare", {0.0f, 0.0f}, false);
-    bare->SetParts(bare->gameObject()->Find("Root"), bare->gameObject()->Find("Root/AnchorBegin"),
-                   bare->gameObject()->Find("Root/AnchorEnd"), nullptr, nullptr, nullptr, {});
+    bare->SetParts(bare->gameObject()->Find("Line/Root"), bare->gameObject()->Find("Line/Root/AnchorBegin"),
+                   bare->gameObject()->Find("Line/Root/AnchorEnd"), nullptr, nullptr, nullptr, {});
     bare->Initialize();
     EXPECT_FALSE(bare->ShowMessageText("No text element", false));
     EXPECT_FALSE(bare->nowProgress());
