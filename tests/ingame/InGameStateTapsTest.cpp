@@ -82,7 +82,7 @@ TEST_F(InGameStateTapsTest, LowTimeWarnsUntilABonusLiftsTheGauge) {
     RunDownTo(LIMIT_TIME * 0.1f);
     _world->TickFrames(1);
     EXPECT_TRUE(Playing(GameConstants::UIFX_HURRY_UP));
-    EXPECT_TRUE(Find("TopSplash/Root")->activeInHierarchy());
+    EXPECT_TRUE(Find("TopSplash/Line/Root")->activeInHierarchy());
     EXPECT_EQ(manager->blockScreenActiveCount(), 0);
     _world->TickFrames(15);
     EXPECT_GT(WarningFrameAlpha(), 0.2f);
