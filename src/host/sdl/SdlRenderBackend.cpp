@@ -90,7 +90,7 @@ bool SdlRenderBackend::PrepareTarget() {
         if (_target != nullptr) {
             SDL_DestroyTexture(_target);
         }
-        _target = SDL_CreateTexture(_display.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+        _target = SDL_CreateTexture(_display.Renderer(), SdlDisplay::FRAME_FORMAT, SDL_TEXTUREACCESS_TARGET,
                                     width, height);
         _targetWidth = width;
         _targetHeight = height;
@@ -123,10 +123,8 @@ void SdlRenderBackend::Render(const Application& application) {
     }
     _display.Present();
     _texts.EndFrame();
-    // Pictures of a scene that was unloaded are freed now and then, not every frame.
-    if (++_framesDrawn % SdlTextRenderer::EVICT_AFTER_FRAMES == 0) {
-        _textures.Sweep();
-    }
+    _textures.EndFrame();
+    ++_framesDrawn;
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::filesystem::path& path) {
