@@ -1,5 +1,5 @@
 // What a headless 1920x1080 frame of a round costs with the SDL software renderer, on the generated
-// content pack: the game's own start-up into the demo round, stopped at three moments of its first
+// content pack: the game's own start-up into a challenge game, stopped at three moments of its first
 // round and drawn again and again with the clock standing still (so each frame draws the same scene).
 //
 // BM_FrameDuringSplash: "Ready" at the centre of its band, over the closed curtains and the
@@ -106,7 +106,7 @@ private:
 };
 
 host::Object* Part(const char* path) {
-    return host::Object::FindInScene(std::string("Canvas/Demo Round/") + path);
+    return host::Object::FindInScene(std::string("Canvas/InGame/") + path);
 }
 
 // Where the left board's curtain cover stands: 0 closed, beyond the board's side open.
