@@ -41,7 +41,7 @@ constexpr double FRAME = 1.0 / 60.0;
 // The round's start-up: services, the loading curtain, "Ready" and "Go", the gauge filling.
 constexpr int MAX_FRAMES = 60 * 30;
 
-// The main scene on a headless display, running the game's start-up into the demo round.
+// The main scene on a headless display, running the game's start-up into a challenge game.
 class RoundWorld {
 public:
     RoundWorld() : _dataDir(std::filesystem::temp_directory_path() / "duplora-bench-render") {
