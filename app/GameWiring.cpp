@@ -7,16 +7,17 @@
 #include "host/Object.hpp"
 #include "host/SceneManager.hpp"
 #include "ingame/BoardsDemoScene.hpp"
+#include "scenes/LogoScene.hpp"
 #include "scenes/MainScene.hpp"
 
 namespace app {
 
 const char* GameWiring::DefaultScene() {
-    // FIXME: open the logo scene first, which loads "Main", once it is built.
-    return MainScene::SCENE_NAME;
+    return LogoScene::SCENE_NAME;
 }
 
 void GameWiring::RegisterScenes(host::SceneManager& scenes) {
+    scenes.Register(LogoScene::SCENE_NAME, &LogoScene::Build);
     scenes.Register(MainScene::SCENE_NAME, &MainScene::Build);
     scenes.Register(DemoScene::SCENE_NAME, &DemoScene::Build);
     BoardsDemoScene::Register(scenes);

@@ -3,6 +3,7 @@
 #include "content/DataManager.hpp"
 #include "framework/BuildManager.hpp"
 #include "framework/GameManager.hpp"
+#include "framework/IntroState.hpp"
 #include "framework/LoadingScreen.hpp"
 #include "framework/MessageBoxState.hpp"
 #include "framework/StateManager.hpp"
@@ -12,9 +13,16 @@
 #include "host/Text.hpp"
 #include "ingame/InGameState.hpp"
 #include "ingame/InGameWidgets.hpp"
-#include "scenes/ChallengeStartState.hpp"
+#include "scenes/HomeScreen.hpp"
 #include "scenes/InGameScreen.hpp"
+#include "scenes/IntroScreen.hpp"
+#include "scenes/MenuPopupScreens.hpp"
 #include "scenes/ResultPopupScreens.hpp"
+#include "scenes/SelectThemeScreen.hpp"
+#include "screens/HomeState.hpp"
+#include "screens/PauseState.hpp"
+#include "screens/SelectThemeState.hpp"
+#include "screens/SettingsState.hpp"
 #include "services/NetworkManager.hpp"
 #include "sound/SoundManager.hpp"
 
@@ -28,12 +36,11 @@ using host::Color;
 using host::Object;
 using host::Vector2;
 
-// The curtain comes down from above the screen and leaves below it: further than the overlay of any
-// window is tall (a window's longer side is at most 8192 pixels, which never makes a canvas taller
-// than twice the reference height of a square).
-constexpr float CURTAIN_TRAVEL = 4000.0f;
-constexpr Vector2 CURTAIN_BEGIN{0.0f, CURTAIN_TRAVEL};
-constexpr Vector2 CURTAIN_END{0.0f, -CURTAIN_TRAVEL};
+// Wider and taller than any window's overlay, so that the blocker and the curtain reach every edge.
+constexpr Vector2 FULL_SCREEN{4000.0f, 4000.0f};
+// The curtain comes down from above the screen and leaves below it.
+constexpr Vector2 CURTAIN_BEGIN{0.0f, FULL_SCREEN.y};
+constexpr Vector2 CURTAIN_END{0.0f, -FULL_SCREEN.y};
 constexpr Color CURTAIN_COLOR{0.1f, 0.12f, 0.2f, 1.0f};
 constexpr Color TITLE_COLOR{1.0f, 0.85f, 0.4f, 1.0f};
 
@@ -46,7 +53,7 @@ Object* Marker(const char* name, Object* parent, Vector2 position) {
 // A clear full-screen sheet that takes every touch while the manager holds it up.
 Object* BuildBlockScreen(Object* parent) {
     Object* block = Object::Create("BlockScreen", parent);
-    block->Stretch();
+    block->SetSize(FULL_SCREEN);
     block->AddComponent<host::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
     block->SetActive(false);
     return block;
@@ -54,13 +61,12 @@ Object* BuildBlockScreen(Object* parent) {
 
 LoadingScreen* BuildLoadingScreen(Object* parent) {
     Object* root = Object::Create("LoadingScreen", parent);
-    root->Stretch();
+    root->SetSize(FULL_SCREEN);
     auto* loadingScreen = root->AddComponent<LoadingScreen>();
 
     // The panel takes the touches that reach it, so nothing behind the curtain is pressed by accident.
-    // It covers the window wherever it is moved to, since moving an anchored panel moves its anchoring.
     Object* screen = Object::Create("Screen", root);
-    screen->Stretch();
+    screen->SetSize(FULL_SCREEN);
     screen->SetLocalPosition(CURTAIN_BEGIN);
     screen->AddComponent<host::Image>()->SetColor(CURTAIN_COLOR);
 
@@ -69,9 +75,7 @@ LoadingScreen* BuildLoadingScreen(Object* parent) {
     title->SetLocalPosition(CURTAIN_BEGIN);
     auto* text = title->AddComponent<host::Text>();
     text->SetText("Duplora");
-    text->SetFont(host::FontFace::DISPLAY);
     text->SetFontSize(160);
-    text->SetBestFit(60);
     text->SetColor(TITLE_COLOR);
     text->SetRaycastTarget(false);
 
@@ -95,10 +99,18 @@ void MainScene::Build() {
     Object* canvas = Object::Create(CANVAS_NAME);
     canvas->AddComponent<host::Canvas>();
     Object::DontDestroyOnLoad(canvas);
-    ChallengeStartState* challengeStart = ChallengeStartState::Build(canvas);
+    IntroState* intro = IntroScreen::Build(canvas);
+    HomeState* home = HomeScreen::Build(canvas);
+    SelectThemeState* selectTheme = SelectThemeScreen::Build(canvas);
     InGameState* inGame = InGameScreen::Build(canvas);
     MessageBoxState* messageBox = MessageBoxState::Build(canvas);
-    std::vector<State*> states{challengeStart, inGame, messageBox};
+    std::vector<State*> states{intro,
+                               home,
+                               selectTheme,
+                               inGame,
+                               messageBox,
+                               MenuPopupScreens::BuildPause(canvas),
+                               MenuPopupScreens::BuildSettings(canvas)};
     std::ranges::copy(ResultPopupScreens::Build(canvas), std::back_inserter(states));
     BuildGameManager();
 
@@ -109,7 +121,7 @@ void MainScene::Build() {
 
     auto* manager = managerObject->AddComponent<StateManager>();
     manager->SetStates(std::move(states));
-    manager->SetStartStateName(ChallengeStartState::STATE_NAME);
+    manager->SetStartStateName(IntroState::STATE_NAME);
     manager->SetLoadingScreen(loadingScreen);
     manager->SetBlockScreen(blockScreen);
     manager->AddServiceInitializer("BuildManager", [] { return BuildManager::Instance()->Init(); });

@@ -5,7 +5,7 @@
 // screen, with the input blocker and the loading curtain, and the root game object ("GameManager")
 // with the process-wide splash presenter. The manager's start-up runs the service
 // initialisers in their fixed order (build information, data manager, sound manager, online-service
-// facade) and then shows the start state, "Challenge Start", which opens "InGame" in challenge mode.
+// facade) and then shows the start state, "Intro", which opens "Home".
 //
 // Lifecycle: `Build` runs inside the scene build's construction scope, so everything is wired before
 // any of it is awoken. The roots survive every later scene change, for the whole process: the state

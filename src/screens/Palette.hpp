@@ -31,6 +31,9 @@ public:
     // The lip under a light panel or button, and its drop shadow.
     static constexpr host::Color PANEL_EDGE = RgbHex(0xD9CBB8);
     static constexpr host::Color SHADOW = RgbHex(0x070925, 0.35f);
+    // The face of a secondary button and its lip: a cool white that stands out on a light panel too.
+    static constexpr host::Color BUTTON_LIGHT = RgbHex(0xEEF1FF);
+    static constexpr host::Color BUTTON_LIGHT_EDGE = RgbHex(0xAEB4D8);
     // Dark panels on the backdrop: counters, bars.
     static constexpr host::Color PANEL_DARK = RgbHex(0x151848, 0.78f);
 

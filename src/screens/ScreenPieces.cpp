@@ -30,7 +30,7 @@ constexpr GlowSpot GLOW_SPOTS[] = {{{-760.0f, 380.0f}, 700.0f},
 // Share of a button's height taken by its icon, alone and beside or above a label.
 constexpr float ICON_ALONE = 0.58f;
 constexpr float ICON_WITH_LABEL = 0.46f;
-constexpr float LABEL_FONT_SHARE = 0.34f;
+constexpr float LABEL_FONT_SHARE = 0.3f;
 constexpr float WIDE_BUTTON_RATIO = 1.6f;
 
 host::Image* AddImage(Object* object, Color color, bool raycastTarget) {
@@ -90,11 +90,13 @@ host::Image* ScreenPieces::Panel(Object* parent, const std::string& name, Vector
 }
 
 host::Text* ScreenPieces::Label(Object* parent, const std::string& name, Vector2 position, Vector2 size,
-                                const std::string& text, int fontSize, Color color, Face face) {
-    (void)face;
+                                const std::string& text, int fontSize, Color color, host::FontFace face) {
     auto* label = Node(parent, name, position, size)->AddComponent<host::Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
+    label->SetFont(face);
+    label->SetWrap(face == host::FontFace::PLAIN);
+    label->SetBestFit(std::max(1, fontSize * 3 / 5));
     label->SetColor(color);
     label->SetRaycastTarget(false);
     return label;
@@ -102,7 +104,8 @@ host::Text* ScreenPieces::Label(Object* parent, const std::string& name, Vector2
 
 host::Text* ScreenPieces::Title(Object* parent, const std::string& name, Vector2 position, Vector2 size,
                                 const std::string& text, Color color) {
-    return Label(parent, name, position, size, text, static_cast<int>(size.y * 0.72f), color, Face::DISPLAY);
+    return Label(parent, name, position, size, text, static_cast<int>(size.y * 0.72f), color,
+                 host::FontFace::DISPLAY);
 }
 
 ScreenButton* ScreenPieces::PrimaryButton(Object* parent, const std::string& name, Vector2 position,
@@ -112,18 +115,25 @@ ScreenButton* ScreenPieces::PrimaryButton(Object* parent, const std::string& nam
                   Palette::ACCENT_EDGE, Palette::TEXT_LIGHT, std::move(onClick));
 }
 
+ScreenButton* ScreenPieces::CoolButton(Object* parent, const std::string& name, Vector2 position,
+                                       Vector2 size, const std::string& label, const std::string& icon,
+                                       std::function<void()> onClick) {
+    return Button(parent, name, position, size, Palette::CORNER_RADIUS, label, icon, Palette::ACCENT_COOL,
+                  Palette::ACCENT_COOL_EDGE, Palette::TEXT_LIGHT, std::move(onClick));
+}
+
 ScreenButton* ScreenPieces::SecondaryButton(Object* parent, const std::string& name, Vector2 position,
                                             Vector2 size, const std::string& label, const std::string& icon,
                                             std::function<void()> onClick) {
-    return Button(parent, name, position, size, Palette::CORNER_RADIUS, label, icon, Palette::PANEL,
-                  Palette::PANEL_EDGE, Palette::INK, std::move(onClick));
+    return Button(parent, name, position, size, Palette::CORNER_RADIUS, label, icon, Palette::BUTTON_LIGHT,
+                  Palette::BUTTON_LIGHT_EDGE, Palette::INK, std::move(onClick));
 }
 
 ScreenButton* ScreenPieces::IconButton(Object* parent, const std::string& name, Vector2 position,
                                        float diameter, const std::string& icon,
                                        std::function<void()> onClick) {
-    return Button(parent, name, position, {diameter, diameter}, diameter * 0.5f, "", icon, Palette::PANEL,
-                  Palette::PANEL_EDGE, Palette::INK, std::move(onClick));
+    return Button(parent, name, position, {diameter, diameter}, diameter * 0.5f, "", icon,
+                  Palette::BUTTON_LIGHT, Palette::BUTTON_LIGHT_EDGE, Palette::INK, std::move(onClick));
 }
 
 host::Text* ScreenPieces::Counter(Object* parent, const std::string& name, Vector2 position, Vector2 size,
@@ -138,7 +148,7 @@ host::Text* ScreenPieces::Counter(Object* parent, const std::string& name, Vecto
     const float textRight = size.x * 0.5f - size.y * 0.3f;
     host::Text* text =
         Label(object, "Value", {(textLeft + textRight) * 0.5f, 0.0f}, {textRight - textLeft, size.y}, value,
-              static_cast<int>(size.y * 0.5f), Palette::TEXT_LIGHT, Face::DISPLAY);
+              static_cast<int>(size.y * 0.5f), Palette::TEXT_LIGHT, host::FontFace::DISPLAY);
     return text;
 }
 
@@ -174,7 +184,7 @@ ScreenButton* ScreenPieces::Button(Object* parent, const std::string& name, Vect
     const bool hasLabel = !label.empty();
     const bool wide = faceSize.x >= faceSize.y * WIDE_BUTTON_RATIO;
     const float iconSide = faceSize.y * (hasLabel ? ICON_WITH_LABEL : ICON_ALONE);
-    const int fontSize = static_cast<int>(std::min(faceSize.y, 200.0f) * (wide ? LABEL_FONT_SHARE : 0.2f));
+    const int fontSize = static_cast<int>(std::min(faceSize.y, 240.0f) * (wide ? LABEL_FONT_SHARE : 0.2f));
     host::Image* iconImage = nullptr;
     host::Text* labelText = nullptr;
     if (hasIcon) {
@@ -197,7 +207,8 @@ ScreenButton* ScreenPieces::Button(Object* parent, const std::string& name, Vect
             labelPosition = {0.0f, -faceSize.y * 0.3f};
             labelSize = {faceSize.x - Palette::CORNER_RADIUS, faceSize.y * 0.3f};
         }
-        labelText = Label(faceObject, "Label", labelPosition, labelSize, label, fontSize, ink, Face::DISPLAY);
+        labelText = Label(faceObject, "Label", labelPosition, labelSize, label, fontSize, ink,
+                          host::FontFace::DISPLAY);
     }
     button->SetParts(faceImage, lipImage, iconImage, labelText);
     return button;

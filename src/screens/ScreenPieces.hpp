@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Color.hpp"
+#include "host/FontFace.hpp"
 #include "host/Vector2.hpp"
 #include "screens/Palette.hpp"
 
@@ -33,9 +34,8 @@ public:
     // Wider and taller than any window's overlay, so full-screen pieces reach every edge.
     static constexpr host::Vector2 FULL_SCREEN{4000.0f, 4000.0f};
 
-    // The typeface a text is set in: the rounded display face for titles, numbers and buttons, the
-    // plain face for sentences.
-    enum class Face { DISPLAY, TEXT };
+    // The typeface of a label: `Face::DISPLAY` (the rounded face) or `Face::PLAIN`.
+    using Face = host::FontFace;
 
     // An empty object: a frame for other pieces.
     static host::Object* Node(host::Object* parent, const std::string& name, host::Vector2 position,
@@ -48,10 +48,11 @@ public:
     // A rounded panel in `color`, with a soft shadow below it unless `shadow` is false.
     static host::Image* Panel(host::Object* parent, const std::string& name, host::Vector2 position,
                               host::Vector2 size, host::Color color = Palette::PANEL, bool shadow = true);
-    // A text in its frame, centred, in `face`.
+    // A text in its frame, centred. The plain face wraps sentences at words; the display face (titles,
+    // numbers, buttons) keeps to one line. Both shrink to fit, down to 60 % of `fontSize`.
     static host::Text* Label(host::Object* parent, const std::string& name, host::Vector2 position,
                              host::Vector2 size, const std::string& text, int fontSize,
-                             host::Color color = Palette::INK, Face face = Face::TEXT);
+                             host::Color color = Palette::INK, host::FontFace face = host::FontFace::PLAIN);
     // A screen or popup title: display face, large.
     static host::Text* Title(host::Object* parent, const std::string& name, host::Vector2 position,
                              host::Vector2 size, const std::string& text,
@@ -63,6 +64,10 @@ public:
     static ScreenButton* PrimaryButton(host::Object* parent, const std::string& name, host::Vector2 position,
                                        host::Vector2 size, const std::string& label, const std::string& icon,
                                        std::function<void()> onClick);
+    // A second main action beside the primary one: blue face, white lettering.
+    static ScreenButton* CoolButton(host::Object* parent, const std::string& name, host::Vector2 position,
+                                    host::Vector2 size, const std::string& label, const std::string& icon,
+                                    std::function<void()> onClick);
     // Any other action: a light face with ink lettering.
     static ScreenButton* SecondaryButton(host::Object* parent, const std::string& name,
                                          host::Vector2 position, host::Vector2 size, const std::string& label,

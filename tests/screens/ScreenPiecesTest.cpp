@@ -47,6 +47,7 @@ const ColourPair PAIRS[] = {
     {"master_and_complete_cards", Palette::LEVEL_MASTER, Palette::LEVEL_COMPLETE, 1.4f},
     {"basic_and_complete_cards", Palette::LEVEL_BASIC, Palette::LEVEL_COMPLETE, 1.2f},
     {"ink_on_panel", Palette::INK, Palette::PANEL, 7.0f},
+    {"ink_on_light_button", Palette::INK, Palette::BUTTON_LIGHT, 7.0f},
     {"soft_ink_on_panel", Palette::INK_SOFT, Palette::PANEL, 4.5f},
     {"light_text_on_backdrop", Palette::TEXT_LIGHT, Palette::BACKGROUND_TOP, 4.5f},
     {"light_text_on_accent", Palette::TEXT_LIGHT, Palette::ACCENT, 3.0f},

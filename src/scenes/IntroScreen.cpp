@@ -1,0 +1,20 @@
+#include "scenes/IntroScreen.hpp"
+
+#include "framework/IntroState.hpp"
+#include "host/Canvas.hpp"
+#include "host/ConstructionScope.hpp"
+#include "host/Object.hpp"
+#include "scenes/LogoScene.hpp"
+#include "screens/ScreenPieces.hpp"
+
+IntroState* IntroScreen::Build(host::Object* canvas) {
+    host::ConstructionScope scope;
+    host::Object* root = host::Object::Create(IntroState::STATE_NAME, canvas);
+    root->SetSize(host::Canvas::DEFAULT_REFERENCE_RESOLUTION);
+    auto* state = root->AddComponent<IntroState>();
+    ScreenPieces::Backdrop(root);
+    LogoScene::BuildLogo(root);
+    state->SetLoadingSpinner(LogoScene::BuildSpinner(root));
+    root->SetActive(false);
+    return state;
+}

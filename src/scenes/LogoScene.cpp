@@ -1,0 +1,32 @@
+#include "scenes/LogoScene.hpp"
+
+#include "framework/Intro.hpp"
+#include "host/Canvas.hpp"
+#include "host/CanvasGroup.hpp"
+#include "host/Image.hpp"
+#include "host/Object.hpp"
+#include "screens/ScreenArtwork.hpp"
+#include "screens/ScreenPieces.hpp"
+
+void LogoScene::Build() {
+    host::Object* canvas = host::Object::Create("Canvas");
+    canvas->AddComponent<host::Canvas>();
+    ScreenPieces::Backdrop(canvas);
+    host::Object* logo = BuildLogo(canvas);
+    host::Object* spinner = BuildSpinner(canvas);
+    canvas->AddComponent<Intro>()->SetParts(logo, spinner);
+}
+
+host::Object* LogoScene::BuildLogo(host::Object* parent) {
+    host::Object* logo = ScreenPieces::Node(parent, "Vantu", {0.0f, 60.0f}, {900.0f, 600.0f});
+    logo->AddComponent<host::CanvasGroup>();
+    ScreenPieces::Icon(logo, "Mark", {0.0f, 90.0f}, 400.0f, ScreenArtwork::LOGO, host::Color::white);
+    ScreenPieces::Title(logo, "Name", {0.0f, -190.0f}, {900.0f, 170.0f}, "Duplora");
+    return logo;
+}
+
+host::Object* LogoScene::BuildSpinner(host::Object* parent) {
+    return ScreenPieces::Icon(parent, "LoadingSpinner", {0.0f, -380.0f}, 100.0f, ScreenArtwork::SPINNER,
+                              Palette::TEXT_LIGHT_SOFT)
+        ->gameObject();
+}
