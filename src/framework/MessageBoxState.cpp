@@ -77,20 +77,25 @@ MessageBoxState* MessageBoxState::Build(host::Object* parent) {
     // Awoken together once wired, as a scene build does.
     host::ConstructionScope scope;
     host::Object* root = host::Object::Create(STATE_NAME, parent);
-    root->SetSize(host::Canvas::DEFAULT_REFERENCE_RESOLUTION);
+    root->Stretch();
     auto* state = root->AddComponent<MessageBoxState>();
 
+    // The dim covers the whole window; the panel stays centred in the safe area.
     host::Object* dim = host::Object::Create("Dim", root);
-    dim->SetSize(host::Canvas::DEFAULT_REFERENCE_RESOLUTION);
+    dim->Stretch();
     dim->AddComponent<host::Image>()->SetColor(DIM_COLOR);
-
     host::Object* panel = host::Object::Create(POPUP_NAME, root);
     panel->SetSize(PANEL_SIZE);
+    panel->SetInsideSafeArea(true);
+    panel->Pin({0.5f, 0.5f});
     panel->AddComponent<host::Image>()->SetColor(PANEL_COLOR);
 
     host::Text* title = AddText(panel, TITLE_NAME, {0.0f, 190.0f, 0.0f}, {820.0f, 90.0f}, 56, TITLE_COLOR);
+    title->SetFont(host::FontFace::DISPLAY);
+    title->SetBestFit(32);
     host::Text* message =
         AddText(panel, MESSAGE_NAME, {0.0f, 30.0f, 0.0f}, {820.0f, 200.0f}, 40, MESSAGE_COLOR);
+    message->SetBestFit(24);
     // With both buttons the OK one stands on the left; alone it is centred (see `OnLoad`).
     host::Object* ok = AddButton(panel, OK_BUTTON_NAME, "OK", {-190.0f, -170.0f, 0.0f}, OK_COLOR,
                                  [state] { state->OnOK(); });

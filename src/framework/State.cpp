@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <cxxabi.h>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 std::string State::stringBuilder;
 
@@ -71,8 +74,30 @@ std::string State::TypeName(const std::type_info& type) {
     return name;
 }
 
+namespace {
+// Filled before main by the registrations; read only afterwards.
+std::vector<std::pair<std::type_index, bool (*)(const std::any&)>>& NullableProbes() {
+    static std::vector<std::pair<std::type_index, bool (*)(const std::any&)>> probes;
+    return probes;
+}
+} // namespace
+
+bool State::RegisterNullable(const std::type_info& type, EmptinessProbe probe) {
+    NullableProbes().emplace_back(type, probe);
+    return true;
+}
+
 bool State::IsEmptyValue(const std::any& value) {
-    return !value.has_value() || value.type() == typeid(std::nullptr_t);
+    if (!value.has_value() || value.type() == typeid(std::nullptr_t)) {
+        return true;
+    }
+    const std::type_index type(value.type());
+    for (const auto& [nullable, probe] : NullableProbes()) {
+        if (nullable == type) {
+            return probe(value);
+        }
+    }
+    return false;
 }
 
 void State::SetParamValue(const std::string& key, std::any value) {

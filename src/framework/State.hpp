@@ -80,6 +80,9 @@ public:
             WarnMissingKey(key);
             return defaultValue;
         }
+        if constexpr (IsNullable<T>) {
+            (void)nullableRegistered<T>;
+        }
         const std::any& value = found->second;
         if (IsEmptyValue(value)) {
             return defaultValue;
@@ -100,6 +103,9 @@ public:
     // Stores `value` under `key`, making the map first when the state has none. A text literal is
     // stored as a std::string, the type every reader asks for.
     template <typename T> void SetParam(const std::string& key, T value) {
+        if constexpr (IsNullable<T>) {
+            (void)nullableRegistered<T>;
+        }
         if constexpr (std::is_convertible_v<T, const char*>) {
             SetParamValue(key, std::any(std::string(value)));
         } else {
@@ -124,8 +130,21 @@ private:
     template <typename F> struct NullableKind<std::function<F>> : std::true_type {};
     template <typename T> static constexpr bool IsNullable = NullableKind<T>::value;
 
-    // A stored value that means "nothing", whatever type is asked for.
+    // A stored value that means "nothing", whatever type is asked for: no value, a null pointer or an
+    // empty callback of any type the game reads or writes as a parameter.
     static bool IsEmptyValue(const std::any& value);
+
+    // Tells whether a stored value of one nullable type holds nothing. Every nullable type named in a
+    // `GetParam` or `SetParam` registers its probe before `main`, so that an empty value stored
+    // straight into a shared map is known for empty whichever type a reader asks for.
+    using EmptinessProbe = bool (*)(const std::any& value);
+    static bool RegisterNullable(const std::type_info& type, EmptinessProbe probe);
+    template <typename T> static bool IsEmptyAs(const std::any& value) {
+        const T* stored = std::any_cast<T>(&value);
+        return stored != nullptr && *stored == nullptr;
+    }
+    template <typename T>
+    static inline const bool nullableRegistered = RegisterNullable(typeid(T), &IsEmptyAs<T>);
 
     void SetParamValue(const std::string& key, std::any value);
     void WarnNoParameters() const;

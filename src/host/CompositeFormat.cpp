@@ -50,6 +50,11 @@ std::string Grouped(const std::string& text) {
     return result;
 }
 
+// A whole number's exact digits with `decimals` zeros after the point.
+std::string WholeFixed(std::string digits, int decimals) {
+    return decimals > 0 ? digits + "." + std::string(static_cast<std::size_t>(decimals), '0') : digits;
+}
+
 std::string ZeroPadded(std::string digits, int minimum) {
     const bool negative = !digits.empty() && digits[0] == '-';
     std::string body = negative ? digits.substr(1) : digits;
@@ -103,8 +108,14 @@ std::string CompositeFormat::Argument::Text(std::string_view formatString) const
             zeros += c == '0' ? 1 : 0;
         }
         const bool grouping = formatString.find(',') != std::string_view::npos;
-        const double rounded = std::round(number);
-        std::string digits = rounded == 0.0 ? std::string() : FixedText(rounded, 0);
+        std::string digits;
+        if (integral) {
+            // Whole numbers keep every digit: a double has only 53 bits of them.
+            digits = (_kind == Kind::SIGNED ? _signed == 0 : _unsigned == 0) ? std::string() : Text();
+        } else {
+            const double rounded = std::round(number);
+            digits = rounded == 0.0 ? std::string() : FixedText(rounded, 0);
+        }
         digits = ZeroPadded(digits, zeros);
         return grouping ? Grouped(digits) : digits;
     }
@@ -123,10 +134,12 @@ std::string CompositeFormat::Argument::Text(std::string_view formatString) const
         return integral ? ZeroPadded(Text(), precision.value_or(0)) : Text();
     case 'F':
     case 'f':
-        return FixedText(number, precision.value_or(2));
+        return integral ? WholeFixed(Text(), precision.value_or(2))
+                        : FixedText(number, precision.value_or(2));
     case 'N':
     case 'n':
-        return Grouped(FixedText(number, precision.value_or(2)));
+        return Grouped(integral ? WholeFixed(Text(), precision.value_or(2))
+                                : FixedText(number, precision.value_or(2)));
     case 'X':
     case 'x': {
         if (!integral) {

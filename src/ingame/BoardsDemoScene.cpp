@@ -79,22 +79,27 @@ void BoardsDemoScene::Build() {
 
 BoardsDemoScene* BoardsDemoScene::BuildUnder(Object* parent) {
     auto* demo = parent->AddComponent<BoardsDemoScene>();
+    const InGameWidgets::Frame frame = InGameWidgets::BuildFrame(parent, Color(0.1f, 0.12f, 0.2f));
 
-    Object* background = Object::Create("Background", parent);
-    background->SetSize({4000.0f, 4000.0f});
-    auto* backdrop = background->AddComponent<host::Image>();
-    backdrop->SetColor(Color(0.1f, 0.12f, 0.2f));
-    backdrop->SetRaycastTarget(false);
-
-    demo->_leftBoard = InGameWidgets::BuildBoard(parent, "LeftBoard", {-482.0f, -52.0f});
-    demo->_rightBoard = InGameWidgets::BuildBoard(parent, "RightBoard", {482.0f, -52.0f});
+    demo->_leftBoard = InGameWidgets::BuildBoard(frame.boards, "LeftBoard", {-InGameWidgets::BOARD_X, 0.0f});
+    demo->_rightBoard = InGameWidgets::BuildBoard(frame.boards, "RightBoard", {InGameWidgets::BOARD_X, 0.0f});
     demo->_leftCurtain = InGameWidgets::BuildCurtain(*demo->_leftBoard);
     demo->_rightCurtain = InGameWidgets::BuildCurtain(*demo->_rightBoard);
-    demo->_timer = InGameWidgets::BuildTimer(parent, {0.0f, 482.0f});
 
-    demo->_pictureText = Label("Picture", parent, {-835.0f, 482.0f}, {240.0f, 70.0f}, 34);
-    demo->_foundText = Label("Found", parent, {780.0f, 482.0f}, {140.0f, 70.0f}, 44);
-    demo->_remainingText = Label("Remaining", parent, {890.0f, 482.0f}, {100.0f, 70.0f}, 44);
+    // The top bar: the picture's name on the left, the countdown between, found and seconds on the right.
+    demo->_pictureText = Label("Picture", frame.topBar, {0.0f, 0.0f}, {260.0f, 70.0f}, 34);
+    demo->_pictureText->gameObject()->Pin({0.0f, 0.5f}, {130.0f, 0.0f});
+    demo->_remainingText = Label("Remaining", frame.topBar, {0.0f, 0.0f}, {110.0f, 70.0f}, 44);
+    demo->_remainingText->gameObject()->Pin({1.0f, 0.5f}, {-55.0f, 0.0f});
+    demo->_foundText = Label("Found", frame.topBar, {0.0f, 0.0f}, {140.0f, 70.0f}, 44);
+    demo->_foundText->gameObject()->Pin({1.0f, 0.5f}, {-190.0f, 0.0f});
+    for (host::Text* number : {demo->_remainingText, demo->_foundText}) {
+        number->SetFont(host::FontFace::DISPLAY);
+    }
+    demo->_timer = InGameWidgets::BuildTimer(frame.topBar, {0.0f, 0.0f});
+    const float gaugeHalf = InGameWidgets::GAUGE_SIZE.y * 0.5f;
+    demo->_timer->gameObject()->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f}, {290.0f, -gaugeHalf},
+                                           {-290.0f, gaugeHalf});
 
     // The wrong-tap mark lives in screen coordinates, where the board reports the touch.
     demo->_wrongMark = Label("WrongMark", parent, {0.0f, 0.0f}, {160.0f, 160.0f}, 150)->gameObject();

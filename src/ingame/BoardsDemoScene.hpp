@@ -29,8 +29,9 @@ class Text;
 // boards with a picture of the content pack, a countdown, taps, the splash messages and curtains.
 // The first five parts of each picture are the differences and the boards split them in the middle,
 // so a script knows where they are. Reached with `--set "Demo Boards=true"` (or the same `set` in a
-// script), which loads the scene "Boards". Scripts find "Boards/Found" (found count, "2/5"),
-// "Boards/Remaining" (whole seconds left) and the boards "Boards/LeftBoard", "Boards/RightBoard".
+// script), which loads the scene "Boards". Scripts find "Boards/SafeArea/TopBar/Found" (found count,
+// "2/5"), ".../TopBar/Remaining" (whole seconds left) and the boards "Boards/SafeArea/Boards/LeftBoard"
+// and ".../RightBoard", laid out by `InGameWidgets::BuildFrame`.
 // Hosted under another object (`BuildUnder`), the same parts hang under that object instead.
 //
 // Lifecycle: `Register` adds the scene and the switch once per process; `Build` makes the scene

@@ -224,8 +224,10 @@ private:
     void RenewPlayList();
     // The play-list entry of round `round` (index `round` modulo the length); the list is not empty.
     const content::PuzzleImageData& PlayListEntry(int round) const;
-    // The "Data Error" box with `message`, whose OK opens "Home".
-    static void ShowDataError(std::string message);
+    // The "Data Error" box with `message`, whose OK opens "Home", once the screen change that loads
+    // the state has ended.
+    void ShowDataError(std::string message);
+    host::Routine ProcessShowDataError(std::string message);
 
     // --- Transitions -----------------------------------------------------------------------------
     host::Routine HideBoards();

@@ -98,14 +98,19 @@ void InGameState::LoadChallengeMode() {
 }
 
 void InGameState::ShowDataError(std::string message) {
+    StartCoroutine(ProcessShowDataError(std::move(message)), "InGameState.ProcessShowDataError");
+}
+
+host::Routine InGameState::ProcessShowDataError(std::string message) {
+    // The load runs inside the screen change that brings the state in, and the manager refuses a push
+    // while a change runs: the box waits for it to end.
+    StateManager* manager = StateManager::instance();
+    while (manager->nowTransitioning()) {
+        co_await host::WaitForNextFrame();
+    }
     MessageBoxState::ShowMessageBox(
         GameConstants::MSG_DATA_ERROR_TITLE, std::move(message),
-        [] {
-            if (StateManager* manager = StateManager::instance()) {
-                manager->OpenState("Home");
-            }
-        },
-        nullptr);
+        [] { StateManager::instance()->OpenState("Home"); }, nullptr);
 }
 
 const content::PuzzleImageData& InGameState::PlayListEntry(int round) const {

@@ -17,6 +17,10 @@ void InGameTimer::SetGauges(host::Image* timeGauge, host::Image* increaseGauge, 
     _timeGauge = timeGauge;
     _increaseGauge = increaseGauge;
     _decreaseGauge = decreaseGauge;
+    // Drawn as the timer stands from the first frame, before any round initialises it.
+    _timeGauge->SetFillAmount(_remainingTime / _maxTime);
+    _increaseGauge->SetFillAmount(0.0f);
+    _decreaseGauge->SetFillAmount(0.0f);
 }
 
 void InGameTimer::SetGaugeColors(host::Color defaultGaugeColor, host::Color warningGaugeColor) {

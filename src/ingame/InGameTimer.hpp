@@ -17,11 +17,11 @@ class Image;
 // level) and every loss (the level before it). The countdown stands still while such an animation
 // runs, and tells its listeners when the warning starts, when it is lifted and when time is over.
 //
-// Lifecycle contract: the owner sets the three gauges (`SetGauges`) before the first frame the timer
-// is active, then calls `Initialize` (which leaves it paused) and drives it with `Resume`, `Pause`,
-// `IncreaseTime` and `DecreaseTime`. The countdown runs in `Update`, on the game's time unless
-// `ignoreTimeScale`; gauge animations and tint changes run on real time. Listeners are called
-// synchronously from `Update`, `IncreaseTime` and `DecreaseTime`, and may call back into the timer.
+// Lifecycle contract: the owner sets the three gauges (`SetGauges`, which draws them as the timer stands:
+// empty) before the first frame the timer is active, then calls `Initialize` (which leaves it paused) and
+// drives it with `Resume`, `Pause`, `IncreaseTime` and `DecreaseTime`. The countdown runs in `Update`, on the
+// game's time unless `ignoreTimeScale`; gauge animations and tint changes run on real time. Listeners are
+// called synchronously from `Update`, `IncreaseTime` and `DecreaseTime`, and may call back into the timer.
 class InGameTimer : public host::Component {
 public:
     using Listener = std::function<void()>;

@@ -19,8 +19,6 @@ using host::Color;
 using host::Object;
 using host::Vector2;
 
-// Wider than any window's overlay, so that bands and blockers reach every edge.
-constexpr Vector2 FULL_SCREEN{4000.0f, 4000.0f};
 constexpr Color CHECK_MARK_TINT{0.25f, 1.0f, 0.45f, 1.0f};
 constexpr Color DEBUG_MARKER_TINT{1.0f, 0.0f, 1.0f, 0.35f};
 
@@ -36,15 +34,26 @@ constexpr MessageStyle MESSAGE_STYLES[] = {
     {"Game Over", {1.0f, 0.3f, 0.3f, 1.0f}}, {"Hurry Up", {1.0f, 0.42f, 0.2f, 1.0f}},
 };
 constexpr int MESSAGE_FONT_SIZE = 150;
+constexpr int MESSAGE_MIN_FONT_SIZE = 60;
 constexpr Vector2 MESSAGE_SIZE{1400.0f, 220.0f};
 constexpr Vector2 SHADOW_OFFSET{7.0f, -7.0f};
+constexpr float BAND_HEIGHT = 260.0f;
+// How far beyond the edge a message waits, so that none of it shows.
+constexpr float OFF_EDGE = MESSAGE_SIZE.x * 0.5f + 100.0f;
+
+// A message's lettering: the display face, shrinking to fit its box.
+host::Text* Lettering(const char* name, Object* parent, Vector2 position, const std::string& text,
+                      int fontSize, Color color) {
+    host::Text* label = InGameWidgets::Label(name, parent, position, MESSAGE_SIZE, text, fontSize, color);
+    label->SetFont(host::FontFace::DISPLAY);
+    label->SetBestFit(MESSAGE_MIN_FONT_SIZE * fontSize / MESSAGE_FONT_SIZE);
+    return label;
+}
 
 Object* Message(const MessageStyle& style, Object* parent) {
     Object* message = InGameWidgets::Node(style.key, parent, {0.0f, 0.0f}, MESSAGE_SIZE);
-    InGameWidgets::Label("Shadow", message, SHADOW_OFFSET, MESSAGE_SIZE, style.key, MESSAGE_FONT_SIZE,
-                         Color(0.0f, 0.0f, 0.0f, 0.7f));
-    InGameWidgets::Label("Label", message, {0.0f, 0.0f}, MESSAGE_SIZE, style.key, MESSAGE_FONT_SIZE,
-                         style.color);
+    Lettering("Shadow", message, SHADOW_OFFSET, style.key, MESSAGE_FONT_SIZE, Color(0.0f, 0.0f, 0.0f, 0.7f));
+    Lettering("Label", message, {0.0f, 0.0f}, style.key, MESSAGE_FONT_SIZE, style.color);
     return message;
 }
 
@@ -73,6 +82,23 @@ host::Text* InGameWidgets::Label(const char* name, Object* parent, Vector2 posit
     label->SetColor(color);
     label->SetRaycastTarget(false);
     return label;
+}
+
+InGameWidgets::Frame InGameWidgets::BuildFrame(Object* screen, Color backdrop) {
+    screen->Stretch();
+    Panel("Background", screen, {0.0f, 0.0f}, {0.0f, 0.0f}, backdrop)->gameObject()->Stretch();
+    Frame frame;
+    frame.safeArea = Node("SafeArea", screen, {0.0f, 0.0f}, {0.0f, 0.0f});
+    frame.safeArea->SetInsideSafeArea(true);
+    frame.safeArea->Stretch();
+    frame.topBar = Node("TopBar", frame.safeArea, {0.0f, 0.0f}, {0.0f, 0.0f});
+    frame.topBar->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}, {EDGE_MARGIN, -EDGE_MARGIN - TOP_BAR_HEIGHT},
+                             {-EDGE_MARGIN, -EDGE_MARGIN});
+    frame.boards = Node("Boards", frame.safeArea, {0.0f, 0.0f}, BOARDS_SIZE);
+    frame.boards->SetKeepAspect(true);
+    frame.boards->SetAnchors(Vector2::zero(), Vector2::one(), {EDGE_MARGIN, EDGE_MARGIN},
+                             {-EDGE_MARGIN, -2.0f * EDGE_MARGIN - TOP_BAR_HEIGHT});
+    return frame;
 }
 
 Board* InGameWidgets::BuildBoard(Object* parent, const std::string& name, Vector2 position) {
@@ -118,43 +144,61 @@ Curtain* InGameWidgets::BuildCurtain(Board& board) {
 InGameTimer* InGameWidgets::BuildTimer(Object* parent, Vector2 position) {
     Object* root = Node("TimeGauge", parent, position, GAUGE_SIZE);
     auto* timer = root->AddComponent<InGameTimer>();
-    constexpr Vector2 FRAME_MARGIN{12.0f, 12.0f};
-    Panel("Frame", root, {0.0f, 0.0f}, GAUGE_SIZE + FRAME_MARGIN, Color(0.06f, 0.07f, 0.12f, 0.9f));
+    constexpr Vector2 FRAME_MARGIN{6.0f, 6.0f};
+    Panel("Frame", root, {0.0f, 0.0f}, {0.0f, 0.0f}, Color(0.06f, 0.07f, 0.12f, 0.9f))
+        ->gameObject()
+        ->Stretch(-FRAME_MARGIN, FRAME_MARGIN);
     // The shadows lie behind the main bar, so each shows only where it reaches beyond it.
     host::Image* increase =
-        Panel("IncreaseGauge", root, {0.0f, 0.0f}, GAUGE_SIZE, Color(0.85f, 1.0f, 0.85f, 1.0f));
+        Panel("IncreaseGauge", root, {0.0f, 0.0f}, {0.0f, 0.0f}, Color(0.85f, 1.0f, 0.85f, 1.0f));
     host::Image* decrease =
-        Panel("DecreaseGauge", root, {0.0f, 0.0f}, GAUGE_SIZE, Color(1.0f, 0.55f, 0.15f, 1.0f));
-    host::Image* main = Panel("MainGauge", root, {0.0f, 0.0f}, GAUGE_SIZE, InGameTimer::DEFAULT_GAUGE_COLOR);
+        Panel("DecreaseGauge", root, {0.0f, 0.0f}, {0.0f, 0.0f}, Color(1.0f, 0.55f, 0.15f, 1.0f));
+    host::Image* main =
+        Panel("MainGauge", root, {0.0f, 0.0f}, {0.0f, 0.0f}, InGameTimer::DEFAULT_GAUGE_COLOR);
+    for (host::Image* bar : {increase, decrease, main}) {
+        bar->gameObject()->Stretch();
+    }
     timer->SetGauges(main, increase, decrease);
     return timer;
 }
 
 Splash* InGameWidgets::BuildSplash(Object* parent, const std::string& name, Vector2 position, bool withBand) {
-    Object* holder = Node("Splash", parent, position, {0.0f, 0.0f});
+    Object* holder = Node("Splash", parent, {0.0f, 0.0f}, {0.0f, 0.0f});
     holder->SetName(name);
+    holder->Stretch();
     auto* splash = holder->AddComponent<Splash>();
 
     Object* blockScreen = nullptr;
-    Object* background = nullptr;
     if (withBand) {
         blockScreen =
-            Panel("BlockScreen", holder, {0.0f, 0.0f}, FULL_SCREEN, Color(0.0f, 0.0f, 0.0f, 0.25f), true)
+            Panel("BlockScreen", holder, {0.0f, 0.0f}, {0.0f, 0.0f}, Color(0.0f, 0.0f, 0.0f, 0.25f), true)
                 ->gameObject();
-        background = Panel("Background", holder, {0.0f, 0.0f}, {FULL_SCREEN.x, 260.0f},
-                           Color(0.05f, 0.06f, 0.14f, 0.85f))
-                         ->gameObject();
+        blockScreen->Stretch();
     }
-    Object* root = Node("Root", holder, {0.0f, 0.0f}, {0.0f, 0.0f});
-    // Off either edge of the reference screen, so messages come in from the right and leave left.
-    Object* anchorBegin = Node("AnchorBegin", root, {1700.0f, 0.0f}, {0.0f, 0.0f});
-    Object* anchorEnd = Node("AnchorEnd", root, {-1700.0f, 0.0f}, {0.0f, 0.0f});
+    // The messages' line across the whole width; messages slide to its centre, the root's origin.
+    Object* line = Node("Line", holder, {0.0f, 0.0f}, {0.0f, 0.0f});
+    line->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f}, position, position);
+    Object* background = nullptr;
+    if (withBand) {
+        background = Panel("Background", line, {0.0f, 0.0f}, {0.0f, 0.0f}, Color(0.05f, 0.06f, 0.14f, 0.85f))
+                         ->gameObject();
+        background->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, -BAND_HEIGHT * 0.5f},
+                               {0.0f, BAND_HEIGHT * 0.5f});
+    }
+    Object* root = Node("Root", line, {0.0f, 0.0f}, {0.0f, 0.0f});
+    root->Stretch();
+    Object* anchorBegin = Node("AnchorBegin", root, {0.0f, 0.0f}, {0.0f, 0.0f});
+    anchorBegin->Pin({1.0f, 0.5f}, {OFF_EDGE, 0.0f});
+    Object* anchorEnd = Node("AnchorEnd", root, {0.0f, 0.0f}, {0.0f, 0.0f});
+    anchorEnd->Pin({0.0f, 0.5f}, {-OFF_EDGE, 0.0f});
 
     std::vector<Object*> messages;
     for (const MessageStyle& style : MESSAGE_STYLES) {
         messages.push_back(Message(style, holder));
     }
     host::Text* text = Label("MessageText", holder, {0.0f, 0.0f}, {1600.0f, 220.0f}, "", 72, Color::white);
+    text->SetFont(host::FontFace::DISPLAY);
+    text->SetBestFit(36);
     splash->SetParts(root, anchorBegin, anchorEnd, background, blockScreen, text, std::move(messages));
     return splash;
 }

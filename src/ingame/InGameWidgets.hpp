@@ -26,7 +26,25 @@ public:
 
     // The side of a board: the picture is shown 950 units wide.
     static constexpr float BOARD_SIDE = 950.0f;
+    static constexpr float BOARD_GAP = 14.0f;
+    // The boards' centres in the boards' area, and the area's own size in its units.
+    static constexpr float BOARD_X = (BOARD_SIDE + BOARD_GAP) * 0.5f;
+    static constexpr host::Vector2 BOARDS_SIZE{2.0f * BOARD_SIDE + BOARD_GAP, BOARD_SIDE};
     static constexpr host::Vector2 GAUGE_SIZE{1400.0f, 44.0f};
+    static constexpr float TOP_BAR_HEIGHT = 110.0f;
+    // Nothing interactive comes nearer the safe area's edge than this.
+    static constexpr float EDGE_MARGIN = 24.0f;
+
+    // The frame of an in-game screen, laid out by anchors: `screen` is stretched over its parent (the
+    // canvas) with a backdrop over the whole window; inside the safe area, a top bar sticks to the top
+    // edge and the boards' area fills what is left at the boards' aspect (BOARDS_SIZE units, boards at
+    // x = +-BOARD_X), so tokens, taps and screen positions keep working at any window shape.
+    struct Frame {
+        host::Object* safeArea = nullptr;
+        host::Object* topBar = nullptr;
+        host::Object* boards = nullptr;
+    };
+    static Frame BuildFrame(host::Object* screen, host::Color backdrop);
 
     // A board named `name` centred at `position`: picture (takes the touches), check-mark layer,
     // token and debug-marker templates. The board's children are "Picture", "CheckMarks" and
@@ -35,11 +53,14 @@ public:
     // A cover over `board` (its last child, so drawn on top), covering it; it swallows touches
     // while it is over the board.
     static Curtain* BuildCurtain(Board& board);
-    // The countdown gauge centred at `position`: frame, refill shadow, loss shadow, main bar.
+    // The countdown gauge centred at `position`: frame, refill shadow, loss shadow, main bar. Its parts
+    // stretch with it, so the caller may anchor it to any width.
     static InGameTimer* BuildTimer(host::Object* parent, host::Vector2 position);
     // A presenter with the in-game messages ("Ready", "Go", "Clear", "Bonus Time", "Game Over",
-    // "Hurry Up") and a free-text element, centred at `position`.
-    // `withBand` adds the background band and the blocking layer over the whole screen.
+    // "Hurry Up") and a free-text element, on a line `position.y` above the centre of `parent`, which
+    // it covers. Messages come in from beyond the right edge and leave beyond the left one, at any
+    // width. `withBand` adds the background band across the whole width and the blocking layer over
+    // the whole of `parent`.
     static Splash* BuildSplash(host::Object* parent, const std::string& name, host::Vector2 position,
                                bool withBand);
 

@@ -119,6 +119,9 @@ host::Routine Splash::OnUpdate(bool useBlockScreen) {
             _messageText->SetText(std::move(_textMessageQueue.front()));
             _textMessageQueue.pop_front();
         }
+        // The same message may be shown right after itself, its slide-out not quite over: stop it
+        // first, so that it comes in from the begin anchor.
+        host::Tween::Cancel(message);
         message->SetActive(true);
         message->SetLocalPosition(_anchorBegin->localPosition());
         message->SetLocalScale(host::Vector2::one());
@@ -171,7 +174,6 @@ void Splash::FlushMessageQueue() {
         message->SetActive(false);
     }
     _messageQueue.clear();
-    _textMessageQueue.clear();
 }
 
 void Splash::Release() {

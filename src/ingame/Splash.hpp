@@ -48,7 +48,8 @@ public:
 
     bool nowProgress() const { return _updateCoroutine.IsRunning(); }
     void Release();
-    // Drops every queued message, and the texts waiting with them.
+    // Drops every queued message; the texts waiting for the text element stay queued, so the next text
+    // run starts with the oldest of them.
     void FlushMessageQueue();
 
     std::size_t QueuedCount() const { return _messageQueue.size(); }

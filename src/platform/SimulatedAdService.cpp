@@ -48,7 +48,12 @@ RewardedVideoSlot& SimulatedAdService::RewardedVideo() {
     return *_rewardedVideo;
 }
 
+host::ConsoleVariable<bool> SimulatedAdService::NO_FILL{"Simulated Ads No Fill", false};
+
 std::optional<std::string> SimulatedAdService::LoadFailure(const std::string& adUnitId) {
+    if (NO_FILL.Value()) {
+        return "No fill: no advertisement to serve for " + adUnitId;
+    }
     if (adUnitId.empty()) {
         return "Invalid request: the ad unit id is empty";
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/ConsoleVariable.hpp"
 #include "platform/AdService.hpp"
 #include "platform/NotificationThread.hpp"
 
@@ -24,8 +25,10 @@ class SimulatedRewardedVideoSlot;
 // ("RewardedVideoAd") as full-screen overlays with a countdown and a close control. A rewarded video
 // grants its reward only when its countdown ran out; closing it early grants nothing. Loading takes
 // `loadDelaySeconds` of real time; an empty unit id, or one not shaped like the service's
-// ("ca-app-pub-<16 digits>/<10 digits>"), fails to load with a message after the same delay.
-// Every notification is delivered from the service's notification thread.
+// ("ca-app-pub-<16 digits>/<10 digits>"), fails to load with a message after the same delay, and so
+// does every load while the console variable "Simulated Ads No Fill" is on, as a service without an
+// advertisement to give would: the game's paths for a video or an interstitial that is not there can
+// be played on the desktop. Every notification is delivered from the service's notification thread.
 class SimulatedAdService final : public AdService {
 public:
     struct Settings {
@@ -50,6 +53,9 @@ public:
 
     const Settings& settings() const { return _settings; }
     NotificationThread& notifications() { return _notifications; }
+
+    // Turns every load into a failure ("No fill"); read on the main loop when a load starts.
+    static host::ConsoleVariable<bool> NO_FILL;
 
     // The reason a load of `adUnitId` fails, or nothing when it loads.
     static std::optional<std::string> LoadFailure(const std::string& adUnitId);

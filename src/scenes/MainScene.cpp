@@ -36,11 +36,12 @@ using host::Color;
 using host::Object;
 using host::Vector2;
 
-// Wider and taller than any window's overlay, so that the blocker and the curtain reach every edge.
-constexpr Vector2 FULL_SCREEN{4000.0f, 4000.0f};
-// The curtain comes down from above the screen and leaves below it.
-constexpr Vector2 CURTAIN_BEGIN{0.0f, FULL_SCREEN.y};
-constexpr Vector2 CURTAIN_END{0.0f, -FULL_SCREEN.y};
+// The curtain comes down from above the screen and leaves below it: further than the overlay of any
+// window is tall (a window's longer side is at most 8192 pixels, which never makes a canvas taller
+// than twice the reference height of a square).
+constexpr float CURTAIN_TRAVEL = 4000.0f;
+constexpr Vector2 CURTAIN_BEGIN{0.0f, CURTAIN_TRAVEL};
+constexpr Vector2 CURTAIN_END{0.0f, -CURTAIN_TRAVEL};
 constexpr Color CURTAIN_COLOR{0.1f, 0.12f, 0.2f, 1.0f};
 constexpr Color TITLE_COLOR{1.0f, 0.85f, 0.4f, 1.0f};
 
@@ -53,7 +54,7 @@ Object* Marker(const char* name, Object* parent, Vector2 position) {
 // A clear full-screen sheet that takes every touch while the manager holds it up.
 Object* BuildBlockScreen(Object* parent) {
     Object* block = Object::Create("BlockScreen", parent);
-    block->SetSize(FULL_SCREEN);
+    block->Stretch();
     block->AddComponent<host::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
     block->SetActive(false);
     return block;
@@ -61,12 +62,13 @@ Object* BuildBlockScreen(Object* parent) {
 
 LoadingScreen* BuildLoadingScreen(Object* parent) {
     Object* root = Object::Create("LoadingScreen", parent);
-    root->SetSize(FULL_SCREEN);
+    root->Stretch();
     auto* loadingScreen = root->AddComponent<LoadingScreen>();
 
     // The panel takes the touches that reach it, so nothing behind the curtain is pressed by accident.
+    // It covers the window wherever it is moved to, since moving an anchored panel moves its anchoring.
     Object* screen = Object::Create("Screen", root);
-    screen->SetSize(FULL_SCREEN);
+    screen->Stretch();
     screen->SetLocalPosition(CURTAIN_BEGIN);
     screen->AddComponent<host::Image>()->SetColor(CURTAIN_COLOR);
 
@@ -75,7 +77,9 @@ LoadingScreen* BuildLoadingScreen(Object* parent) {
     title->SetLocalPosition(CURTAIN_BEGIN);
     auto* text = title->AddComponent<host::Text>();
     text->SetText("Duplora");
+    text->SetFont(host::FontFace::DISPLAY);
     text->SetFontSize(160);
+    text->SetBestFit(60);
     text->SetColor(TITLE_COLOR);
     text->SetRaycastTarget(false);
 

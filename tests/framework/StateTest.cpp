@@ -82,6 +82,14 @@ TEST_F(StateParams, EmptyStoredValuesGiveTheDefaultSilently) {
     EXPECT_TRUE(called);
     EXPECT_EQ(state->GetParam<std::shared_ptr<int>>("Record", nullptr), nullptr);
     EXPECT_EQ(state->GetParam<std::string>("Nothing", "default"), "default");
+    // Empty whatever type is asked for: an empty callback read as a number, a null pointer as a text,
+    // one stored straight into the shared map (as a pushing routine does).
+    EXPECT_EQ(state->GetParam<int>("CallbackCancel", 5), 5);
+    EXPECT_EQ(state->GetParam<std::string>("Record", "none"), "none");
+    state->SetParam("Owner", static_cast<State*>(nullptr));
+    EXPECT_EQ(state->GetParam<std::int64_t>("Owner", 9), 9);
+    (*state->args())["CallbackNext"] = std::function<void()>();
+    EXPECT_EQ(state->GetParam<std::string>("CallbackNext", "none"), "none");
     EXPECT_TRUE(Warnings().empty());
 }
 

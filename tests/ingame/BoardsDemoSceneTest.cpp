@@ -32,25 +32,25 @@ TEST(BoardsDemoSceneTest, APlayerFindsADifferenceOnEitherBoardAndPaysForAMiss) {
     BoardsDemoScene::Register(world.app().sceneManager());
     ASSERT_TRUE(world.app().sceneManager().LoadScene(BoardsDemoScene::SCENE_NAME));
     // Ready and Go, the gauge filling and the curtains opening: under six seconds.
-    const Object* cover = Object::FindInScene("Boards/LeftBoard/Curtain/Cover");
+    const Object* cover = Object::FindInScene("Boards/SafeArea/Boards/LeftBoard/Curtain/Cover");
     ASSERT_GT(world.TickUntil([cover] { return cover->localPosition().x <= -1550.0f; }, 360), 0);
-    EXPECT_EQ(TextAt("Boards/Picture"), picture.Id());
-    EXPECT_EQ(TextAt("Boards/Found"), "0/5");
-    EXPECT_EQ(TextAt("Boards/Remaining"), "60");
+    EXPECT_EQ(TextAt("Boards/SafeArea/TopBar/Picture"), picture.Id());
+    EXPECT_EQ(TextAt("Boards/SafeArea/TopBar/Found"), "0/5");
+    EXPECT_EQ(TextAt("Boards/SafeArea/TopBar/Remaining"), "60");
 
     // The first part is drawn on the left board; tapping its place on the right board finds it as well.
-    const Board* right = Object::FindInScene("Boards/RightBoard")->GetComponent<Board>();
+    const Board* right = Object::FindInScene("Boards/SafeArea/Boards/RightBoard")->GetComponent<Board>();
     const host::Vector2 local =
         picture.PuzzleImageParts()[0].Position() * content::GameConstants::PUZZLE_IMAGE_SIZE_RATE;
     world.Tap(right->mainImage()->gameObject()->TransformPoint(local));
-    EXPECT_EQ(TextAt("Boards/Found"), "1/5");
+    EXPECT_EQ(TextAt("Boards/SafeArea/TopBar/Found"), "1/5");
     EXPECT_TRUE(right->tokens()[0]->isChecked());
 
     // The same place again is a miss now: the penalty of challenge tuning comes off the clock.
     world.Tap(right->mainImage()->gameObject()->TransformPoint(local));
     world.TickFrames(30);
-    EXPECT_EQ(TextAt("Boards/Found"), "1/5");
-    EXPECT_EQ(TextAt("Boards/Remaining"),
+    EXPECT_EQ(TextAt("Boards/SafeArea/TopBar/Found"), "1/5");
+    EXPECT_EQ(TextAt("Boards/SafeArea/TopBar/Remaining"),
               std::to_string(60 - static_cast<int>(catalogue->ChallangeModeData().RoundTimePenalty())));
 }
 

@@ -69,6 +69,15 @@ protected:
     int releases = 0;
 };
 
+// A screen is drawn for a few frames before its round initialises the timer: the gauge shows the
+// timer's state (nothing left) from the first one, not a full bar.
+TEST_F(InGameTimerTest, BeforeInitializeTheGaugeShowsAnEmptyCountdown) {
+    scene.world.TickFrames(2);
+    for (const host::Image* bar : {main, increase, decrease}) {
+        EXPECT_EQ(bar->fillAmount(), 0.0f) << bar->gameObject()->name();
+    }
+}
+
 TEST_F(InGameTimerTest, InitializeResetsPausedWithTheBeginShare) {
     timer->Initialize(60.0f, 15.0f, false);
     EXPECT_TRUE(timer->isPaused());

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@ protected:
     void SetUp() override {
         splash = InGameWidgets::BuildSplash(scene.canvas(), "Splash", {0.0f, 0.0f}, true);
         splash->Initialize();
-        root = splash->gameObject()->Find("Root");
-        background = splash->gameObject()->Find("Background");
+        root = splash->gameObject()->Find("Line/Root");
+        background = splash->gameObject()->Find("Line/Background");
         blockScreen = splash->gameObject()->Find("BlockScreen");
     }
 
@@ -103,6 +104,63 @@ TEST_F(SplashTest, TextMessagesAreShownWithTheirOwnTextsInOrder) {
               (std::vector<std::string>{"Theme <color=#FF0000>locked</color>", "Sign in first"}));
 }
 
+// The slide-out of a message may still have a frame to go when the same message is placed again; it
+// must come in from the begin anchor (beyond the right edge) every time, not from the end anchor.
+TEST_F(SplashTest, AMessageShownRightAfterItselfComesInFromTheBeginAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> queue;
+        const char* watched;
+    };
+    const Case cases[] = {
+        {"one key queued twice",
+         [this] {
+             splash->ShowMessage("Ready", false);
+             splash->ShowMessage("Ready", false);
+         },
+         "Ready"},
+        {"two texts back to back",
+         [this] {
+             splash->ShowMessageText("Theme locked", false);
+             splash->ShowMessageText("Sign in first", false);
+         },
+         "MessageText"},
+    };
+    for (const Case& c : cases) {
+        c.queue();
+        const Object* message = MessageObject(c.watched);
+        int arrivals = 0;
+        bool fromTheRight = false;
+        bool centred = false;
+        while (splash->nowProgress()) {
+            scene.world.Tick();
+            if (!message->activeInHierarchy()) {
+                continue;
+            }
+            const float x = message->localPosition().x;
+            fromTheRight = fromTheRight || x > 500.0f;
+            if (std::abs(x) < 1.0f && !centred) {
+                EXPECT_TRUE(fromTheRight) << c.name << ": arrival " << arrivals;
+                ++arrivals;
+                fromTheRight = false;
+            }
+            centred = std::abs(x) < 1.0f;
+        }
+        EXPECT_EQ(arrivals, 2) << c.name;
+    }
+}
+
+// Flushing (and releasing) drops the queued messages; the queue of texts is left as it is, so the next
+// text run shows the oldest text still waiting.
+TEST_F(SplashTest, ReleasingLeavesTheTextQueueAsItIs) {
+    ASSERT_TRUE(splash->ShowMessageText("First", false));
+    ASSERT_TRUE(splash->ShowMessageText("Second", false));
+    splash->Release();
+    EXPECT_EQ(splash->QueuedCount(), 0u);
+    ASSERT_TRUE(splash->ShowMessageText("Third", false));
+    EXPECT_EQ(Watch().centred, (std::vector<std::string>{"First"}));
+}
+
 TEST_F(SplashTest, AMessageQueuedWhileTheBandClosesWaitsForTheNextRun) {
     ASSERT_TRUE(splash->ShowMessage("Clear", true));
     // The band closes from 1.4 s on (84 frames).
@@ -140,8 +198,8 @@ TEST_F(SplashTest, RefusalsQueueNothing) {
     EXPECT_EQ(splash->QueuedCount(), 0u);
 
     Splash* bare = InGameWidgets::BuildSplash(scene.canvas(), "Bare", {0.0f, 0.0f}, false);
-    bare->SetParts(bare->gameObject()->Find("Root"), bare->gameObject()->Find("Root/AnchorBegin"),
-                   bare->gameObject()->Find("Root/AnchorEnd"), nullptr, nullptr, nullptr, {});
+    bare->SetParts(bare->gameObject()->Find("Line/Root"), bare->gameObject()->Find("Line/Root/AnchorBegin"),
+                   bare->gameObject()->Find("Line/Root/AnchorEnd"), nullptr, nullptr, nullptr, {});
     bare->Initialize();
     EXPECT_FALSE(bare->ShowMessageText("No text element", false));
     EXPECT_FALSE(bare->nowProgress());
@@ -156,7 +214,7 @@ TEST_F(SplashTest, AnyObjectCanBeShownAsAMessage) {
     EXPECT_EQ(Watch().centred, (std::vector<std::string>{"Medal"}));
 }
 
-TEST_F(SplashTest, ReleaseStopsEverythingAtOnceAndTheNextMessageRunsAfresh) {
+TEST_F(SplashTest, ReleaseStopsEverythingAtOnceAndTheNextRunStartsAfresh) {
     ASSERT_TRUE(splash->ShowMessage("Ready", true));
     ASSERT_TRUE(splash->ShowMessageText("left behind", true));
     scene.world.TickFrames(40);
@@ -168,9 +226,9 @@ TEST_F(SplashTest, ReleaseStopsEverythingAtOnceAndTheNextMessageRunsAfresh) {
     EXPECT_FALSE(blockScreen->activeSelf());
     EXPECT_FALSE(MessageObject("Ready")->activeSelf());
 
-    // The flushed text does not come back with the next one.
-    ASSERT_TRUE(splash->ShowMessageText("fresh", true));
-    EXPECT_EQ(Watch().centred, (std::vector<std::string>{"fresh"}));
+    // The next run starts afresh, with the text that was still waiting (see the test above).
+    ASSERT_TRUE(splash->ShowMessage("Go", true));
+    EXPECT_EQ(Watch().centred, (std::vector<std::string>{"Go"}));
 }
 
 } // namespace

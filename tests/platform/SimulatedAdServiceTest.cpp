@@ -100,6 +100,29 @@ TEST_F(SimulatedAdServiceTest, EmptyOrUnknownUnitsFailToLoadWithAMessage) {
     }
 }
 
+TEST_F(SimulatedAdServiceTest, WithNoFillEveryLoadFailsUntilItIsSwitchedOff) {
+    SimulatedAdService::NO_FILL.SetValue(true);
+    std::unique_ptr<InterstitialAd> ad = _service.CreateInterstitial(UNIT);
+    ad->SetEvents(Recording(_recorder));
+    ad->LoadAd({});
+    RewardedVideoSlot& slot = _service.RewardedVideo();
+    EventRecorder video;
+    const int id = slot.Attach(RecordingVideo(video));
+    slot.LoadAd({}, UNIT);
+    Run(1.0);
+    SimulatedAdService::NO_FILL.SetValue(false);
+    EXPECT_EQ(_recorder.Events(), std::vector<std::string>{
+                                      std::string("failed: No fill: no advertisement to serve for ") + UNIT});
+    EXPECT_EQ(video.Events().size(), 1u);
+    EXPECT_FALSE(ad->IsLoaded());
+    EXPECT_FALSE(slot.IsLoaded());
+
+    ad->LoadAd({});
+    Run(1.0);
+    EXPECT_TRUE(ad->IsLoaded());
+    slot.Detach(id);
+}
+
 TEST_F(SimulatedAdServiceTest, RewardedVideoRewardsOnlyWhenWatchedToTheEnd) {
     struct Case {
         const char* label;

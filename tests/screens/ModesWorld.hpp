@@ -9,11 +9,11 @@
 #include "host/PreferenceStore.hpp"
 #include "host/ResourceStore.hpp"
 #include "ingame/Splash.hpp"
-#include "platform/AnalyticsService.hpp"
 #include "platform/PlatformServices.hpp"
 #include "platform/SimulatedAdService.hpp"
 #include "services/NetworkManager.hpp"
 #include "sound/SoundManager.hpp"
+#include "support/RecordingAnalytics.hpp"
 #include "support/TemporaryFolder.hpp"
 
 #include <chrono>
@@ -22,34 +22,6 @@
 #include <vector>
 
 namespace test {
-
-// An analytics service that is available at once and keeps every event it is sent.
-class RecordingAnalytics final : public platform::AnalyticsService {
-public:
-    struct Event {
-        std::string name;
-        std::vector<platform::AnalyticsParameter> parameters;
-    };
-
-    std::string_view CheckOperationName() const override { return "CheckAndFixDependenciesAsync"; }
-    void CheckAndFixDependencies(CheckCallback onDone) override {
-        onDone(platform::DependencyStatus::AVAILABLE);
-    }
-    void LogEvent(std::string_view name) override { events.push_back({std::string(name), {}}); }
-    void LogEvent(std::string_view name, std::span<const platform::AnalyticsParameter> parameters) override {
-        events.push_back({std::string(name), {parameters.begin(), parameters.end()}});
-    }
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const Event& event : events) {
-            names.push_back(event.name);
-        }
-        return names;
-    }
-
-    std::vector<Event> events;
-};
 
 // The game's start-up as the main scene runs it, over a fresh data folder and the generated content
 // pack: the game manager with a splash presenter, the four service initialisers, the simulated

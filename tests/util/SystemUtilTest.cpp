@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace test {
 namespace {
 
@@ -40,6 +42,8 @@ TEST(SystemUtil, CommaTextGroupsThousands) {
     EXPECT_EQ(SystemUtil::GetCommaText(1000), "1,000");
     EXPECT_EQ(SystemUtil::GetCommaText(1234567), "1,234,567");
     EXPECT_EQ(SystemUtil::GetCommaText(-1234), "-1,234");
+    EXPECT_EQ(SystemUtil::GetCommaText(9007199254740993), "9,007,199,254,740,993");
+    EXPECT_EQ(SystemUtil::GetCommaText(INT64_MAX), "9,223,372,036,854,775,807");
 }
 
 TEST(SystemUtil, CommandLineValuesFollowTheirNames) {

@@ -4,7 +4,7 @@
 //   duplora-author picture --original A.png --modified B.png --id ID --theme NAME --pack DIR [--verbose]
 //   duplora-author theme --name NAME --sort N --cover C.png --pack DIR
 //   duplora-author catalogue --modes modes.json --pack DIR ID...
-//   duplora-author --check DIR [--modified-dir DIR]
+//   duplora-author --check DIR [--modified-dir DIR] [--verbose]
 //
 // Exit status 0 when all went well, 2 when the input or the pack is refused (the message names the file).
 
@@ -109,7 +109,7 @@ int AuthorCatalogue(const std::string& modesPath, const std::vector<std::string>
     return 0;
 }
 
-int CheckPack(const std::string& pack, const std::string& modifiedDir) {
+int CheckPack(const std::string& pack, const std::string& modifiedDir, bool verbose) {
     author::PackChecker checker(
         pack, modifiedDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(modifiedDir));
     const auto problems = checker.Check();
@@ -120,7 +120,10 @@ int CheckPack(const std::string& pack, const std::string& modifiedDir) {
         std::cerr << "duplora-author: " << pack << ": " << problems.size() << " problem(s)\n";
         return REFUSED;
     }
-    std::cout << "duplora-author: " << pack << " is sound\n";
+    // A build says nothing while the pack is sound.
+    if (verbose) {
+        std::cout << "duplora-author: " << pack << " is sound\n";
+    }
     return 0;
 }
 
@@ -133,6 +136,8 @@ int main(int argc, char** argv) {
     std::string modifiedDir;
     app.add_option("--check", checkDir, "Verify the pack in this folder");
     app.add_option("--modified-dir", modifiedDir, "With --check: the modified copies (<id>.modified.png)");
+    bool checkVerbose = false;
+    app.add_flag("--verbose", checkVerbose, "With --check: say so when the pack is sound");
 
     std::string original, modified, id, theme, pack, name, cover, modes;
     int sortNumber = 0;
@@ -170,7 +175,7 @@ int main(int argc, char** argv) {
         return AuthorCatalogue(modes, ids, pack);
     }
     if (!checkDir.empty()) {
-        return CheckPack(checkDir, modifiedDir);
+        return CheckPack(checkDir, modifiedDir, checkVerbose);
     }
     std::cerr << app.help();
     return REFUSED;

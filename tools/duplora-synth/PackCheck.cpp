@@ -108,13 +108,13 @@ bool PackCheck::CheckCodec(std::ostream& out) {
     return true;
 }
 
-bool PackCheck::CheckCatalogue(const std::filesystem::path& root, std::ostream& out) {
+std::vector<double> PackCheck::CheckCatalogue(const std::filesystem::path& root, std::ostream& out) {
     const std::filesystem::path path = root / SoundPack::CATALOGUE_FILE;
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(path, code);
     if (code || size > MAX_CATALOGUE_BYTES) {
         out << "FAIL catalogue: " << path.string() << " missing or too large\n";
-        return false;
+        return {};
     }
     std::ifstream file(path);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -122,15 +122,16 @@ bool PackCheck::CheckCatalogue(const std::filesystem::path& root, std::ostream& 
     if (catalogue.is_discarded() || !catalogue.is_object() || !catalogue.contains("_audioDataInfoList") ||
         !catalogue["_audioDataInfoList"].is_array()) {
         out << "FAIL catalogue: not an object with an \"_audioDataInfoList\" array\n";
-        return false;
+        return {};
     }
     const nlohmann::json& list = catalogue["_audioDataInfoList"];
     const std::vector<SoundPack::Clip>& clips = SoundPack::Clips();
     if (list.size() != clips.size()) {
         out << "FAIL catalogue: " << list.size() << " entries, the pack has " << clips.size() << "\n";
-        return false;
+        return {};
     }
     std::set<std::string> keys;
+    std::vector<double> volumeRates;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const nlohmann::json& entry = list[i];
         const SoundPack::Clip& clip = clips[i];
@@ -145,7 +146,7 @@ bool PackCheck::CheckCatalogue(const std::filesystem::path& root, std::ostream& 
         if (!wellFormed) {
             out << "FAIL catalogue: entry " << i
                 << " is not {key, audioClipInfo{_clip, _volumeRate, _type, _isLoop}}\n";
-            return false;
+            return {};
         }
         const std::string key = entry["key"].get<std::string>();
         const nlohmann::json& info = entry["audioClipInfo"];
@@ -153,21 +154,23 @@ bool PackCheck::CheckCatalogue(const std::filesystem::path& root, std::ostream& 
         const bool matches = key == clip.key &&
                              info["_clip"].get<std::string>() == SoundPack::ResourcePath(clip.key) &&
                              info["_type"].get<int>() == static_cast<int>(clip.type) &&
-                             info["_isLoop"].get<bool>() == clip.isLoop &&
-                             std::abs(volume - clip.volumeRate) < 1e-3 && volume > 0.0 && volume <= 1.0;
+                             info["_isLoop"].get<bool>() == clip.isLoop && volume > 0.0 && volume <= 1.0;
         if (!matches || !keys.insert(key).second) {
             out << "FAIL catalogue: entry " << i << " (\"" << key
                 << "\") differs from the pack or repeats a key\n";
-            return false;
+            return {};
         }
+        volumeRates.push_back(volume);
     }
     out << "ok   catalogue " << SoundPack::CATALOGUE_FILE << ": " << list.size() << " entries\n";
-    return true;
+    return volumeRates;
 }
 
-bool PackCheck::CheckClips(const std::filesystem::path& root, std::ostream& out) {
+bool PackCheck::CheckClips(const std::filesystem::path& root, const std::vector<double>& volumeRates,
+                           std::ostream& out) {
     bool ok = true;
-    for (const SoundPack::Clip& clip : SoundPack::Clips()) {
+    for (std::size_t i = 0; i < SoundPack::Clips().size(); ++i) {
+        const SoundPack::Clip& clip = SoundPack::Clips()[i];
         const std::filesystem::path path = root / (SoundPack::ResourcePath(clip.key) + ".wav");
         std::string error;
         const std::optional<AudioBuffer> buffer = WavFile::Read(path, error);
@@ -179,14 +182,26 @@ bool PackCheck::CheckClips(const std::filesystem::path& root, std::ostream& out)
         const LoopSeam seam = MeasureSeam(*buffer, LOOP_NEIGHBOURS);
         std::string problem;
         const bool music = clip.type == SoundPack::AudioType::BGM;
+        const std::optional<double> loudness = SoundPack::PlayedLoudness(*buffer);
+        // Without a catalogue the file's own loudness is all there is to show.
+        const double volume = i < volumeRates.size() ? volumeRates[i] : 1.0;
+        const double playing = loudness ? *loudness + Decibels(volume) : 0.0;
         const double seconds = buffer->Seconds();
         if (music ? (seconds < MUSIC_MIN_SECONDS || seconds > MUSIC_MAX_SECONDS)
                   : seconds > EFFECT_MAX_SECONDS) {
             problem = "length out of range";
+        } else if (!loudness) {
+            problem = "silent: no loudness can be measured";
         } else if (!music && buffer->Channels() != 1) {
             problem = "effects are mono";
         } else if (std::abs(Decibels(buffer->Peak()) - SoundPack::PEAK_DB) > PEAK_TOLERANCE_DB) {
             problem = "not normalised";
+        } else if (!volumeRates.empty() &&
+                   std::abs(playing - SoundPack::TargetOf(clip.kind)) > LOUDNESS_TOLERANCE) {
+            char text[96];
+            std::snprintf(text, sizeof text, "plays at %.1f LUFS, its kind's target is %.1f", playing,
+                          SoundPack::TargetOf(clip.kind));
+            problem = text;
         } else if (LargestOffset(*buffer) > DC_LIMIT) {
             problem = "off the centre line (DC offset)";
         } else if (clip.isLoop && seam.step > std::max(LOOP_STEP_FLOOR, seam.neighbours)) {
@@ -203,7 +218,9 @@ bool PackCheck::CheckClips(const std::filesystem::path& root, std::ostream& out)
         } else {
             std::snprintf(edges, sizeof edges, "  edges %.4f", EdgeLevel(*buffer));
         }
-        out << edges << (problem.empty() ? "" : "  <- " + problem) << "\n";
+        char level[40];
+        std::snprintf(level, sizeof level, "  plays at %.1f LUFS", playing);
+        out << edges << (loudness ? level : "") << (problem.empty() ? "" : "  <- " + problem) << "\n";
         ok = ok && problem.empty();
     }
     return ok;
@@ -211,9 +228,9 @@ bool PackCheck::CheckClips(const std::filesystem::path& root, std::ostream& out)
 
 bool PackCheck::Run(const std::filesystem::path& root, std::ostream& out) {
     const bool codec = CheckCodec(out);
-    const bool catalogue = CheckCatalogue(root, out);
-    const bool clips = CheckClips(root, out);
-    const bool ok = codec && catalogue && clips;
+    const std::vector<double> volumeRates = CheckCatalogue(root, out);
+    const bool clips = CheckClips(root, volumeRates, out);
+    const bool ok = codec && !volumeRates.empty() && clips;
     out << (ok ? "duplora-synth: pack is sound\n" : "duplora-synth: pack check FAILED\n");
     return ok;
 }

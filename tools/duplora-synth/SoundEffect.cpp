@@ -1,5 +1,6 @@
 #include "SoundEffect.hpp"
 
+#include "Filter.hpp"
 #include "Reverb.hpp"
 #include "Voice.hpp"
 
@@ -29,6 +30,18 @@ SoundEffect& SoundEffect::Room(float roomSize, float damping, float wet, double 
     Reverb room(roomSize, damping);
     const AudioBuffer reverberation = room.Process(_buffer, tailSeconds);
     _buffer.Mix(reverberation, 0, wet);
+    return *this;
+}
+
+SoundEffect& SoundEffect::LowPass(float hertz) {
+    // Two Butterworth-like sections in a row; the filter needs no resonance for a plain roll-off.
+    for (int pass = 0; pass < 2; ++pass) {
+        Filter filter(Filter::Mode::LOWPASS, 0.3f);
+        filter.SetCutoff(hertz);
+        for (float& sample : _buffer.Samples()) {
+            sample = filter.Process(sample);
+        }
+    }
     return *this;
 }
 

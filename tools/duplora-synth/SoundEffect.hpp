@@ -20,6 +20,8 @@ public:
     SoundEffect& NoteAt(const Patch& patch, int midiNote, double at, double length, float gain = 1.0f);
     // Adds a room to everything placed so far: `wet` is its level against the dry sound.
     SoundEffect& Room(float roomSize, float damping, float wet, double tailSeconds);
+    // Takes off what lies above `hertz` from everything placed so far, 24 dB an octave.
+    SoundEffect& LowPass(float hertz);
 
     // Trimmed of its inaudible tail, faded in over a few samples and out over the last 20 ms, so it starts
     // and ends on silence.

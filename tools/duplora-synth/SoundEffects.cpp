@@ -46,12 +46,15 @@ Patch Swoosh(float from, float to, float attack) {
 } // namespace
 
 AudioBuffer SoundEffects::FoundDifference() {
+    constexpr float CHIME_TOP_HZ = 10000.0f;
     const Patch bell = Instruments::Bell();
     return SoundEffect(101)
         .NoteAt(bell, 88, 0.0, 0.1, 0.8f)    // E6
         .NoteAt(bell, 95, 0.06, 0.1, 0.9f)   // B6
         .NoteAt(bell, 100, 0.12, 0.1, 0.35f) // E7, the shimmer on top
         .Room(0.4f, 0.5f, 0.25f, 0.6)
+        // The bell's upper partials turn shrill on a phone's speaker; the chime keeps what is under it.
+        .LowPass(CHIME_TOP_HZ)
         .Finish();
 }
 

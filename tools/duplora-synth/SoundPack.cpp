@@ -1,5 +1,6 @@
 #include "SoundPack.hpp"
 
+#include "Loudness.hpp"
 #include "Music.hpp"
 #include "SoundEffects.hpp"
 #include "WavFile.hpp"
@@ -21,45 +22,73 @@ double Decibels(double level) {
 
 const std::vector<SoundPack::Clip>& SoundPack::Clips() {
     using enum AudioType;
-    // Music sits under the effects; the cues that carry news (found, clear,
-    // game over) are the loudest, the frequent small ones (popups, ticks) the softest.
+    using enum Kind;
     static const std::vector<Clip> CLIPS{
-        {"bgm_lobby", BGM, true, 0.7f, Music::Lobby},
-        {"bgm_ingame_theme_mode", BGM, true, 0.65f, Music::ThemeMode},
-        {"bgm_ingame_challenge_mode", BGM, true, 0.6f, Music::ChallengeMode},
-        {"eff_contain_O", FX, false, 0.9f, SoundEffects::FoundDifference},
-        {"eff_contain_X", FX, false, 0.75f, SoundEffects::WrongTap},
-        {"eff_hint_use", FX, false, 0.8f, SoundEffects::HintUse},
-        {"eff_get_item", FX, false, 0.85f, SoundEffects::GetItem},
-        {"eff_curtain_open", FX, false, 0.7f, SoundEffects::CurtainOpen},
-        {"eff_curtain_close", FX, false, 0.75f, SoundEffects::CurtainClose},
-        {"eff_time_refill", FX, false, 0.75f, SoundEffects::TimeRefill},
-        {"eff_time_penalty", FX, false, 0.8f, SoundEffects::TimePenalty},
-        {"eff_time_warning_tick", FX, true, 0.7f, SoundEffects::WarningTick},
-        {"ui_title_readygo", FX, false, 0.9f, SoundEffects::ReadyGo},
-        {"ui_title_hurryup", FX, false, 0.7f, SoundEffects::HurryUp},
-        {"ui_title_clear", FX, false, 1.0f, SoundEffects::ClearFanfare},
-        {"ui_title_gameOver", FX, false, 0.9f, SoundEffects::GameOver},
-        {"ui_get_medal", FX, false, 0.9f, SoundEffects::Medal},
-        {"ui_clear_Mstemp", FX, false, 0.9f, SoundEffects::MasterStamp},
-        {"ui_popup_open", FX, false, 0.7f, SoundEffects::PopupOpen},
-        {"ui_popup_close", FX, false, 0.7f, SoundEffects::PopupClose},
-        {"ui_button_click", FX, false, 0.7f, SoundEffects::ButtonClick},
+        {"bgm_lobby", BGM, MUSIC, true, Music::Lobby},
+        {"bgm_ingame_theme_mode", BGM, MUSIC, true, Music::ThemeMode},
+        {"bgm_ingame_challenge_mode", BGM, MUSIC, true, Music::ChallengeMode},
+        {"eff_contain_O", FX, EFFECT, false, SoundEffects::FoundDifference},
+        {"eff_contain_X", FX, EFFECT, false, SoundEffects::WrongTap},
+        {"eff_hint_use", FX, EFFECT, false, SoundEffects::HintUse},
+        {"eff_get_item", FX, EFFECT, false, SoundEffects::GetItem},
+        {"eff_curtain_open", FX, EFFECT, false, SoundEffects::CurtainOpen},
+        {"eff_curtain_close", FX, EFFECT, false, SoundEffects::CurtainClose},
+        {"eff_time_refill", FX, EFFECT, false, SoundEffects::TimeRefill},
+        {"eff_time_penalty", FX, EFFECT, false, SoundEffects::TimePenalty},
+        {"eff_time_warning_tick", FX, EFFECT, true, SoundEffects::WarningTick},
+        {"ui_title_readygo", FX, INTERFACE, false, SoundEffects::ReadyGo},
+        {"ui_title_hurryup", FX, INTERFACE, false, SoundEffects::HurryUp},
+        {"ui_title_clear", FX, INTERFACE, false, SoundEffects::ClearFanfare},
+        {"ui_title_gameOver", FX, INTERFACE, false, SoundEffects::GameOver},
+        {"ui_get_medal", FX, INTERFACE, false, SoundEffects::Medal},
+        {"ui_clear_Mstemp", FX, INTERFACE, false, SoundEffects::MasterStamp},
+        {"ui_popup_open", FX, INTERFACE, false, SoundEffects::PopupOpen},
+        {"ui_popup_close", FX, INTERFACE, false, SoundEffects::PopupClose},
+        {"ui_button_click", FX, INTERFACE, false, SoundEffects::ButtonClick},
     };
     return CLIPS;
+}
+
+double SoundPack::TargetOf(Kind kind) {
+    switch (kind) {
+    case Kind::MUSIC:
+        return MUSIC_LUFS;
+    case Kind::EFFECT:
+        return EFFECT_LUFS;
+    case Kind::INTERFACE:
+        return INTERFACE_LUFS;
+    }
+    return EFFECT_LUFS;
+}
+
+std::optional<double> SoundPack::PlayedLoudness(const AudioBuffer& buffer) {
+    const std::optional<double> loudness = Loudness::Integrated(buffer);
+    if (!loudness) {
+        return std::nullopt;
+    }
+    return buffer.Channels() == 1 ? *loudness + 10.0 * std::log10(2.0) : *loudness;
+}
+
+std::optional<float> SoundPack::VolumeRateFor(Kind kind, double loudness) {
+    const double rate = std::round(std::pow(10.0, (TargetOf(kind) - loudness) / 20.0) * 1000.0) / 1000.0;
+    if (rate > 1.0 || rate <= 0.0) {
+        return std::nullopt;
+    }
+    return static_cast<float>(rate);
 }
 
 std::string SoundPack::ResourcePath(std::string_view key) {
     return std::string(SOUNDS_FOLDER) + "/" + std::string(key);
 }
 
-nlohmann::ordered_json SoundPack::Catalogue() {
+nlohmann::ordered_json SoundPack::Catalogue(const std::vector<float>& volumeRates) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const Clip& clip : Clips()) {
+    for (std::size_t i = 0; i < Clips().size(); ++i) {
+        const Clip& clip = Clips()[i];
         nlohmann::ordered_json info;
         info["_clip"] = ResourcePath(clip.key);
         // Written through a short decimal so the file reads 0.7, not 0.699999988.
-        info["_volumeRate"] = std::round(static_cast<double>(clip.volumeRate) * 1000.0) / 1000.0;
+        info["_volumeRate"] = std::round(static_cast<double>(volumeRates[i]) * 1000.0) / 1000.0;
         info["_type"] = static_cast<int>(clip.type);
         info["_isLoop"] = clip.isLoop;
         nlohmann::ordered_json entry;
@@ -73,10 +102,12 @@ nlohmann::ordered_json SoundPack::Catalogue() {
 }
 
 void SoundPack::Describe(std::ostream& out, std::string_view key, const AudioBuffer& buffer) {
-    char line[160];
-    std::snprintf(line, sizeof line, "%-28.*s %s %7.3f s  peak %6.2f dBFS  rms %6.2f dBFS",
+    char line[200];
+    const std::optional<double> loudness = Loudness::Integrated(buffer);
+    std::snprintf(line, sizeof line, "%-28.*s %s %7.3f s  peak %6.2f dBFS  rms %6.2f dBFS  %6.1f LUFS",
                   static_cast<int>(key.size()), key.data(), buffer.Channels() == 2 ? "stereo" : "mono  ",
-                  buffer.Seconds(), Decibels(buffer.Peak()), Decibels(buffer.Rms()));
+                  buffer.Seconds(), Decibels(buffer.Peak()), Decibels(buffer.Rms()),
+                  loudness ? *loudness : -120.0);
     out << line;
 }
 
@@ -102,9 +133,19 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
         }));
     }
     bool written = true;
+    std::vector<float> volumeRates;
     for (std::size_t i = 0; i < renders.size(); ++i) {
         const Clip& clip = Clips()[i];
         const AudioBuffer buffer = renders[i].get();
+        const std::optional<double> loudness = PlayedLoudness(buffer);
+        const std::optional<float> rate = loudness ? VolumeRateFor(clip.kind, *loudness) : std::nullopt;
+        if (!rate) {
+            out << "duplora-synth: " << clip.key << " cannot play at " << TargetOf(clip.kind)
+                << " LUFS (it measures " << (loudness ? std::to_string(*loudness) : "nothing") << ")\n";
+            written = false;
+            continue;
+        }
+        volumeRates.push_back(*rate);
         std::string error;
         if (!WavFile::Write(sounds / (std::string(clip.key) + ".wav"), buffer, error)) {
             out << "duplora-synth: " << error << "\n";
@@ -122,7 +163,7 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
     temporary += ".tmp";
     {
         std::ofstream file(temporary, std::ios::trunc);
-        file << Catalogue().dump(2) << "\n";
+        file << Catalogue(volumeRates).dump(2) << "\n";
         file.flush();
         if (!file) {
             out << "duplora-synth: cannot write " << temporary.string() << "\n";

@@ -1,27 +1,29 @@
 // duplora-synth: renders the game's sounds and their catalogue into an assets
-// root, or checks a rendered pack.
-//   duplora-synth --out DIR     write Data/AudioDataBase.json and Sounds/*.wav under DIR
-//   duplora-synth --check DIR   verify the pack under DIR and list every clip
+// root, or checks a rendered pack. Quiet when all is well, so that a build says nothing;
+// --verbose prints the table of clips either way, and a failure prints it with the reason.
+//   duplora-synth --out DIR [--verbose]     write Data/AudioDataBase.json and Sounds/*.wav under DIR
+//   duplora-synth --check DIR [--verbose]   verify the pack under DIR and list every clip
 
 #include "PackCheck.hpp"
 #include "SoundPack.hpp"
 
 #include <iostream>
+#include <sstream>
 #include <string_view>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: duplora-synth --out DIR | --check DIR\n";
+    const bool verbose = argc == 4 && std::string_view(argv[3]) == "--verbose";
+    const std::string_view mode = argc >= 3 ? argv[1] : "";
+    if ((argc != 3 && !verbose) || (mode != "--out" && mode != "--check")) {
+        std::cerr << "usage: duplora-synth --out DIR | --check DIR [--verbose]\n";
         return 2;
     }
-    const std::string_view mode = argv[1];
     const std::filesystem::path root = argv[2];
-    if (mode == "--out") {
-        return synth::SoundPack::Write(root, std::cout) ? 0 : 1;
+    std::ostringstream report;
+    const bool done =
+        mode == "--out" ? synth::SoundPack::Write(root, report) : synth::PackCheck::Run(root, report);
+    if (!done || verbose) {
+        (done ? std::cout : std::cerr) << report.str();
     }
-    if (mode == "--check") {
-        return synth::PackCheck::Run(root, std::cout) ? 0 : 1;
-    }
-    std::cerr << "usage: duplora-synth --out DIR | --check DIR\n";
-    return 2;
+    return done ? 0 : 1;
 }

@@ -20,18 +20,36 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Floating point, so that the channels' sum keeps what lies above full scale for the limiter to
+    // bring down instead of being clipped on the way.
+    if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_F32SYS, 2, 1024) != 0) {
         HostLog::Write(LogLevel::WARNING, std::string("No sound: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
+    int rate = SAMPLE_RATE;
+    Uint16 format = AUDIO_F32SYS;
+    int channels = 2;
+    Mix_QuerySpec(&rate, &format, &channels);
+    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(rate, channels));
     device->_ownerOf.assign(static_cast<std::size_t>(Mix_AllocateChannels(INITIAL_CHANNELS)), nullptr);
+    if (format == AUDIO_F32SYS) {
+        Mix_SetPostMix(&SdlAudioDevice::LimitMix, device.get());
+    } else {
+        HostLog::Write(LogLevel::WARNING, "Sound output is not floating point; loud mixes may clip");
+    }
     return device;
 }
 
+void SdlAudioDevice::LimitMix(void* device, std::uint8_t* stream, int bytes) {
+    auto* samples = reinterpret_cast<float*>(stream);
+    static_cast<SdlAudioDevice*>(device)->_limiter.Process(
+        std::span<float>(samples, static_cast<std::size_t>(bytes) / sizeof(float)));
+}
+
 SdlAudioDevice::~SdlAudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [path, chunk] : _chunks) {
         if (chunk != nullptr) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "host/AudioDevice.hpp"
+#include "host/SoftLimiter.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,6 +19,8 @@ class AudioClip;
 // (silent when muted), its loop flag, and -- for positional sources -- a pan from its x position on
 // the screen. Clips (WAV or OGG) are loaded from their files once per path. Whether a source plays is
 // decided by the host clock, not by the mixer, so the game behaves the same without a sound card.
+// The mixer works in floating point, where a sum of loud sounds may pass full scale; the soft limiter
+// brings every mixed buffer back under it before it reaches the speakers.
 //
 // Lifecycle: `Open` opens the default output; the device closes it when destroyed, after halting
 // every channel. Main loop only.
@@ -38,7 +42,9 @@ public:
     void Release(const AudioSource& source) override;
 
 private:
-    SdlAudioDevice() = default;
+    SdlAudioDevice(int sampleRate, int channels) : _limiter(sampleRate, channels) {}
+    // The mixer's last step, on the audio thread.
+    static void LimitMix(void* device, std::uint8_t* stream, int bytes);
     Mix_Chunk* Chunk(const AudioClip& clip);
     void Apply(int channel, const AudioSource& source) const;
     int StartChannel(Mix_Chunk* chunk, bool loop);
@@ -49,6 +55,8 @@ private:
     // The source that last started on each channel; a channel that finished on its own keeps its
     // owner until another source takes it.
     std::vector<const AudioSource*> _ownerOf;
+    // Touched by the audio thread only, once the device is open.
+    SoftLimiter _limiter;
 };
 
 } // namespace host

@@ -11,6 +11,8 @@
 
 namespace host {
 
+static_assert(SdlDisplay::FRAME_FORMAT == SDL_PIXELFORMAT_ARGB8888);
+
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool vsync, int width,
                                              int height) {
     if (width == 0 && height == 0) {
@@ -31,7 +33,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool
     }
     std::unique_ptr<SdlDisplay> display(new SdlDisplay(mode, subsystems, width, height));
     if (mode == Mode::HEADLESS) {
-        display->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        display->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, FRAME_FORMAT);
         if (display->_surface != nullptr) {
             display->_renderer = SDL_CreateSoftwareRenderer(display->_surface);
         }

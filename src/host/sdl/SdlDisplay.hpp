@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
     static constexpr int HEADLESS_HEIGHT = 1080;
     // The largest side asked for; a headless surface of this size holds 256 MB of pixels.
     static constexpr int MAX_SIDE = 8192;
+    // The pixel format of every frame, headless or windowed, and so of every texture made for one:
+    // SDL_PIXELFORMAT_ARGB8888 (checked against SDL where it is defined).
+    static constexpr std::uint32_t FRAME_FORMAT = 0x16362004u;
 
     // Null, with the reason in `error`, when SDL cannot give a renderer or `width` x `height` is not a
     // size between 1 and MAX_SIDE (0 x 0 picks the mode's default size). Without `vsync` a window
@@ -43,6 +47,9 @@ public:
     // Null when headless.
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
+    // The memory the frame is drawn into, in FRAME_FORMAT, when it is the program's own (headless);
+    // null for a window. Flush the renderer before touching its pixels.
+    SDL_Surface* FrameSurface() const { return _surface; }
     // The size of the drawing area in pixels (more than the window's size on a high-DPI screen).
     void OutputSize(int& width, int& height) const;
 

@@ -1,7 +1,7 @@
 #include "host/sdl/SdlRenderBackend.hpp"
 
 // Sections: colour and text layout helpers; construction and the frame texture; a frame and
-// screenshots; drawing objects, images and texts; panels and quads.
+// screenshots; collecting objects, images and texts; quads and what hides them; drawing quads.
 
 #include "host/Application.hpp"
 #include "host/Canvas.hpp"
@@ -26,10 +26,43 @@ namespace host {
 
 namespace {
 
-// Colour channels and text placement: alignments as fractions of the box.
+// Colour channels, rectangles, blended fills and text placement: alignments as fractions of the box.
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+// Blends a plain colour over `rect` of an ARGB8888 surface exactly as SDL's own blended fill does:
+// each channel kept by (255 - a) / 255, plus the colour's channel premultiplied by a / 255. Two
+// channels share a word (red and blue, alpha and green), 16 bits each, so the loop vectorises, and
+// v / 255 is (v + 1 + (v >> 8)) >> 8 for every product of two bytes.
+void BlendFill(SDL_Surface* surface, SDL_Rect rect, Color color) {
+    const std::uint32_t alpha = Channel(color.a);
+    const std::uint32_t keep = 255 - alpha;
+    const auto premultiplied = [alpha](float channel) { return Channel(channel) * alpha / 255; };
+    const std::uint32_t addRedBlue = premultiplied(color.r) << 16 | premultiplied(color.b);
+    const std::uint32_t addAlphaGreen = alpha << 16 | premultiplied(color.g);
+    const auto kept = [keep](std::uint32_t pair) {
+        const std::uint32_t product = pair * keep;
+        return ((product + 0x00010001u + ((product >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
+    // Locals, so that the compiler knows the pixels written cannot change them.
+    Uint8* const pixels = static_cast<Uint8*>(surface->pixels);
+    const std::ptrdiff_t pitch = surface->pitch;
+    const int width = rect.w;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels + y * pitch) + rect.x;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel = row[x];
+            row[x] = (kept(pixel & 0x00FF00FFu) + addRedBlue) |
+                     (kept((pixel >> 8) & 0x00FF00FFu) + addAlphaGreen) << 8;
+        }
+    }
 }
 
 // 0 = left (or top), 0.5 = centre, 1 = right (or bottom).
@@ -79,21 +112,18 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 bool SdlRenderBackend::PrepareTarget() {
-    int width = 0;
-    int height = 0;
-    _display.OutputSize(width, height);
-    _screenHeight = static_cast<float>(height);
+    _display.OutputSize(_frameWidth, _frameHeight);
     if (_display.GetMode() == SdlDisplay::Mode::HEADLESS) {
         return true;
     }
-    if (_target == nullptr || width != _targetWidth || height != _targetHeight) {
+    if (_target == nullptr || _frameWidth != _targetWidth || _frameHeight != _targetHeight) {
         if (_target != nullptr) {
             SDL_DestroyTexture(_target);
         }
-        _target = SDL_CreateTexture(_display.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    width, height);
-        _targetWidth = width;
-        _targetHeight = height;
+        _target = SDL_CreateTexture(_display.Renderer(), SdlDisplay::FRAME_FORMAT, SDL_TEXTUREACCESS_TARGET,
+                                    _frameWidth, _frameHeight);
+        _targetWidth = _frameWidth;
+        _targetHeight = _frameHeight;
         if (_target == nullptr) {
             HostLog::Write(LogLevel::ERROR, std::string("No frame texture: ") + SDL_GetError());
             return false;
@@ -102,17 +132,30 @@ bool SdlRenderBackend::PrepareTarget() {
     return SDL_SetRenderTarget(_display.Renderer(), _target) == 0;
 }
 
-// A frame, canvas by canvas with the console overlay on top, and screenshots of the last frame.
+// A frame: collect, hide what is covered, clear when needed, draw; the console overlay on top.
+// Screenshots of the last frame.
 
 void SdlRenderBackend::Render(const Application& application) {
     (void)application;
     SDL_Renderer* renderer = _display.Renderer();
     const bool toTarget = PrepareTarget() && _target != nullptr;
-    SDL_SetRenderDrawColor(renderer, Channel(CLEAR_COLOR.r), Channel(CLEAR_COLOR.g), Channel(CLEAR_COLOR.b),
-                           255);
-    SDL_RenderClear(renderer);
+    _quads.clear();
     for (const Canvas* canvas : Canvas::ActiveCanvases()) {
-        DrawObject(*canvas->gameObject());
+        CollectObject(*canvas->gameObject());
+    }
+    _stats = FrameStats{};
+    _stats.quads = static_cast<int>(_quads.size());
+    if (!HideCovered()) {
+        SDL_SetRenderDrawColor(renderer, Channel(CLEAR_COLOR.r), Channel(CLEAR_COLOR.g),
+                               Channel(CLEAR_COLOR.b), 255);
+        SDL_RenderClear(renderer);
+        _stats.cleared = true;
+        _stats.pixels += static_cast<std::int64_t>(_frameWidth) * _frameHeight;
+    }
+    for (const Quad& quad : _quads) {
+        if (!quad.hidden) {
+            DrawQuad(quad);
+        }
     }
     if (toTarget) {
         SDL_SetRenderTarget(renderer, nullptr);
@@ -123,10 +166,8 @@ void SdlRenderBackend::Render(const Application& application) {
     }
     _display.Present();
     _texts.EndFrame();
-    // Pictures of a scene that was unloaded are freed now and then, not every frame.
-    if (++_framesDrawn % SdlTextRenderer::EVICT_AFTER_FRAMES == 0) {
-        _textures.Sweep();
-    }
+    _textures.EndFrame();
+    ++_framesDrawn;
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::filesystem::path& path) {
@@ -144,9 +185,9 @@ bool SdlRenderBackend::SaveScreenshot(const std::filesystem::path& path) {
     return saved;
 }
 
-// Drawing the tree: the images and texts of active objects, each object before its children.
+// Collecting the tree: the images and texts of active objects, each object before its children.
 
-void SdlRenderBackend::DrawObject(const Object& object) {
+void SdlRenderBackend::CollectObject(const Object& object) {
     if (!object.activeInHierarchy()) {
         return;
     }
@@ -156,44 +197,61 @@ void SdlRenderBackend::DrawObject(const Object& object) {
             continue;
         }
         if (const auto* image = dynamic_cast<const Image*>(component)) {
-            DrawImage(*image);
+            CollectImage(*image);
         } else if (const auto* text = dynamic_cast<const Text*>(component)) {
-            DrawText(*text);
+            CollectText(*text);
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         const Object& child = *object.GetChild(i);
         // A nested canvas draws in its own turn, in canvas order.
         if (child.GetComponent<Canvas>() == nullptr) {
-            DrawObject(child);
+            CollectObject(child);
         }
     }
 }
 
-void SdlRenderBackend::DrawImage(const Image& image) {
+void SdlRenderBackend::CollectImage(const Image& image) {
     const Color color = image.EffectiveColor();
     const float fill = image.fillAmount();
     if (color.a <= 0.0f || fill <= 0.0f) {
         return;
     }
-    std::array<Vector2, 4> corners = image.gameObject()->WorldCorners();
+    const std::array<Vector2, 4> whole = image.gameObject()->WorldCorners();
+    std::array<Vector2, 4> corners = whole;
     // The fill keeps the left part: the right edge moves towards the left one.
     corners[2] = Vector2::Lerp(corners[1], corners[2], fill);
     corners[3] = Vector2::Lerp(corners[0], corners[3], fill);
     const std::shared_ptr<const Sprite>& sprite = image.sprite();
     if (sprite == nullptr) {
-        DrawPanel(corners, color);
+        AddQuad(nullptr, true, nullptr, corners, color);
+        return;
+    }
+    const SdlTextureCache::Entry& entry = _textures.Get(sprite->GetTexture());
+    if (entry.texture == _textures.Placeholder()) {
+        AddQuad(entry.texture, entry.opaque, nullptr, corners, color);
         return;
     }
     const Sprite::PixelRect& rect = sprite->Rect();
     const SDL_Rect source{rect.x, rect.y, std::max(1, static_cast<int>(std::lround(rect.width * fill))),
                           rect.height};
-    const SdlTextureCache::Entry& entry = _textures.Get(sprite->GetTexture());
-    DrawQuad(entry.texture, entry.opaque, entry.texture == _textures.Placeholder() ? nullptr : &source,
-             corners, color);
+    AddQuad(entry.texture, entry.opaque, &source, corners, color);
+    Quad& quad = _quads.back();
+    if (!quad.upright) {
+        return;
+    }
+    // Drawn upright: the copy at the whole image's size on the frame, of which the fill shows the left.
+    const SDL_Point topLeft = ScreenPixel(whole[1]);
+    const SDL_Point bottomRight = ScreenPixel(whole[3]);
+    if (const SdlTextureCache::Entry* scaled =
+            _textures.Scaled(*sprite, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y)) {
+        quad.texture = scaled->texture;
+        quad.source = SDL_Rect{0, 0, quad.pixels.w, quad.pixels.h};
+        quad.opaque = scaled->opaque && color.a >= 1.0f;
+    }
 }
 
-void SdlRenderBackend::DrawText(const Text& text) {
+void SdlRenderBackend::CollectText(const Text& text) {
     const Object& object = *text.gameObject();
     const float pixelsPerUnit = std::abs(object.lossyScale().y);
     if (pixelsPerUnit < 1e-6f || text.text().empty()) {
@@ -213,8 +271,9 @@ void SdlRenderBackend::DrawText(const Text& text) {
     const float vertical = blockHeight > box.height ? 0.0f : VerticalPlace(text.alignment());
     const float top = box.y + box.height - (box.height - blockHeight) * vertical;
 
-    SDL_Renderer* renderer = _display.Renderer();
+    // A text that does not fit is clipped at its rectangle.
     const bool clip = !layout.fits();
+    SDL_Rect area{};
     if (clip) {
         const std::array<Vector2, 4> corners = object.WorldCorners();
         float left = corners[0].x, right = corners[0].x, low = corners[0].y, high = corners[0].y;
@@ -224,10 +283,9 @@ void SdlRenderBackend::DrawText(const Text& text) {
             low = std::min(low, corner.y);
             high = std::max(high, corner.y);
         }
-        const SDL_Rect area{
-            static_cast<int>(std::floor(left)), static_cast<int>(std::floor(_screenHeight - high)),
-            static_cast<int>(std::ceil(right - left)), static_cast<int>(std::ceil(high - low))};
-        SDL_RenderSetClipRect(renderer, &area);
+        area = SDL_Rect{static_cast<int>(std::floor(left)),
+                        static_cast<int>(std::floor(static_cast<float>(_frameHeight) - high)),
+                        static_cast<int>(std::ceil(right - left)), static_cast<int>(std::ceil(high - low))};
     }
     for (std::size_t i = 0; i < layout.lines().size(); ++i) {
         const TextLayout::Line& line = layout.lines()[i];
@@ -250,39 +308,49 @@ void SdlRenderBackend::DrawText(const Text& text) {
                                                  object.TransformPoint({x, lineTop}),
                                                  object.TransformPoint({x + width, lineTop}),
                                                  object.TransformPoint({x + width, lineTop - height})};
-            DrawQuad(texture, false, nullptr, corners, color);
+            const std::size_t before = _quads.size();
+            AddQuad(texture, false, nullptr, corners, color);
+            if (clip && _quads.size() > before) {
+                _quads.back().clipped = true;
+                _quads.back().clip = area;
+            }
             x += width;
         }
     }
-    if (clip) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-    }
 }
 
-// Quads: an upright panel as a plain rectangle, anything else as a textured quad, turned or mirrored.
+// Quads: upright ones on whole pixels, turned or mirrored ones as SDL's rotated copies; then, from the
+// top down, what lies wholly behind an opaque upright quad or off the frame is hidden.
 
-void SdlRenderBackend::DrawPanel(const std::array<Vector2, 4>& corners, Color color) {
+SDL_Point SdlRenderBackend::ScreenPixel(Vector2 world) const {
+    // The overlay counts y up from the bottom; SDL counts it down from the top.
+    return SDL_Point{static_cast<int>(std::lround(world.x)),
+                     static_cast<int>(std::lround(static_cast<float>(_frameHeight) - world.y))};
+}
+
+void SdlRenderBackend::AddQuad(SDL_Texture* texture, bool opaque, const SDL_Rect* source,
+                               const std::array<Vector2, 4>& corners, Color color) {
+    Quad quad;
+    quad.texture = texture;
+    quad.color = color;
+    if (source != nullptr) {
+        quad.source = *source;
+        quad.hasSource = true;
+    }
     const bool upright = corners[0].x == corners[1].x && corners[1].y == corners[2].y &&
                          corners[2].x > corners[1].x && corners[1].y > corners[0].y;
-    if (!upright) {
-        DrawQuad(_textures.White(), true, nullptr, corners, color);
+    if (upright) {
+        const SDL_Point topLeft = ScreenPixel(corners[1]);
+        const SDL_Point bottomRight = ScreenPixel(corners[3]);
+        quad.pixels = SDL_Rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+        if (quad.pixels.w <= 0 || quad.pixels.h <= 0) {
+            return;
+        }
+        quad.opaque = opaque && color.a >= 1.0f;
+        _quads.push_back(quad);
         return;
     }
-    SDL_Renderer* renderer = _display.Renderer();
-    const SDL_FRect rect{corners[1].x, _screenHeight - corners[1].y, corners[2].x - corners[1].x,
-                         corners[1].y - corners[0].y};
-    SDL_SetRenderDrawBlendMode(renderer, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    SDL_RenderFillRectF(renderer, &rect);
-}
-
-void SdlRenderBackend::DrawQuad(SDL_Texture* texture, bool opaque, const SDL_Rect* source,
-                                const std::array<Vector2, 4>& corners, Color color) {
-    if (texture == nullptr) {
-        return;
-    }
-    // The overlay counts y up from the bottom; SDL counts it down from the top.
-    const auto screen = [&](Vector2 p) { return Vector2(p.x, _screenHeight - p.y); };
+    const auto screen = [&](Vector2 p) { return Vector2(p.x, static_cast<float>(_frameHeight) - p.y); };
     const Vector2 bottomLeft = screen(corners[0]);
     const Vector2 topLeft = screen(corners[1]);
     const Vector2 topRight = screen(corners[2]);
@@ -295,21 +363,82 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, bool opaque, const SDL_Rec
         return;
     }
     const Vector2 centre = (bottomLeft + topLeft + topRight + bottomRight) * 0.25f;
-    const SDL_FRect destination{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
-    const double angle = std::atan2(across.y, across.x) * 180.0 / std::numbers::pi;
+    quad.upright = false;
+    quad.destination = SDL_FRect{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    quad.angle = std::atan2(across.y, across.x) * 180.0 / std::numbers::pi;
     // With y down an upright quad has its downward edge clockwise from its top edge; the other way
     // round the object is mirrored.
-    const bool mirrored = across.x * down.y - across.y * down.x < 0.0f;
+    quad.mirrored = across.x * down.y - across.y * down.x < 0.0f;
+    // A pixel of margin for SDL's own rounding of turned copies.
+    const float left = std::min({bottomLeft.x, topLeft.x, topRight.x, bottomRight.x});
+    const float right = std::max({bottomLeft.x, topLeft.x, topRight.x, bottomRight.x});
+    const float upper = std::min({bottomLeft.y, topLeft.y, topRight.y, bottomRight.y});
+    const float lower = std::max({bottomLeft.y, topLeft.y, topRight.y, bottomRight.y});
+    quad.pixels = SDL_Rect{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(upper)) - 1,
+                           static_cast<int>(std::ceil(right - left)) + 3,
+                           static_cast<int>(std::ceil(lower - upper)) + 3};
+    _quads.push_back(quad);
+}
 
+bool SdlRenderBackend::HideCovered() {
+    const SDL_Rect frame{0, 0, _frameWidth, _frameHeight};
+    _occluders.clear();
+    bool covered = false;
+    for (auto quad = _quads.rbegin(); quad != _quads.rend(); ++quad) {
+        SDL_Rect visible;
+        const SDL_Rect& bounds = quad->clipped ? quad->clip : frame;
+        quad->hidden = covered || SDL_IntersectRect(&quad->pixels, &bounds, &visible) == SDL_FALSE ||
+                       SDL_IntersectRect(&visible, &frame, &visible) == SDL_FALSE ||
+                       std::any_of(_occluders.begin(), _occluders.end(),
+                                   [&](const SDL_Rect& occluder) { return Contains(occluder, visible); });
+        if (quad->hidden || !quad->upright || !quad->opaque) {
+            continue;
+        }
+        _occluders.push_back(visible);
+        covered = SDL_RectEquals(&visible, &frame) == SDL_TRUE;
+    }
+    return covered;
+}
+
+// Drawing quads: plain rectangles filled (blended into the frame's memory when it is ours), upright
+// copies pixel for pixel, turned ones through SDL's rotated copy.
+
+void SdlRenderBackend::DrawQuad(const Quad& quad) {
+    SDL_Renderer* renderer = _display.Renderer();
+    ++_stats.drawn;
+    const SDL_Rect frame{0, 0, _frameWidth, _frameHeight};
+    SDL_Rect visible;
+    SDL_IntersectRect(&quad.pixels, &frame, &visible);
+    _stats.pixels += static_cast<std::int64_t>(visible.w) * visible.h;
+    const Color& color = quad.color;
+    if (quad.texture == nullptr && quad.upright) {
+        if (color.a < 1.0f && _display.FrameSurface() != nullptr) {
+            SDL_RenderFlush(renderer);
+            BlendFill(_display.FrameSurface(), visible, color);
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(renderer, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                               Channel(color.a));
+        SDL_RenderFillRect(renderer, &visible);
+        return;
+    }
+    SDL_Texture* texture = quad.texture != nullptr ? quad.texture : _textures.White();
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
-    SDL_SetTextureBlendMode(texture, opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Renderer* renderer = _display.Renderer();
-    if (!mirrored && std::abs(angle) < 0.01) {
-        SDL_RenderCopyF(renderer, texture, source, &destination);
+    SDL_SetTextureBlendMode(texture, quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect* source = quad.hasSource ? &quad.source : nullptr;
+    if (quad.clipped) {
+        SDL_RenderSetClipRect(renderer, &quad.clip);
+    }
+    if (quad.upright) {
+        SDL_RenderCopy(renderer, texture, source, &quad.pixels);
     } else {
-        SDL_RenderCopyExF(renderer, texture, source, &destination, angle, nullptr,
-                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer, texture, source, &quad.destination, quad.angle, nullptr,
+                          quad.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+    if (quad.clipped) {
+        SDL_RenderSetClipRect(renderer, nullptr);
     }
 }
 

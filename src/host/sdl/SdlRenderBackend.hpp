@@ -6,11 +6,15 @@
 #include "host/sdl/SdlTextRenderer.hpp"
 #include "host/sdl/SdlTextureCache.hpp"
 
+#include "host/Text.hpp"
+
+#include <SDL_rect.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
-struct SDL_Rect;
 struct SDL_Texture;
 
 namespace host {
@@ -19,7 +23,6 @@ class ConsoleOverlay;
 class Image;
 class Object;
 class SdlDisplay;
-class Text;
 
 // Draws the interface model with SDL: every active canvas bottom first, each subtree in tree order
 // (later siblings on top); images with their sprite rectangle, tint, horizontal fill, rotation and
@@ -27,6 +30,14 @@ class Text;
 // best fit) and alignment, clipped at their rectangle when they do not fit it. Canvas
 // group opacity arrives through the graphics' effective colours. The console overlay, when open, is
 // drawn on top of the game and is not part of screenshots.
+//
+// A frame is planned before it is drawn, so that nobody's unseen pixels cost anything: the quads of
+// the frame are collected first (in lists kept from frame to frame, so a frame allocates nothing),
+// then, from the top down, a quad wholly behind an opaque upright one, or wholly off the frame, is
+// dropped, and the clear is left out when an opaque quad covers the whole frame. Upright quads land
+// on whole pixels (their edges rounded), sprites drawn upright use a copy resampled to their
+// on-screen size (see `SdlTextureCache`), and a translucent plain rectangle is blended straight into
+// the frame's memory when the frame is the program's own (headless).
 //
 // A window draws into a texture of its own size first, so that a screenshot can read exactly the
 // last frame at any time (a presented window buffer cannot be read back); headless drawing goes
@@ -44,20 +55,57 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path);
     std::uint64_t FramesDrawn() const { return _framesDrawn; }
 
+    // What the last frame did.
+    struct FrameStats {
+        // Quads collected from the scene, and how many of them were drawn.
+        int quads = 0;
+        int drawn = 0;
+        // Pixels written by the drawn quads and the clear (each quad counted over its whole
+        // rectangle on the frame).
+        std::int64_t pixels = 0;
+        bool cleared = false;
+    };
+    const FrameStats& LastFrame() const { return _stats; }
+    const SdlTextureCache& Textures() const { return _textures; }
+
     // The colour the screen is cleared to before drawing.
     static constexpr Color CLEAR_COLOR{0.0f, 0.0f, 0.0f, 1.0f};
 
 private:
-    void DrawObject(const Object& object);
-    void DrawImage(const Image& image);
-    void DrawText(const Text& text);
-    // Draws `texture` (or the part `source` of it) over a quad of world corners: bottom left, top
-    // left, top right, bottom right. An `opaque` texture under an opaque colour is copied without
-    // blending.
-    void DrawQuad(SDL_Texture* texture, bool opaque, const SDL_Rect* source,
-                  const std::array<Vector2, 4>& corners, Color color);
-    // A plain rectangle of colour; upright ones are filled directly, which is much faster in software.
-    void DrawPanel(const std::array<Vector2, 4>& corners, Color color);
+    // One textured or plain quad of the frame.
+    struct Quad {
+        // Null for a plain rectangle of `color`.
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        bool hasSource = false;
+        // Upright quads cover exactly `pixels`; turned or mirrored ones are drawn over `destination`
+        // at `angle`, and `pixels` is their bounding box.
+        bool upright = true;
+        SDL_Rect pixels{};
+        SDL_FRect destination{};
+        double angle = 0.0;
+        bool mirrored = false;
+        Color color;
+        // Every pixel of `pixels` ends up the quad's own colour: nothing below shows through.
+        bool opaque = false;
+        // Drawn only inside `clip` (a text too long for its rectangle).
+        bool clipped = false;
+        SDL_Rect clip{};
+        bool hidden = false;
+    };
+
+    void CollectObject(const Object& object);
+    void CollectImage(const Image& image);
+    void CollectText(const Text& text);
+    // A quad of `texture` (or the part `source` of it) over world corners: bottom left, top left, top
+    // right, bottom right. An `opaque` texture under an opaque colour covers what is below it.
+    void AddQuad(SDL_Texture* texture, bool opaque, const SDL_Rect* source,
+                 const std::array<Vector2, 4>& corners, Color color);
+    // Marks the quads nobody would see; false when something must be cleared beneath them all.
+    bool HideCovered();
+    void DrawQuad(const Quad& quad);
+    // The pixels a world point falls on; y counts down from the top.
+    SDL_Point ScreenPixel(Vector2 world) const;
     bool PrepareTarget();
 
     SdlDisplay& _display;
@@ -67,8 +115,13 @@ private:
     SDL_Texture* _target = nullptr;
     int _targetWidth = 0;
     int _targetHeight = 0;
-    float _screenHeight = 0.0f;
+    int _frameWidth = 0;
+    int _frameHeight = 0;
     std::uint64_t _framesDrawn = 0;
+    FrameStats _stats;
+    // Kept between frames, so that a frame like the last one allocates nothing.
+    std::vector<Quad> _quads;
+    std::vector<SDL_Rect> _occluders;
 };
 
 } // namespace host

@@ -1,11 +1,15 @@
 #include "host/sdl/SdlTextureCache.hpp"
 
 #include "host/HostLog.hpp"
+#include "host/Sprite.hpp"
 #include "host/Texture.hpp"
+#include "host/sdl/PictureResampler.hpp"
+#include "host/sdl/SdlDisplay.hpp"
 
 #include <SDL.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace host {
@@ -14,21 +18,49 @@ namespace {
 
 constexpr int PLACEHOLDER_SIDE = 8;
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const void* rgba) {
+// A static texture of `width` x `height` in the frame's format from pixels already in that format.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const void* pixels) {
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(renderer, SdlDisplay::FRAME_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture != nullptr) {
-        SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+        SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     return texture;
 }
 
+// The same from RGBA8 bytes, converted once here rather than by SDL at every copy.
+SDL_Texture* MakeTextureFromRgba(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba) {
+    std::vector<std::uint32_t> converted(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, SdlDisplay::FRAME_FORMAT,
+                          converted.data(), width * 4) != 0) {
+        return nullptr;
+    }
+    return MakeTexture(renderer, width, height, converted.data());
+}
+
+bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+        if (rgba[alpha] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+std::size_t SdlTextureCache::ScaledKeyHash::operator()(const ScaledKey& key) const {
+    std::size_t hash = std::hash<std::uint64_t>()(key.texture);
+    for (const int part : {key.x, key.y, key.sourceWidth, key.sourceHeight, key.width, key.height}) {
+        hash = hash * 1000003u ^ std::hash<int>()(part);
+    }
+    return hash;
+}
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
     const std::array<Uint8, 4> white{255, 255, 255, 255};
-    _white = MakeTexture(_renderer, 1, 1, white.data());
+    _white = MakeTextureFromRgba(_renderer, 1, 1, white.data());
     std::array<Uint8, PLACEHOLDER_SIDE * PLACEHOLDER_SIDE * 4> checker{};
     for (int y = 0; y < PLACEHOLDER_SIDE; ++y) {
         for (int x = 0; x < PLACEHOLDER_SIDE; ++x) {
@@ -40,7 +72,7 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
             pixel[3] = 255;
         }
     }
-    _placeholder = MakeTexture(_renderer, PLACEHOLDER_SIDE, PLACEHOLDER_SIDE, checker.data());
+    _placeholder = MakeTextureFromRgba(_renderer, PLACEHOLDER_SIDE, PLACEHOLDER_SIDE, checker.data());
     _placeholderEntry.texture = _placeholder;
     _placeholderEntry.opaque = true;
 }
@@ -49,6 +81,11 @@ SdlTextureCache::~SdlTextureCache() {
     for (auto& [id, entry] : _textures) {
         if (entry.texture != nullptr) {
             SDL_DestroyTexture(entry.texture);
+        }
+    }
+    for (auto& [key, scaled] : _scaled) {
+        if (scaled.entry.texture != nullptr) {
+            SDL_DestroyTexture(scaled.entry.texture);
         }
     }
     SDL_DestroyTexture(_white);
@@ -62,20 +99,89 @@ const SdlTextureCache::Entry& SdlTextureCache::Get(const std::shared_ptr<const T
     auto found = _textures.find(texture->Id());
     if (found == _textures.end()) {
         SDL_Texture* made =
-            MakeTexture(_renderer, texture->Width(), texture->Height(), texture->Pixels().data());
+            MakeTextureFromRgba(_renderer, texture->Width(), texture->Height(), texture->Pixels().data());
         if (made == nullptr) {
             // Kept as a failed entry, so that the line is written once for this texture.
             HostLog::Write(LogLevel::ERROR, "Texture " + texture->SourcePath() +
                                                 " cannot be drawn: " + std::string(SDL_GetError()));
         }
-        const std::vector<std::uint8_t>& pixels = texture->Pixels();
-        bool opaque = true;
-        for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4) {
-            opaque = pixels[alpha] == 255;
-        }
-        found = _textures.emplace(texture->Id(), Entry{texture, made, opaque}).first;
+        found = _textures.emplace(texture->Id(), Entry{texture, made, AllOpaque(texture->Pixels())}).first;
     }
     return found->second.texture != nullptr ? found->second : _placeholderEntry;
+}
+
+const SdlTextureCache::Entry* SdlTextureCache::Scaled(const Sprite& sprite, int width, int height) {
+    const std::shared_ptr<const Texture>& texture = sprite.GetTexture();
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    const Sprite::PixelRect& rect = sprite.Rect();
+    const ScaledKey key{texture->Id(), rect.x, rect.y, rect.width, rect.height, width, height};
+    const auto [found, inserted] = _scaled.try_emplace(key);
+    ScaledEntry& scaled = found->second;
+    if (scaled.waiting) {
+        const bool askedInTheLastFrame = !inserted && scaled.lastUsed + 1 == _frame;
+        scaled.lastUsed = _frame;
+        if (!askedInTheLastFrame) {
+            return nullptr;
+        }
+        const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+        if (pixels > 0 && _scaledPixelsThisFrame > 0 &&
+            _scaledPixelsThisFrame + pixels > SCALED_PIXELS_PER_FRAME) {
+            return nullptr;
+        }
+        scaled.waiting = false;
+        if (width < 1 || height < 1 || width > MAX_SCALED_SIDE || height > MAX_SCALED_SIDE) {
+            if (_reportedSizes.insert(texture->Id()).second) {
+                HostLog::Write(LogLevel::WARNING, "Sprite " + sprite.Name() + " is drawn at " +
+                                                      std::to_string(width) + "x" + std::to_string(height) +
+                                                      " pixels: it is stretched, not resampled");
+            }
+            return nullptr;
+        }
+        _scaledPixelsThisFrame += pixels;
+        MakeScaled(sprite, *texture, width, height, scaled.entry);
+    }
+    scaled.lastUsed = _frame;
+    return scaled.entry.texture != nullptr ? &scaled.entry : nullptr;
+}
+
+bool SdlTextureCache::MakeScaled(const Sprite& sprite, const Texture& texture, int width, int height,
+                                 Entry& entry) {
+    const Sprite::PixelRect& rect = sprite.Rect();
+    const std::vector<std::uint8_t>& rgba = texture.Pixels();
+    // A picture whose pixels are not (yet) all there is stretched as it is.
+    if (rgba.size() <
+            static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * 4 ||
+        rect.width < 1 || rect.height < 1) {
+        return false;
+    }
+    const PictureResampler::Source source{
+        rgba.data() + (static_cast<std::size_t>(rect.y) * static_cast<std::size_t>(texture.Width()) +
+                       static_cast<std::size_t>(rect.x)) *
+                          4,
+        texture.Width() * 4, rect.width, rect.height};
+    std::vector<std::uint32_t> pixels;
+    entry.opaque = PictureResampler::Resample(source, width, height, pixels);
+    entry.texture = MakeTexture(_renderer, width, height, pixels.data());
+    entry.source = sprite.GetTexture();
+    return entry.texture != nullptr;
+}
+
+void SdlTextureCache::EndFrame() {
+    ++_frame;
+    _scaledPixelsThisFrame = 0;
+    if (_frame % EVICT_AFTER_FRAMES == 0) {
+        Sweep();
+    }
+}
+
+std::size_t SdlTextureCache::ScaledCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, scaled] : _scaled) {
+        count += scaled.entry.texture != nullptr ? 1 : 0;
+    }
+    return count;
 }
 
 void SdlTextureCache::Sweep() {
@@ -85,6 +191,17 @@ void SdlTextureCache::Sweep() {
                 SDL_DestroyTexture(it->second.texture);
             }
             it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _scaled.begin(); it != _scaled.end();) {
+        const bool stale = it->second.lastUsed + EVICT_AFTER_FRAMES < _frame;
+        if (stale || (!it->second.waiting && it->second.entry.source.expired())) {
+            if (it->second.entry.texture != nullptr) {
+                SDL_DestroyTexture(it->second.entry.texture);
+            }
+            it = _scaled.erase(it);
         } else {
             ++it;
         }

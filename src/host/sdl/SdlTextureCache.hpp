@@ -2,21 +2,42 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace host {
 
+class Sprite;
 class Texture;
 
-// One SDL texture per host texture, made on first use and kept while the host texture lives: the
-// pixels are uploaded once, however many sprites and images share them.
+// The SDL textures of the host's pictures, all in the frame's own pixel format, so that SDL copies
+// them without converting a pixel:
+// - one texture per host texture, made on first use and kept while the host texture lives: the pixels
+//   are uploaded once, however many sprites and images share them;
+// - copies of sprites resampled to the size they are drawn at (`Scaled`), so that a picture shown at
+//   a fixed size is filtered once and then copied pixel for pixel instead of stretched every frame.
+//   A size gets its copy once it was asked for in two frames in a row (a size that changes every
+//   frame, an animation, is stretched instead), and copies not drawn for a while are freed, so a
+//   resize makes the new sizes and lets the old ones go.
 //
-// Lifecycle: owned by the render backend; destroyed before the renderer it was made for.
+// Lifecycle: owned by the render backend; destroyed before the renderer it was made for. Call
+// `EndFrame` once per drawn frame.
 class SdlTextureCache {
 public:
+    // A copy is never made beyond this size on either side: such a sprite is stretched, as is one
+    // drawn at less than a pixel.
+    static constexpr int MAX_SCALED_SIDE = 8192;
+    // After the first copy of a frame, further copies wait for a later frame once this many pixels
+    // were made, so that a resize spreads its work over a few frames instead of stalling one.
+    static constexpr std::int64_t SCALED_PIXELS_PER_FRAME = 2'000'000;
+    // A copy not drawn for this many frames is freed; textures of pictures that are gone are freed as
+    // often.
+    static constexpr std::uint64_t EVICT_AFTER_FRAMES = 120;
+
     explicit SdlTextureCache(SDL_Renderer* renderer);
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
@@ -33,20 +54,54 @@ public:
     // The SDL texture of `texture`; the placeholder (with one log line for that texture) when SDL
     // refuses to make it.
     const Entry& Get(const std::shared_ptr<const Texture>& texture);
+    // The copy of the whole of `sprite` at `width` x `height` pixels, or null when there is none (yet):
+    // the caller then stretches the sprite's texture. A size of zero or beyond MAX_SCALED_SIDE that
+    // stays is written to the log once per picture.
+    const Entry* Scaled(const Sprite& sprite, int width, int height);
     // A white pixel, stretched to draw plain coloured rectangles.
     SDL_Texture* White() const { return _white; }
     // A magenta and black checkerboard: what stands in for a picture that could not be loaded.
     SDL_Texture* Placeholder() const { return _placeholder; }
-    // Frees the SDL textures whose host texture is gone.
-    void Sweep();
+    void EndFrame();
     std::size_t Count() const { return _textures.size(); }
+    // Resampled copies that exist now.
+    std::size_t ScaledCount() const;
 
 private:
+    struct ScaledKey {
+        std::uint64_t texture = 0;
+        int x = 0;
+        int y = 0;
+        int sourceWidth = 0;
+        int sourceHeight = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& key) const;
+    };
+    struct ScaledEntry {
+        Entry entry;
+        std::uint64_t lastUsed = 0;
+        // Asked for in this frame for the first time in a row; the copy is made when it is asked for
+        // again in the next.
+        bool waiting = true;
+    };
+
+    bool MakeScaled(const Sprite& sprite, const Texture& texture, int width, int height, Entry& entry);
+    void Sweep();
+
     SDL_Renderer* _renderer;
     SDL_Texture* _white = nullptr;
     SDL_Texture* _placeholder = nullptr;
     Entry _placeholderEntry;
     std::unordered_map<std::uint64_t, Entry> _textures;
+    std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> _scaled;
+    // Pictures whose unusable size was reported.
+    std::unordered_set<std::uint64_t> _reportedSizes;
+    std::uint64_t _frame = 0;
+    std::int64_t _scaledPixelsThisFrame = 0;
 };
 
 } // namespace host

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace host {
 namespace {
 
@@ -51,6 +53,16 @@ TEST(CompositeFormatTest, ZeroWithHashPatternIsEmpty) {
     // The game's comma text relies on this and writes "0" itself.
     EXPECT_EQ(CompositeFormat::Format("{0:#,###}", 0), "");
     EXPECT_EQ(CompositeFormat::Format("{0:#,###}", -1234), "-1,234");
+}
+
+// Past 2^53 a double cannot hold every whole number: integers are formatted as integers.
+TEST(CompositeFormatTest, LargeWholeNumbersKeepEveryDigit) {
+    const std::int64_t odd = 9007199254740993;
+    EXPECT_EQ(CompositeFormat::Format("{0:#,###}", odd), "9,007,199,254,740,993");
+    EXPECT_EQ(CompositeFormat::Format("{0:#,###}", INT64_MAX), "9,223,372,036,854,775,807");
+    EXPECT_EQ(CompositeFormat::Format("{0:#,###}", INT64_MIN), "-9,223,372,036,854,775,808");
+    EXPECT_EQ(CompositeFormat::Format("{0:#,###}", UINT64_MAX), "18,446,744,073,709,551,615");
+    EXPECT_EQ(CompositeFormat::Format("{0:N2} {0:F1}", odd), "9,007,199,254,740,993.00 9007199254740993.0");
 }
 
 } // namespace

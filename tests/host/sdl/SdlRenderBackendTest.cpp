@@ -9,6 +9,7 @@
 #include "host/Text.hpp"
 #include "host/Texture.hpp"
 #include "host/sdl/FontLocator.hpp"
+#include "host/sdl/PictureResampler.hpp"
 #include "host/sdl/SdlDisplay.hpp"
 #include "support/TestWorld.hpp"
 
@@ -127,6 +128,20 @@ protected:
         return count;
     }
 
+    // A sprite of `width` x `height` whose pixels follow a diagonal colour ramp.
+    static std::shared_ptr<Sprite> Ramp(int width, int height, std::uint8_t alpha = 255) {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 255 / width),
+                                         static_cast<std::uint8_t>(y * 255 / height),
+                                         static_cast<std::uint8_t>((x + y) % 256), alpha});
+            }
+        }
+        return std::make_shared<Sprite>(
+            std::make_shared<Texture>(width, height, std::move(rgba), "test:ramp"), "ramp");
+    }
+
     static bool Red(const Pixel& p) { return p.r > 200 && p.g < 60 && p.b < 60; }
     static bool Green(const Pixel& p) { return p.g > 128 && p.r < 60 && p.b < 60; }
     static bool Lit(const Pixel& p) { return p.r + p.g + p.b > 0; }
@@ -237,6 +252,124 @@ TEST_F(SdlRenderBackendTest, ScreenshotHoldsExactlyTheDrawnFrame) {
     }
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
+}
+
+TEST_F(SdlRenderBackendTest, AClosedCoverHidesTheBoardAndAFullScreenBackdropTheClear) {
+    // A round behind its curtain: backdrop, a board's picture with a patch, the opaque cover over the
+    // board, a title on the cover.
+    Panel(_canvas, {0.0f, 0.0f}, {4000.0f, 4000.0f}, Color(0.1f, 0.12f, 0.2f));
+    Image* picture = Panel(_canvas, {-482.0f, -52.0f}, {950.0f, 950.0f}, Color::white);
+    picture->SetSprite(Ramp(64, 64));
+    Panel(picture->gameObject(), {100.0f, 100.0f}, {60.0f, 40.0f}, Color::red)->SetSprite(Ramp(8, 8, 200));
+    Panel(_canvas, {-482.0f, -52.0f}, {950.0f, 950.0f}, Color(0.6f, 0.1f, 0.1f));
+    Label({-482.0f, -300.0f}, {950.0f, 200.0f}, "Duplora", Color(1.0f, 0.85f, 0.4f));
+    Draw();
+    Draw();
+    const std::vector<std::uint32_t> covered = _pixels;
+    const SdlRenderBackend::FrameStats withBoard = _backend->LastFrame();
+
+    picture->gameObject()->SetActive(false);
+    Draw();
+    const SdlRenderBackend::FrameStats withoutBoard = _backend->LastFrame();
+    EXPECT_EQ(_pixels, covered);
+    EXPECT_EQ(withBoard.quads, withoutBoard.quads + 2);
+    EXPECT_EQ(withBoard.drawn, withoutBoard.drawn);
+    EXPECT_EQ(withBoard.pixels, withoutBoard.pixels);
+    // The backdrop covers the frame: no clear beneath it.
+    EXPECT_FALSE(withBoard.cleared);
+}
+
+TEST_F(SdlRenderBackendTest, TranslucentBlocksBlendAsSdlItselfBlends) {
+    // Stripes of colour under a translucent full-screen block and a band, as a splash draws them.
+    const Color stripes[] = {Color::red, Color::green, Color(0.2f, 0.4f, 0.9f), Color::white,
+                             Color(0.5f, 0.5f, 0.5f, 1.0f)};
+    for (int i = 0; i < 5; ++i) {
+        Panel(_canvas, {-768.0f + 384.0f * static_cast<float>(i), 0.0f}, {384.0f, 1080.0f}, stripes[i]);
+    }
+    Panel(_canvas, {0.0f, 0.0f}, {4000.0f, 4000.0f}, Color(0.0f, 0.0f, 0.0f, 0.25f));
+    Panel(_canvas, {0.0f, 0.0f}, {4000.0f, 260.0f}, Color(0.05f, 0.06f, 0.14f, 0.85f));
+    Draw();
+
+    // The same through SDL's software renderer on a surface of its own.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SdlDisplay::FRAME_FORMAT);
+    SDL_Renderer* reference = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawColor(reference, 0, 0, 0, 255);
+    SDL_RenderClear(reference);
+    const auto fill = [&](SDL_Rect rect, Color color) {
+        const auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255.0f)); };
+        SDL_SetRenderDrawBlendMode(reference, color.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(reference, channel(color.r), channel(color.g), channel(color.b),
+                               channel(color.a));
+        SDL_RenderFillRect(reference, &rect);
+    };
+    for (int i = 0; i < 5; ++i) {
+        fill({384 * i, 0, 384, HEIGHT}, stripes[i]);
+    }
+    fill({0, 0, WIDTH, HEIGHT}, Color(0.0f, 0.0f, 0.0f, 0.25f));
+    fill({0, 410, WIDTH, 260}, Color(0.05f, 0.06f, 0.14f, 0.85f));
+    SDL_RenderPresent(reference);
+    std::vector<std::uint32_t> expected(_pixels.size());
+    ASSERT_EQ(SDL_RenderReadPixels(reference, nullptr, SDL_PIXELFORMAT_RGBA32, expected.data(), WIDTH * 4),
+              0);
+    SDL_DestroyRenderer(reference);
+    SDL_FreeSurface(surface);
+    EXPECT_EQ(_pixels, expected);
+}
+
+TEST_F(SdlRenderBackendTest, APictureAtAFixedSizeIsResampledOnceAndCopiedPixelForPixel) {
+    const std::shared_ptr<Sprite> ramp = Ramp(64, 48);
+    Image* picture = Panel(_canvas, {0.0f, 0.0f}, {300.0f, 200.0f}, Color::white);
+    picture->SetSprite(ramp);
+    Draw();
+    EXPECT_EQ(_backend->Textures().ScaledCount(), 0u);
+    Draw();
+    ASSERT_EQ(_backend->Textures().ScaledCount(), 1u);
+    Draw();
+    EXPECT_EQ(_backend->Textures().ScaledCount(), 1u);
+
+    // The frame holds exactly the filter's copy at 300 x 200, from screen pixel (810, 440).
+    std::vector<std::uint32_t> copy;
+    const Texture& texture = *ramp->GetTexture();
+    PictureResampler::Resample({texture.Pixels().data(), 64 * 4, 64, 48}, 300, 200, copy);
+    int different = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const std::uint32_t argb = copy[static_cast<std::size_t>(y * 300 + x)];
+            const Pixel seen = At(810 + x, 440 + y);
+            different += seen.r != static_cast<int>((argb >> 16) & 0xFF) ||
+                                 seen.g != static_cast<int>((argb >> 8) & 0xFF) ||
+                                 seen.b != static_cast<int>(argb & 0xFF)
+                             ? 1
+                             : 0;
+        }
+    }
+    EXPECT_EQ(different, 0);
+
+    // A new screen size makes a copy at the new size; the old one goes once unused for a while.
+    _world.app().SetScreenSize({960.0f, 540.0f});
+    Draw();
+    Draw();
+    EXPECT_EQ(_backend->Textures().ScaledCount(), 2u);
+    for (std::uint64_t i = 0; i < SdlTextureCache::EVICT_AFTER_FRAMES * 2; ++i) {
+        _world.Tick();
+    }
+    EXPECT_EQ(_backend->Textures().ScaledCount(), 1u);
+}
+
+TEST_F(SdlRenderBackendTest, SizesThatChangeEveryFrameOrCannotBeCopiedAreStretched) {
+    HostLogCapture log;
+    Image* growing = Panel(_canvas, {-400.0f, 0.0f}, {100.0f, 100.0f}, Color::white);
+    growing->SetSprite(Ramp(16, 16));
+    Image* huge = Panel(_canvas, {400.0f, 0.0f}, {9000.0f, 100.0f}, Color::white);
+    huge->SetSprite(std::make_shared<Sprite>(Ramp(8, 8)->GetTexture(), "huge"));
+    for (int i = 0; i < 10; ++i) {
+        growing->gameObject()->SetSize({100.0f + 10.0f * static_cast<float>(i), 100.0f});
+        Draw();
+    }
+    EXPECT_EQ(_backend->Textures().ScaledCount(), 0u);
+    EXPECT_EQ(log.Count("Sprite huge is drawn at 9000x100 pixels"), 1u);
+    // Both are still drawn, stretched.
+    EXPECT_GT(Count([](const Pixel& p) { return Lit(p); }), 100 * 100 + 500 * 100);
 }
 
 class SdlRenderBackendWithoutFontTest : public SdlRenderBackendTest {

@@ -1,0 +1,176 @@
+// What a headless 1920x1080 frame of a round costs with the SDL software renderer, on the generated
+// content pack: the game's own start-up into a challenge game, stopped at three moments of its first
+// round and drawn again and again with the clock standing still (so each frame draws the same scene).
+//
+// BM_FrameDuringSplash: "Ready" at the centre of its band, over the closed curtains and the
+// translucent block screen. Target: under 6 ms.
+// BM_FrameDuringCurtain: the curtains closed over the boards, the splash gone. Target: under 6 ms.
+// BM_FrameInPlay: the curtains open, both pictures and their patches showing. Target: under 4 ms.
+// Counter `allocs_per_frame`: heap allocations of one such frame, in which nothing changed. Target: 0.
+//
+// The three run in this order on one world, since the round only goes forward. With the environment
+// variable DUPLORA_BENCH_SHOTS naming a folder, each moment's frame is saved there as a PNG file.
+
+#include "host/Application.hpp"
+#include "host/HostLog.hpp"
+#include "host/ManualClock.hpp"
+#include "host/Object.hpp"
+#include "host/PreferenceStore.hpp"
+#include "host/ResourceStore.hpp"
+#include "host/SceneManager.hpp"
+#include "host/sdl/FontLocator.hpp"
+#include "host/sdl/SdlDisplay.hpp"
+#include "host/sdl/SdlRenderBackend.hpp"
+#include "ingame/Splash.hpp"
+#include "platform/PlatformServices.hpp"
+#include "scenes/MainScene.hpp"
+
+#include "AllocationCounter.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+// The round's start-up: services, the loading curtain, "Ready" and "Go", the gauge filling.
+constexpr int MAX_FRAMES = 60 * 30;
+
+// The main scene on a headless display, running the game's start-up into a challenge game.
+class RoundWorld {
+public:
+    RoundWorld() : _dataDir(std::filesystem::temp_directory_path() / "duplora-bench-render") {
+        host::HostLog::SetStandardErrorEnabled(false);
+        std::filesystem::remove_all(_dataDir);
+        std::filesystem::create_directories(_dataDir);
+        host::PreferenceStore::Instance().Open(_dataDir);
+        host::ResourceStore::Instance().SetRoot(DUPLORA_TEST_ASSETS_DIR);
+        platform::PlatformServices::OpenDesktop(_dataDir);
+
+        std::string error;
+        _display = host::SdlDisplay::Open(host::SdlDisplay::Mode::HEADLESS, error, false);
+        auto clock = std::make_unique<host::ManualClock>();
+        _clock = clock.get();
+        _app = std::make_unique<host::Application>(std::move(clock));
+        if (_display == nullptr) {
+            _error = error;
+            return;
+        }
+        auto backend = std::make_unique<host::SdlRenderBackend>(*_display, host::FontLocator::DefaultFont());
+        _backend = backend.get();
+        _app->SetRenderBackend(std::move(backend));
+        _app->SetScreenSize({static_cast<float>(host::SdlDisplay::HEADLESS_WIDTH),
+                             static_cast<float>(host::SdlDisplay::HEADLESS_HEIGHT)});
+        _app->sceneManager().Register(MainScene::SCENE_NAME, &MainScene::Build);
+        if (!_app->sceneManager().LoadScene(MainScene::SCENE_NAME)) {
+            _error = "the main scene did not load";
+        }
+    }
+    // Never destroyed: the game's singletons would go before it at exit. The next run clears its folder.
+    static RoundWorld& Instance() {
+        static RoundWorld* world = new RoundWorld();
+        return *world;
+    }
+
+    const std::string& Error() const { return _error; }
+    host::SdlRenderBackend& Backend() { return *_backend; }
+
+    // Runs 60 Hz frames until `reached` holds; false when it never does.
+    bool RunUntil(const std::function<bool()>& reached) {
+        for (int frame = 0; frame < MAX_FRAMES && _error.empty(); ++frame) {
+            if (reached()) {
+                return true;
+            }
+            Step(FRAME);
+        }
+        return false;
+    }
+
+    void Step(double seconds) {
+        _clock->Advance(seconds);
+        _app->Tick();
+    }
+
+private:
+    std::filesystem::path _dataDir;
+    std::unique_ptr<host::SdlDisplay> _display;
+    host::SdlRenderBackend* _backend = nullptr;
+    host::ManualClock* _clock = nullptr;
+    std::unique_ptr<host::Application> _app;
+    std::string _error;
+};
+
+host::Object* Part(const char* path) {
+    return host::Object::FindInScene(std::string("Canvas/InGame/") + path);
+}
+
+// Where the left board's curtain cover stands: 0 closed, beyond the board's side open.
+float CoverPosition() {
+    const host::Object* cover = Part("LeftBoard/Curtain/Cover");
+    return cover != nullptr ? cover->localPosition().x : 0.0f;
+}
+
+bool SplashRunning() {
+    const host::Object* splash = Part("Splash");
+    return splash != nullptr && splash->GetComponent<Splash>()->nowProgress();
+}
+
+// Draws the same scene again and again: the clock stands still, so nothing moves.
+void DrawStill(benchmark::State& state, const char* moment, const std::function<bool()>& reached) {
+    RoundWorld& world = RoundWorld::Instance();
+    if (!world.Error().empty()) {
+        state.SkipWithError(world.Error().c_str());
+        return;
+    }
+    if (!world.RunUntil(reached)) {
+        state.SkipWithError((std::string("the round never reached its moment: ") + moment).c_str());
+        return;
+    }
+    // Caches fill in the first frames of a moment.
+    for (int i = 0; i < 3; ++i) {
+        world.Step(0.0);
+    }
+    if (const char* shots = std::getenv("DUPLORA_BENCH_SHOTS")) {
+        world.Backend().SaveScreenshot(std::filesystem::path(shots) / (std::string(moment) + ".png"));
+    }
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::AllocationCounter::Count();
+        world.Step(0.0);
+        allocations += bench::AllocationCounter::Count() - before;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
+void BM_FrameDuringSplash(benchmark::State& state) {
+    DrawStill(state, "splash", [] {
+        const host::Object* ready = Part("Splash/Root/Ready");
+        return SplashRunning() && ready != nullptr && ready->activeInHierarchy() &&
+               std::abs(ready->localPosition().x) < 1.0f;
+    });
+}
+BENCHMARK(BM_FrameDuringSplash)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FrameDuringCurtain(benchmark::State& state) {
+    // Google Benchmark calls a benchmark more than once; the world remembers what it went through.
+    static bool splashSeen = false;
+    DrawStill(state, "curtain", [] {
+        splashSeen = splashSeen || SplashRunning();
+        return splashSeen && !SplashRunning() && CoverPosition() == 0.0f;
+    });
+}
+BENCHMARK(BM_FrameDuringCurtain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FrameInPlay(benchmark::State& state) {
+    DrawStill(state, "play", [] { return std::abs(CoverPosition()) > 1000.0f; });
+}
+BENCHMARK(BM_FrameInPlay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace

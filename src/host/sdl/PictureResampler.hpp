@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace host {
+
+// Makes a copy of a picture at another size, once, so that the frame copies it pixel for pixel
+// instead of stretching it every frame. Catmull-Rom (bicubic) filtering keeps enlargements sharp
+// without blocks; for reductions the filter widens with the ratio, so every source pixel counts and
+// fine patterns average out instead of breaking into noise. Filtering happens on premultiplied
+// alpha, so the colour of a fully transparent pixel never bleeds into its neighbours.
+class PictureResampler {
+public:
+    // A rectangle of RGBA8 pixels, rows from the top, `stride` bytes apart.
+    struct Source {
+        const std::uint8_t* rgba = nullptr;
+        int stride = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    // The copy of `source` at `width` x `height` (both at least 1) in ARGB8888 words -- the frame's own
+    // pixel format -- rows from the top, no padding. Returns whether every pixel is fully opaque.
+    static bool Resample(const Source& source, int width, int height, std::vector<std::uint32_t>& out);
+};
+
+} // namespace host
