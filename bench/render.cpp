@@ -109,9 +109,23 @@ host::Object* Part(const char* path) {
     return host::Object::FindInScene(std::string("Canvas/InGame/") + path);
 }
 
+// The first descendant of `object` named `name`, depth first: the screens' layout may move it.
+const host::Object* Descendant(const host::Object* object, const std::string& name) {
+    for (std::size_t i = 0; object != nullptr && i < object->ChildCount(); ++i) {
+        const host::Object* child = object->GetChild(i);
+        if (child->name() == name) {
+            return child;
+        }
+        if (const host::Object* found = Descendant(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // Where the left board's curtain cover stands: 0 closed, beyond the board's side open.
 float CoverPosition() {
-    const host::Object* cover = Part("LeftBoard/Curtain/Cover");
+    const host::Object* cover = Descendant(Part("LeftBoard"), "Cover");
     return cover != nullptr ? cover->localPosition().x : 0.0f;
 }
 
@@ -151,7 +165,7 @@ void DrawStill(benchmark::State& state, const char* moment, const std::function<
 
 void BM_FrameDuringSplash(benchmark::State& state) {
     DrawStill(state, "splash", [] {
-        const host::Object* ready = Part("Splash/Root/Ready");
+        const host::Object* ready = Descendant(Part("Splash"), "Ready");
         return SplashRunning() && ready != nullptr && ready->activeInHierarchy() &&
                std::abs(ready->localPosition().x) < 1.0f;
     });

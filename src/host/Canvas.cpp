@@ -9,6 +9,8 @@ namespace host {
 namespace {
 // Registered while active and enabled; the scene tears every canvas down (OnDisable) before it goes.
 std::vector<Canvas*> activeCanvases;
+// Whether `activeCanvases` must be sorted before it is read.
+bool unsorted = false;
 } // namespace
 
 float Canvas::ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution) {
@@ -46,19 +48,29 @@ void Canvas::Layout(Vector2 screenSize, Rect safeArea) {
     }
 }
 
-std::vector<Canvas*> Canvas::ActiveCanvases() {
-    std::vector<Canvas*> sorted = activeCanvases;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->_sortingOrder != b->_sortingOrder) {
-            return a->_sortingOrder < b->_sortingOrder;
-        }
-        return a->gameObject()->InstanceId() < b->gameObject()->InstanceId();
-    });
-    return sorted;
+const std::vector<Canvas*>& Canvas::ActiveCanvases() {
+    if (unsorted) {
+        // Instance ids are unique, so the order is total and a plain sort (which needs no buffer,
+        // unlike a stable one) gives the one result.
+        std::sort(activeCanvases.begin(), activeCanvases.end(), [](const Canvas* a, const Canvas* b) {
+            if (a->_sortingOrder != b->_sortingOrder) {
+                return a->_sortingOrder < b->_sortingOrder;
+            }
+            return a->gameObject()->InstanceId() < b->gameObject()->InstanceId();
+        });
+        unsorted = false;
+    }
+    return activeCanvases;
+}
+
+void Canvas::SetSortingOrder(int order) {
+    _sortingOrder = order;
+    unsorted = true;
 }
 
 void Canvas::OnEnable() {
     activeCanvases.push_back(this);
+    unsorted = true;
 }
 
 void Canvas::OnDisable() {

@@ -28,7 +28,7 @@ public:
     Vector2 referenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
     int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
     float scaleFactor() const { return _scaleFactor; }
     // The safe area in the canvas object's local units (around its centre).
     Rect safeArea() const { return _safeArea; }
@@ -40,8 +40,10 @@ public:
     // The scale of a canvas of `referenceResolution` on a window of `screenSize`.
     static float ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution);
 
-    // The active canvases, bottom first.
-    static std::vector<Canvas*> ActiveCanvases();
+    // The active canvases, bottom first. The list is kept and sorted again only after a canvas came,
+    // went or changed its order, so reading it costs nothing; the reference holds until then (copy it
+    // to walk it while canvases may be enabled or disabled).
+    static const std::vector<Canvas*>& ActiveCanvases();
 
 protected:
     void OnEnable() override;

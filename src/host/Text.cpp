@@ -75,8 +75,15 @@ std::vector<Text::Run> Text::ParseMarkup(const std::string& text, Color baseColo
     return runs;
 }
 
-std::vector<Text::Run> Text::Runs() const {
-    return ParseMarkup(_text, EffectiveColor());
+const std::vector<Text::Run>& Text::Runs() const {
+    const Color color = EffectiveColor();
+    if (!_parsed || _parsedText != _text || _parsedColor != color) {
+        _runs = ParseMarkup(_text, color);
+        _parsedText = _text;
+        _parsedColor = color;
+        _parsed = true;
+    }
+    return _runs;
 }
 
 const TextLayout& Text::Layout(const std::vector<Run>& runs, TextMeasure& measure,

@@ -55,8 +55,9 @@ public:
     int minFontSize() const { return _minFontSize; }
     void SetBestFit(int minFontSize) { _minFontSize = minFontSize; }
 
-    // The text split into coloured runs, markup removed.
-    std::vector<Run> Runs() const;
+    // The text split into coloured runs, markup removed. Kept until the text or its effective colour
+    // changes, so that a frame where nothing changed parses nothing; the reference holds until then.
+    const std::vector<Run>& Runs() const;
     // The text without markup.
     std::string PlainText() const;
 
@@ -77,6 +78,11 @@ private:
     bool _wrap = true;
     int _minFontSize = 0;
 
+    // The last runs and what they were made from.
+    mutable std::vector<Run> _runs;
+    mutable std::string _parsedText;
+    mutable Color _parsedColor;
+    mutable bool _parsed = false;
     // The last layout and what it was made from; drawing is const, the cache is not part of the text.
     mutable std::vector<std::string> _laidOutRuns;
     mutable TextLayout::Settings _laidOutSettings;

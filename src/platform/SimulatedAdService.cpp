@@ -89,14 +89,17 @@ void SimulatedAdService::EnsureStepping() {
 }
 
 void SimulatedAdService::Step() {
-    // Ads may be made or dropped by the notifications' effects later in the frame; step a copy.
+    // Ads may be made or dropped by the notifications' effects later in the frame; step a copy, kept
+    // between frames so that a frame allocates nothing.
     const double delta = host::Time::unscaledDeltaTime();
-    for (SimulatedBannerView* banner : std::vector(_banners)) {
+    _steppedBanners.assign(_banners.begin(), _banners.end());
+    _steppedInterstitials.assign(_interstitials.begin(), _interstitials.end());
+    for (SimulatedBannerView* banner : _steppedBanners) {
         if (std::find(_banners.begin(), _banners.end(), banner) != _banners.end()) {
             banner->Step(delta);
         }
     }
-    for (SimulatedInterstitialAd* interstitial : std::vector(_interstitials)) {
+    for (SimulatedInterstitialAd* interstitial : _steppedInterstitials) {
         if (std::find(_interstitials.begin(), _interstitials.end(), interstitial) != _interstitials.end()) {
             interstitial->Step(delta);
         }

@@ -77,6 +77,9 @@ private:
     std::unique_ptr<SimulatedRewardedVideoSlot> _rewardedVideo;
     std::vector<SimulatedBannerView*> _banners;
     std::vector<SimulatedInterstitialAd*> _interstitials;
+    // The copies `Step` walks.
+    std::vector<SimulatedBannerView*> _steppedBanners;
+    std::vector<SimulatedInterstitialAd*> _steppedInterstitials;
     std::weak_ptr<host::Object> _hook;
 };
 

@@ -258,7 +258,7 @@ void SdlRenderBackend::CollectText(const Text& text) {
         return;
     }
     const float unitsPerPixel = 1.0f / pixelsPerUnit;
-    const std::vector<Text::Run> runs = text.Runs();
+    const std::vector<Text::Run>& runs = text.Runs();
     const TextLayout& layout = text.Layout(runs, _texts, pixelsPerUnit);
     if (layout.pixelSize() < SdlTextRenderer::MIN_PIXEL_SIZE) {
         return;

@@ -13,6 +13,9 @@
 #include "host/sdl/SdlDisplay.hpp"
 #include "support/TestWorld.hpp"
 
+// Counts every allocation of this test program, for the idle frame's count of none.
+#include "../../../bench/AllocationCounter.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -370,6 +373,26 @@ TEST_F(SdlRenderBackendTest, SizesThatChangeEveryFrameOrCannotBeCopiedAreStretch
     EXPECT_EQ(log.Count("Sprite huge is drawn at 9000x100 pixels"), 1u);
     // Both are still drawn, stretched.
     EXPECT_GT(Count([](const Pixel& p) { return Lit(p); }), 100 * 100 + 500 * 100);
+}
+
+TEST_F(SdlRenderBackendTest, AFrameWhereNothingChangedAllocatesNothing) {
+    // Panels, a resampled picture, a turned one, texts with markup and line breaks, a second canvas.
+    Panel(_canvas, {0.0f, 0.0f}, {4000.0f, 4000.0f}, Color(0.1f, 0.12f, 0.2f));
+    Panel(_canvas, {-400.0f, 0.0f}, {300.0f, 300.0f}, Color::white)->SetSprite(Ramp(32, 32));
+    Image* turned = Panel(_canvas, {400.0f, 0.0f}, {200.0f, 100.0f}, Color::white);
+    turned->SetSprite(Ramp(16, 16, 128));
+    turned->gameObject()->SetLocalRotation(30.0f);
+    Panel(_canvas, {0.0f, -300.0f}, {1000.0f, 100.0f}, Color(0.0f, 0.0f, 0.0f, 0.5f));
+    Label({0.0f, 300.0f}, {900.0f, 200.0f}, "<color=#FF0000>Time</color> 62\nFound 1/5", Color::white);
+    Object* overlay = Object::Create("Overlay");
+    overlay->AddComponent<Canvas>()->SetSortingOrder(10);
+    Panel(overlay, {0.0f, 0.0f}, {200.0f, 200.0f}, Color::green);
+    for (int i = 0; i < 3; ++i) {
+        Draw();
+    }
+    const std::size_t before = bench::AllocationCounter::Count();
+    _world.Tick();
+    EXPECT_EQ(bench::AllocationCounter::Count() - before, 0u);
 }
 
 class SdlRenderBackendWithoutFontTest : public SdlRenderBackendTest {
