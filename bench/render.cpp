@@ -1,5 +1,6 @@
 // What a headless 1920x1080 frame of a round costs with the SDL software renderer, on the generated
-// content pack: the game's own start-up into a challenge game, stopped at three moments of its first
+// content pack: the game's own start-up to the home screen, then a challenge game as the home screen's
+// button starts it (after the sign-in prompt is answered "not now"), stopped at three moments of its first
 // round and drawn again and again with the clock standing still (so each frame draws the same scene).
 //
 // BM_FrameDuringSplash: "Ready" at the centre of its band, over the closed curtains and the
@@ -11,7 +12,10 @@
 // The three run in this order on one world, since the round only goes forward. With the environment
 // variable DUPLORA_BENCH_SHOTS naming a folder, each moment's frame is saved there as a PNG file.
 
+#include "framework/State.hpp"
+#include "framework/StateManager.hpp"
 #include "host/Application.hpp"
+#include "host/Button.hpp"
 #include "host/HostLog.hpp"
 #include "host/ManualClock.hpp"
 #include "host/Object.hpp"
@@ -24,6 +28,7 @@
 #include "ingame/Splash.hpp"
 #include "platform/PlatformServices.hpp"
 #include "scenes/MainScene.hpp"
+#include "screens/HomeState.hpp"
 
 #include "AllocationCounter.hpp"
 
@@ -41,7 +46,7 @@ constexpr double FRAME = 1.0 / 60.0;
 // The round's start-up: services, the loading curtain, "Ready" and "Go", the gauge filling.
 constexpr int MAX_FRAMES = 60 * 30;
 
-// The main scene on a headless display, running the game's start-up into a challenge game.
+// The main scene on a headless display, running the game's start-up and then a challenge game.
 class RoundWorld {
 public:
     RoundWorld() : _dataDir(std::filesystem::temp_directory_path() / "duplora-bench-render") {
@@ -78,6 +83,28 @@ public:
     }
 
     const std::string& Error() const { return _error; }
+
+    // Opens the challenge game from the home screen once, when the start-up has shown it.
+    bool StartChallenge() {
+        if (_challengeStarted) {
+            return true;
+        }
+        const bool home = RunUntil([] {
+            // The first load of the home screen asks to sign in; the player says not now.
+            host::Object* notNow = host::Object::FindInScene("SignInPrompt/NotNowButton");
+            if (notNow != nullptr && notNow->activeInHierarchy()) {
+                notNow->GetComponent<host::Button>()->Click();
+            }
+            const StateManager* manager = StateManager::instance();
+            return manager != nullptr && !manager->nowTransitioning() && manager->topState() != nullptr &&
+                   manager->topState()->stateName() == HomeState::STATE_NAME;
+        });
+        if (home) {
+            host::Object::FindObjectOfType<HomeState>()->OnPlayChallengeMode();
+            _challengeStarted = true;
+        }
+        return home;
+    }
     host::SdlRenderBackend& Backend() { return *_backend; }
 
     // Runs 60 Hz frames until `reached` holds; false when it never does.
@@ -103,6 +130,7 @@ private:
     host::ManualClock* _clock = nullptr;
     std::unique_ptr<host::Application> _app;
     std::string _error;
+    bool _challengeStarted = false;
 };
 
 host::Object* Part(const char* path) {
@@ -139,6 +167,10 @@ void DrawStill(benchmark::State& state, const char* moment, const std::function<
     RoundWorld& world = RoundWorld::Instance();
     if (!world.Error().empty()) {
         state.SkipWithError(world.Error().c_str());
+        return;
+    }
+    if (!world.StartChallenge()) {
+        state.SkipWithError("the start-up never showed the home screen");
         return;
     }
     if (!world.RunUntil(reached)) {
