@@ -10,6 +10,8 @@
 #include "ingame/InGameArtwork.hpp"
 #include "ingame/InGameTimer.hpp"
 #include "ingame/Splash.hpp"
+#include "screens/Palette.hpp"
+#include "screens/ScreenArtwork.hpp"
 
 #include <vector>
 
@@ -21,6 +23,8 @@ using host::Vector2;
 
 constexpr Color CHECK_MARK_TINT{0.25f, 1.0f, 0.45f, 1.0f};
 constexpr Color DEBUG_MARKER_TINT{1.0f, 0.0f, 1.0f, 0.35f};
+constexpr Color INCREASE_TINT{1.0f, 1.0f, 1.0f, 0.85f};
+constexpr float GAUGE_RADIUS = 22.0f;
 
 struct MessageStyle {
     const char* key;
@@ -29,9 +33,8 @@ struct MessageStyle {
 
 // Big lettering with a drop shadow, readable over the band and over the pictures.
 constexpr MessageStyle MESSAGE_STYLES[] = {
-    {"Ready", {1.0f, 0.86f, 0.2f, 1.0f}},    {"Go", {0.35f, 1.0f, 0.45f, 1.0f}},
-    {"Clear", {0.4f, 0.95f, 1.0f, 1.0f}},    {"Bonus Time", {1.0f, 0.62f, 0.2f, 1.0f}},
-    {"Game Over", {1.0f, 0.3f, 0.3f, 1.0f}}, {"Hurry Up", {1.0f, 0.42f, 0.2f, 1.0f}},
+    {"Ready", Palette::GOLD},      {"Go", Palette::FOUND},         {"Clear", Palette::TEXT_LIGHT},
+    {"Bonus Time", Palette::GOLD}, {"Game Over", Palette::ACCENT}, {"Hurry Up", Palette::WARNING},
 };
 constexpr int MESSAGE_FONT_SIZE = 150;
 constexpr int MESSAGE_MIN_FONT_SIZE = 60;
@@ -52,9 +55,18 @@ host::Text* Lettering(const char* name, Object* parent, Vector2 position, const 
 
 Object* Message(const MessageStyle& style, Object* parent) {
     Object* message = InGameWidgets::Node(style.key, parent, {0.0f, 0.0f}, MESSAGE_SIZE);
-    Lettering("Shadow", message, SHADOW_OFFSET, style.key, MESSAGE_FONT_SIZE, Color(0.0f, 0.0f, 0.0f, 0.7f));
+    Lettering("Shadow", message, SHADOW_OFFSET, style.key, MESSAGE_FONT_SIZE,
+              Palette::SHADOW.WithAlpha(0.8f));
     Lettering("Label", message, {0.0f, 0.0f}, style.key, MESSAGE_FONT_SIZE, style.color);
     return message;
+}
+
+// A gauge bar with rounded ends, covering the gauge; its fill shows the left part.
+host::Image* Bar(const char* name, Object* parent, Color color) {
+    host::Image* bar = InGameWidgets::Panel(name, parent, {0.0f, 0.0f}, InGameWidgets::GAUGE_SIZE, color);
+    bar->SetSprite(ScreenArtwork::RoundedRect(InGameWidgets::GAUGE_SIZE, GAUGE_RADIUS));
+    bar->gameObject()->Stretch();
+    return bar;
 }
 
 } // namespace
@@ -134,8 +146,8 @@ Curtain* InGameWidgets::BuildCurtain(Board& board) {
     auto* curtain = holder->AddComponent<Curtain>();
     host::Image* cover = Panel("Cover", holder, {0.0f, 0.0f}, {BOARD_SIDE, BOARD_SIDE}, Color::white, true);
     cover->SetSprite(InGameArtwork::CurtainCloth());
-    Label("Title", cover->gameObject(), {0.0f, -260.0f}, {BOARD_SIDE, 200.0f}, "Duplora", 120,
-          Color(1.0f, 0.85f, 0.4f, 1.0f));
+    Label("Title", cover->gameObject(), {0.0f, -260.0f}, {BOARD_SIDE, 200.0f}, "Duplora", 120, Palette::GOLD)
+        ->SetFont(host::FontFace::DISPLAY);
     curtain->SetRoot(cover->gameObject());
     curtain->Show();
     return curtain;
@@ -145,19 +157,15 @@ InGameTimer* InGameWidgets::BuildTimer(Object* parent, Vector2 position) {
     Object* root = Node("TimeGauge", parent, position, GAUGE_SIZE);
     auto* timer = root->AddComponent<InGameTimer>();
     constexpr Vector2 FRAME_MARGIN{6.0f, 6.0f};
-    Panel("Frame", root, {0.0f, 0.0f}, {0.0f, 0.0f}, Color(0.06f, 0.07f, 0.12f, 0.9f))
-        ->gameObject()
-        ->Stretch(-FRAME_MARGIN, FRAME_MARGIN);
+    host::Image* frame =
+        Panel("Frame", root, {0.0f, 0.0f}, GAUGE_SIZE + FRAME_MARGIN * 2.0f, Palette::PANEL_DARK);
+    frame->SetSprite(
+        ScreenArtwork::RoundedRect(GAUGE_SIZE + FRAME_MARGIN * 2.0f, GAUGE_RADIUS + FRAME_MARGIN.y));
+    frame->gameObject()->Stretch(-FRAME_MARGIN, FRAME_MARGIN);
     // The shadows lie behind the main bar, so each shows only where it reaches beyond it.
-    host::Image* increase =
-        Panel("IncreaseGauge", root, {0.0f, 0.0f}, {0.0f, 0.0f}, Color(0.85f, 1.0f, 0.85f, 1.0f));
-    host::Image* decrease =
-        Panel("DecreaseGauge", root, {0.0f, 0.0f}, {0.0f, 0.0f}, Color(1.0f, 0.55f, 0.15f, 1.0f));
-    host::Image* main =
-        Panel("MainGauge", root, {0.0f, 0.0f}, {0.0f, 0.0f}, InGameTimer::DEFAULT_GAUGE_COLOR);
-    for (host::Image* bar : {increase, decrease, main}) {
-        bar->gameObject()->Stretch();
-    }
+    host::Image* increase = Bar("IncreaseGauge", root, INCREASE_TINT);
+    host::Image* decrease = Bar("DecreaseGauge", root, Palette::WRONG);
+    host::Image* main = Bar("MainGauge", root, InGameTimer::DEFAULT_GAUGE_COLOR);
     timer->SetGauges(main, increase, decrease);
     return timer;
 }
@@ -180,8 +188,7 @@ Splash* InGameWidgets::BuildSplash(Object* parent, const std::string& name, Vect
     line->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f}, position, position);
     Object* background = nullptr;
     if (withBand) {
-        background = Panel("Background", line, {0.0f, 0.0f}, {0.0f, 0.0f}, Color(0.05f, 0.06f, 0.14f, 0.85f))
-                         ->gameObject();
+        background = Panel("Background", line, {0.0f, 0.0f}, {0.0f, 0.0f}, Palette::PANEL_DARK)->gameObject();
         background->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, -BAND_HEIGHT * 0.5f},
                                {0.0f, BAND_HEIGHT * 0.5f});
     }

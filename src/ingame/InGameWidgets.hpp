@@ -26,7 +26,7 @@ public:
 
     // The side of a board: the picture is shown 950 units wide.
     static constexpr float BOARD_SIDE = 950.0f;
-    static constexpr float BOARD_GAP = 14.0f;
+    static constexpr float BOARD_GAP = 40.0f;
     // The boards' centres in the boards' area, and the area's own size in its units.
     static constexpr float BOARD_X = (BOARD_SIDE + BOARD_GAP) * 0.5f;
     static constexpr host::Vector2 BOARDS_SIZE{2.0f * BOARD_SIDE + BOARD_GAP, BOARD_SIDE};

@@ -1,6 +1,5 @@
 #include "scenes/InGameScreen.hpp"
 
-#include "host/Button.hpp"
 #include "host/Canvas.hpp"
 #include "host/ConstructionScope.hpp"
 #include "host/Image.hpp"
@@ -8,36 +7,126 @@
 #include "host/Text.hpp"
 #include "ingame/Board.hpp"
 #include "ingame/InGameState.hpp"
+#include "ingame/InGameTimer.hpp"
 #include "ingame/InGameWidgets.hpp"
-
-#include <functional>
-#include <string>
+#include "screens/Palette.hpp"
+#include "screens/ScreenArtwork.hpp"
+#include "screens/ScreenButton.hpp"
+#include "screens/ScreenPieces.hpp"
 
 namespace {
 
-using host::Color;
 using host::Object;
 using host::Vector2;
+using Pieces = ScreenPieces;
 
-constexpr Vector2 FULL_SCREEN{4000.0f, 4000.0f};
-constexpr float BOARD_Y = -52.0f;
-constexpr float BOARD_X = 482.0f;
-constexpr float HUD_Y = 482.0f;
+// The screen in reference units: a top bar along the safe area's top edge and, below it, the two
+// boards side by side, kept at their shape and as large as the rest of the window allows.
+constexpr float BAR_HEIGHT = InGameWidgets::TOP_BAR_HEIGHT;
+constexpr float MOUNT = 10.0f;
+// The in-game banner (320 × 50) sits in the top left corner: the round's title goes below it, and
+// the gauge starts to its right.
+constexpr float BANNER_WIDTH = 320.0f;
+constexpr float BANNER_HEIGHT = 50.0f;
+constexpr float GAUGE_LEFT = BANNER_WIDTH + 40.0f;
+// The right end of the bar, from the right: pause, hint (or reward video), then the counters.
+constexpr float BUTTON_SIDE = 96.0f;
+constexpr Vector2 HINT_SIZE{200.0f, BUTTON_SIDE};
+constexpr Vector2 COUNTER_SIZE{230.0f, 84.0f};
+constexpr float GAP = 16.0f;
+constexpr float PAUSE_X = -BUTTON_SIDE * 0.5f;
+constexpr float HINT_X = PAUSE_X - BUTTON_SIDE * 0.5f - GAP - HINT_SIZE.x * 0.5f;
+constexpr float NEAR_COUNTER_X = HINT_X - HINT_SIZE.x * 0.5f - GAP - COUNTER_SIZE.x * 0.5f;
+constexpr float FAR_COUNTER_X = NEAR_COUNTER_X - COUNTER_SIZE.x - GAP;
+constexpr float GAUGE_RIGHT = -FAR_COUNTER_X + COUNTER_SIZE.x * 0.5f + GAP * 2.0f;
+constexpr float GAUGE_HEIGHT = 44.0f;
+constexpr float CLOCK_SIDE = 76.0f;
+constexpr Vector2 WRONG_MARK_SIZE{120.0f, 120.0f};
 
-using Widgets = InGameWidgets;
-
-host::Text* Label(const char* name, Object* parent, Vector2 position, Vector2 size, int fontSize,
-                  Color color) {
-    return Widgets::Label(name, parent, position, size, "", fontSize, color);
+Object* Stretched(Object* parent, const char* name) {
+    Object* object = Object::Create(name, parent);
+    object->Stretch();
+    return object;
 }
 
-host::Button* MakeButton(const char* name, Object* parent, Vector2 position, Vector2 size, Color color,
-                         const std::string& caption, std::function<void()> onClick) {
-    Object* object = Widgets::Panel(name, parent, position, size, color, true)->gameObject();
-    auto* button = object->AddComponent<host::Button>();
-    button->AddListener(std::move(onClick));
-    Label("Caption", object, {0.0f, 0.0f}, size, 34, Color::white)->SetText(caption);
-    return button;
+// Pins the piece's object at `x` from the right edge of its frame, centred on the frame's height.
+template <typename T> T* PinRight(T* piece, float x) {
+    piece->gameObject()->Pin({1.0f, 0.5f}, {x, 0.0f});
+    return piece;
+}
+
+// A counter pinned at `x` from the right edge; returns its number.
+host::Text* RightCounter(Object* parent, const char* name, float x, const char* icon, const char* value,
+                         host::Color iconColor) {
+    host::Text* number = Pieces::Counter(parent, name, Vector2::zero(), COUNTER_SIZE, icon, value, iconColor);
+    number->gameObject()->parent()->Pin({1.0f, 0.5f}, {x, 0.0f});
+    return number;
+}
+
+void BuildBoards(Object* boards, InGameState::Parts& parts) {
+    constexpr float x = InGameWidgets::BOARD_X;
+    // A light mount around each picture, so the pair reads as two cards on the backdrop.
+    constexpr Vector2 mount{InGameWidgets::BOARD_SIDE + MOUNT * 2.0f,
+                            InGameWidgets::BOARD_SIDE + MOUNT * 2.0f};
+    Pieces::Panel(boards, "LeftMount", {-x, 0.0f}, mount)->SetRaycastTarget(false);
+    Pieces::Panel(boards, "RightMount", {x, 0.0f}, mount)->SetRaycastTarget(false);
+    parts.leftBoard = InGameWidgets::BuildBoard(boards, "LeftBoard", {-x, 0.0f});
+    parts.rightBoard = InGameWidgets::BuildBoard(boards, "RightBoard", {x, 0.0f});
+    parts.leftCurtain = InGameWidgets::BuildCurtain(*parts.leftBoard);
+    parts.rightCurtain = InGameWidgets::BuildCurtain(*parts.rightBoard);
+}
+
+void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
+    parts.roundTitleText =
+        Pieces::Label(bar, "RoundTitle", Vector2::zero(), {BANNER_WIDTH, BAR_HEIGHT - BANNER_HEIGHT}, "", 34,
+                      Palette::TEXT_LIGHT, Pieces::Face::DISPLAY);
+    parts.roundTitleText->SetAlignment(host::Text::Alignment::MiddleLeft);
+    parts.roundTitleText->SetBestFit(20);
+    parts.roundTitleText->gameObject()->Pin({0.0f, 0.0f},
+                                            {BANNER_WIDTH * 0.5f, (BAR_HEIGHT - BANNER_HEIGHT) * 0.5f});
+
+    Pieces::Icon(bar, "Clock", Vector2::zero(), CLOCK_SIDE, ScreenArtwork::ICON_TIME, Palette::GOLD)
+        ->gameObject()
+        ->Pin({0.0f, 0.5f}, {GAUGE_LEFT + CLOCK_SIDE * 0.5f, 0.0f});
+    parts.timer = InGameWidgets::BuildTimer(bar, Vector2::zero());
+    // The game's own tints: a light green that turns amber when time runs low.
+    parts.timer->SetGaugeColors(Palette::FOUND, Palette::WARNING);
+    parts.timer->gameObject()->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f},
+                                          {GAUGE_LEFT + CLOCK_SIDE + GAP, -GAUGE_HEIGHT * 0.5f},
+                                          {-GAUGE_RIGHT, GAUGE_HEIGHT * 0.5f});
+
+    PinRight(Pieces::IconButton(bar, "PauseButton", Vector2::zero(), BUTTON_SIDE, ScreenArtwork::ICON_PAUSE,
+                                [state] { state->OnPauseGame(); }),
+             PAUSE_X);
+
+    parts.itemUseButton = Pieces::Node(bar, "ItemUseButton", Vector2::zero(), HINT_SIZE);
+    parts.itemUseButton->Pin({1.0f, 0.5f}, {HINT_X, 0.0f});
+    ScreenButton* hint =
+        Pieces::PrimaryButton(parts.itemUseButton, "HintButton", Vector2::zero(), HINT_SIZE, "x0",
+                              ScreenArtwork::ICON_HINT, [state] { state->OnUseHintItem(); });
+    parts.hintItemButton = hint;
+    parts.itemAmountText = hint->label();
+
+    parts.normalModeRoot = Stretched(bar, "ThemeRoot");
+    parts.foundDifferenceText = RightCounter(parts.normalModeRoot, "Found", NEAR_COUNTER_X,
+                                             ScreenArtwork::ICON_FOUND, "0/0", Palette::FOUND);
+    parts.itemRewardAdButton =
+        PinRight(Pieces::SecondaryButton(parts.normalModeRoot, "RewardAdButton", Vector2::zero(), HINT_SIZE,
+                                         "+" + std::to_string(InGameState::DESKTOP_REWARD_ITEM_AMOUNT),
+                                         ScreenArtwork::ICON_PLAY, [state] { state->OnRewardAdHintItem(); }),
+                 HINT_X)
+            ->gameObject();
+
+    parts.challengeModeRoot = Stretched(bar, "ChallengeRoot");
+    parts.currentScoreText = RightCounter(parts.challengeModeRoot, "Score", NEAR_COUNTER_X,
+                                          ScreenArtwork::ICON_SCORE, "0", Palette::TEXT_LIGHT);
+    parts.bestScoreText = RightCounter(parts.challengeModeRoot, "BestScore", FAR_COUNTER_X,
+                                       ScreenArtwork::ICON_STAR, "0", Palette::GOLD);
+
+    // The reward text rises to its place just below the hint button.
+    parts.rewardItemHUD = Pieces::Label(bar, "RewardText", Vector2::zero(), {HINT_SIZE.x, 80.0f}, "", 64,
+                                        Palette::GOLD, Pieces::Face::DISPLAY);
+    parts.rewardItemHUD->gameObject()->Pin({1.0f, 0.0f}, {HINT_X, -60.0f});
 }
 
 } // namespace
@@ -50,45 +139,21 @@ InGameState* InGameScreen::Build(Object* parent) {
     auto* state = root->AddComponent<InGameState>();
     InGameState::Parts parts;
 
-    Widgets::Panel("Background", root, {0.0f, 0.0f}, FULL_SCREEN, Color(0.1f, 0.12f, 0.2f));
-    parts.leftBoard = InGameWidgets::BuildBoard(root, "LeftBoard", {-BOARD_X, BOARD_Y});
-    parts.rightBoard = InGameWidgets::BuildBoard(root, "RightBoard", {BOARD_X, BOARD_Y});
-    parts.leftCurtain = InGameWidgets::BuildCurtain(*parts.leftBoard);
-    parts.rightCurtain = InGameWidgets::BuildCurtain(*parts.rightBoard);
+    const InGameWidgets::Frame frame = InGameWidgets::BuildFrame(root, host::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    // The screens' backdrop under everything, in place of the frame's plain one.
+    Pieces::Backdrop(root)->SetAsFirstSibling();
+    BuildBoards(frame.boards, parts);
+    BuildTopBar(frame.topBar, state, parts);
 
-    Object* hud = Widgets::Node("Hud", root, {0.0f, HUD_Y}, {1920.0f, 100.0f});
-    parts.timer = InGameWidgets::BuildTimer(hud, {0.0f, 0.0f});
-    parts.roundTitleText = Label("RoundTitle", hud, {-560.0f, -70.0f}, {600.0f, 50.0f}, 30, Color::white);
-    MakeButton("PauseButton", hud, {900.0f, 0.0f}, {96.0f, 96.0f}, Color(0.3f, 0.35f, 0.55f), "II",
-               [state] { state->OnPauseGame(); });
-
-    parts.normalModeRoot = Widgets::Node("ThemeRoot", root, {0.0f, 0.0f}, {0.0f, 0.0f});
-    parts.foundDifferenceText =
-        Label("Found", parts.normalModeRoot, {780.0f, HUD_Y - 70.0f}, {200.0f, 50.0f}, 40, Color::white);
-    parts.itemRewardAdButton =
-        MakeButton("RewardAdButton", parts.normalModeRoot, {-880.0f, -440.0f}, {140.0f, 96.0f},
-                   Color(0.9f, 0.5f, 0.2f), "Video", [state] { state->OnRewardAdHintItem(); })
-            ->gameObject();
-
-    parts.challengeModeRoot = Widgets::Node("ChallengeRoot", root, {0.0f, 0.0f}, {0.0f, 0.0f});
-    parts.bestScoreText = Label("BestScore", parts.challengeModeRoot, {560.0f, HUD_Y - 70.0f},
-                                {200.0f, 50.0f}, 32, Color::white);
-    parts.currentScoreText =
-        Label("Score", parts.challengeModeRoot, {780.0f, HUD_Y - 70.0f}, {200.0f, 50.0f}, 40, Color::white);
-
-    parts.itemUseButton = Widgets::Node("ItemUseButton", root, {-880.0f, -440.0f}, {140.0f, 96.0f});
-    parts.hintItemButton = MakeButton("HintButton", parts.itemUseButton, {0.0f, 0.0f}, {140.0f, 96.0f},
-                                      Color(0.25f, 0.6f, 0.4f), "Hint", [state] { state->OnUseHintItem(); });
-    parts.itemAmountText =
-        Label("ItemAmount", parts.itemUseButton, {0.0f, 70.0f}, {140.0f, 40.0f}, 30, Color::white);
-    parts.rewardItemHUD =
-        Label("RewardText", root, {-880.0f, -330.0f}, {200.0f, 60.0f}, 48, Color(1.0f, 0.85f, 0.3f));
-
-    parts.warningFrame =
-        Widgets::Panel("WarningFrame", root, {0.0f, 0.0f}, {1920.0f, 1080.0f}, Color(1.0f, 0.2f, 0.2f, 0.3f));
+    parts.warningFrame = InGameWidgets::Panel("WarningFrame", root, Vector2::zero(),
+                                              host::Canvas::DEFAULT_REFERENCE_RESOLUTION, Palette::WARNING);
+    parts.warningFrame->SetSprite(ScreenArtwork::Svg(ScreenArtwork::WARNING_FRAME));
+    parts.warningFrame->gameObject()->Stretch();
+    // The mark is placed in screen coordinates, where the board reports the touch.
     parts.wrongMarkImage =
-        Widgets::Panel("WrongMark", root, {0.0f, 0.0f}, {120.0f, 120.0f}, Color(1.0f, 0.25f, 0.25f));
-    parts.splash = InGameWidgets::BuildSplash(root, "Splash", {0.0f, 0.0f}, true);
+        InGameWidgets::Panel("WrongMark", root, Vector2::zero(), WRONG_MARK_SIZE, host::Color::white);
+    parts.wrongMarkImage->SetSprite(ScreenArtwork::Svg(ScreenArtwork::WRONG_MARK));
+    parts.splash = InGameWidgets::BuildSplash(root, "Splash", Vector2::zero(), true);
     parts.topSplash = InGameWidgets::BuildSplash(root, "TopSplash", {0.0f, 330.0f}, false);
 
     state->SetParts(parts);

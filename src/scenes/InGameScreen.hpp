@@ -12,10 +12,15 @@ class Object;
 // title, the pause button, the hint button with its count, the reward-video button and the reward
 // text, all wired to the in-game state on the screen's root object.
 //
-// Paths for scripts, under "Canvas/InGame/": "LeftBoard", "RightBoard" (each with "Picture",
-// "CheckMarks/CheckMarker_<i>" and "Curtain"), "Hud/TimeGauge", "Hud/PauseButton", "Hud/RoundTitle",
-// "ThemeRoot/Found", "ThemeRoot/RewardAdButton", "ChallengeRoot/BestScore", "ChallengeRoot/Score",
-// "ItemUseButton/HintButton", "ItemUseButton/ItemAmount", "RewardText", "WrongMark", "WarningFrame",
+// It is laid out with anchors: the backdrop, warning frame and splash bands cover the window; the
+// top bar runs along the safe area's top edge (the in-game banner's corner left free) and the boards
+// keep their shape in what is left, so the screen fits every window from 21:9 to 4:3.
+//
+// Paths for scripts, under "Canvas/InGame/SafeArea/": "Boards/LeftBoard", "Boards/RightBoard" (each with
+// "Picture", "CheckMarks/CheckMarker_<i>" and "Curtain/Cover"), and in "TopBar/": "TimeGauge",
+// "RoundTitle", "PauseButton", "ItemUseButton/HintButton" (its count at "…/Face/Label"),
+// "ThemeRoot/Found/Value", "ThemeRoot/RewardAdButton", "ChallengeRoot/Score/Value",
+// "ChallengeRoot/BestScore/Value", "RewardText". Under "Canvas/InGame/": "WrongMark", "WarningFrame",
 // "Splash", "TopSplash".
 class InGameScreen {
 public:

@@ -49,6 +49,9 @@ public:
     static constexpr const char* MEDAL_BASIC = "medal_basic";
     static constexpr const char* MEDAL_MASTER = "medal_master";
     static constexpr const char* MEDAL_COMPLETE = "medal_complete";
+    // The in-game wrong-tap mark and the low-time frame (white, tinted).
+    static constexpr const char* WRONG_MARK = "wrong_mark";
+    static constexpr const char* WARNING_FRAME = "warning_frame";
 
     // The rendered SVG `name` from "Sprites/UI"; absent (with the store's one log line) when the
     // content pack lacks it.

@@ -127,11 +127,12 @@ protected:
     bool Running() const { return !timer().isPaused() && manager->blockScreenActiveCount() == 0; }
     std::string TopName() const { return manager->topState() ? manager->topState()->stateName() : ""; }
     InGameTimer& timer() const {
-        return *host::Object::FindInScene("Canvas/InGame/Hud/TimeGauge")->GetComponent<InGameTimer>();
+        return *host::Object::FindInScene("Canvas/InGame/SafeArea/TopBar/TimeGauge")
+                    ->GetComponent<InGameTimer>();
     }
 
-    Board& LeftBoard() const { return *Find("LeftBoard")->GetComponent<Board>(); }
-    Board& RightBoard() const { return *Find("RightBoard")->GetComponent<Board>(); }
+    Board& LeftBoard() const { return *Find("SafeArea/Boards/LeftBoard")->GetComponent<Board>(); }
+    Board& RightBoard() const { return *Find("SafeArea/Boards/RightBoard")->GetComponent<Board>(); }
     static host::Object* Find(const std::string& path) {
         return host::Object::FindInScene("Canvas/InGame/" + path);
     }

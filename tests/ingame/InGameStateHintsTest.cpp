@@ -24,7 +24,7 @@ protected:
                RightBoard().tokens()[static_cast<std::size_t>(index)]->isHinted();
     }
     host::Button& HintButton() const {
-        return *Find("ItemUseButton/HintButton")->GetComponent<host::Button>();
+        return *Find("SafeArea/TopBar/ItemUseButton/HintButton")->GetComponent<host::Button>();
     }
     static void SetItems(int count) { Progress().AddItem(count - Progress().ItemCount()); }
 };
@@ -42,7 +42,7 @@ TEST_F(InGameStateHintsTest, AHintPointsAtTheFirstUnfoundDifferenceUntilItIsFoun
     EXPECT_TRUE(Hinted(2));
     EXPECT_FALSE(HintButton().interactable());
     EXPECT_EQ(Progress().ItemCount(), items - 1);
-    EXPECT_EQ(TextOf("ItemUseButton/ItemAmount"), "x" + std::to_string(items - 1));
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ItemUseButton/HintButton/Face/Label"), "x" + std::to_string(items - 1));
     _world->TickFrames(11);
     EXPECT_FALSE(Playing(GameConstants::FX_HINT_USED));
     _world->TickFrames(1);
@@ -69,8 +69,8 @@ TEST_F(InGameStateHintsTest, APressThatCannotHintSpendsNothing) {
     state->OnUseHintItem();
     EXPECT_EQ(state->hintPuzzleTokenIndex(), InGameState::INVALID_PUZZLE_TOKEN_INDEX);
     EXPECT_EQ(Progress().ItemCount(), 0);
-    EXPECT_TRUE(Find("ItemUseButton")->activeInHierarchy());
-    EXPECT_FALSE(Find("ThemeRoot/RewardAdButton")->activeInHierarchy());
+    EXPECT_TRUE(Find("SafeArea/TopBar/ItemUseButton")->activeInHierarchy());
+    EXPECT_FALSE(Find("SafeArea/TopBar/ThemeRoot/RewardAdButton")->activeInHierarchy());
 
     SetItems(2);
     for (int i = 0; i < 3; ++i) {
@@ -88,23 +88,23 @@ TEST_F(InGameStateHintsTest, TheRewardButtonCreditsThreeItemsAfterTheRise) {
     Play(PlayMode::THEME_BASIC, 3);
     SetItems(1);
     state->OnUseHintItem();
-    EXPECT_EQ(TextOf("ItemUseButton/ItemAmount"), "x0");
-    EXPECT_FALSE(Find("ItemUseButton")->activeInHierarchy());
-    ASSERT_TRUE(Find("ThemeRoot/RewardAdButton")->activeInHierarchy());
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ItemUseButton/HintButton/Face/Label"), "x0");
+    EXPECT_FALSE(Find("SafeArea/TopBar/ItemUseButton")->activeInHierarchy());
+    ASSERT_TRUE(Find("SafeArea/TopBar/ThemeRoot/RewardAdButton")->activeInHierarchy());
 
-    host::Object* hud = Find("RewardText");
+    host::Object* hud = Find("SafeArea/TopBar/RewardText");
     const host::Vector3 place = hud->localPosition();
-    ASSERT_TRUE(Find("ThemeRoot/RewardAdButton")->GetComponent<host::Button>()->Click());
+    ASSERT_TRUE(Find("SafeArea/TopBar/ThemeRoot/RewardAdButton")->GetComponent<host::Button>()->Click());
     _world->Tick();
     EXPECT_TRUE(hud->activeInHierarchy());
-    EXPECT_EQ(TextOf("RewardText"), "+3");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/RewardText"), "+3");
     EXPECT_FLOAT_EQ(hud->localPosition().y, place.y - 200.0f);
-    EXPECT_TRUE(Find("ItemUseButton")->activeInHierarchy());
+    EXPECT_TRUE(Find("SafeArea/TopBar/ItemUseButton")->activeInHierarchy());
     _world->TickFrames(114);
     EXPECT_EQ(Progress().ItemCount(), 0);
     _world->TickFrames(6);
     EXPECT_EQ(Progress().ItemCount(), 3);
-    EXPECT_EQ(TextOf("ItemUseButton/ItemAmount"), "x3");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ItemUseButton/HintButton/Face/Label"), "x3");
     EXPECT_FALSE(hud->activeInHierarchy());
     EXPECT_FLOAT_EQ(hud->localPosition().y, place.y);
 }
@@ -115,7 +115,8 @@ TEST_F(InGameStateHintsTest, TheAddHintItemActionAddsTen) {
     const int items = Progress().ItemCount();
     ASSERT_TRUE(host::Console::Instance().RunAction(InGameState::ACTION_ADD_HINT_ITEM));
     EXPECT_EQ(Progress().ItemCount(), items + 10);
-    EXPECT_EQ(TextOf("ItemUseButton/ItemAmount"), "x" + std::to_string(items + 10));
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ItemUseButton/HintButton/Face/Label"),
+              "x" + std::to_string(items + 10));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ protected:
         _world->Tick();
     }
     bool Covered(const char* board) const {
-        return Find(std::string(board) + "/Curtain/Cover")->localPosition().x == 0.0f;
+        return Find("SafeArea/Boards/" + std::string(board) + "/Curtain/Cover")->localPosition().x == 0.0f;
     }
 };
 
@@ -54,18 +54,18 @@ TEST_F(InGameStateLoopTest, TheFoundCountReadsFoundOfTotalAndClamps) {
     const auto picture = EasyPicture("p");
     Start({picture});
     Open(PlayMode::THEME_BASIC, {picture}, "Animals");
-    EXPECT_EQ(TextOf("ThemeRoot/Found"), "0/3");
-    EXPECT_TRUE(Find("ThemeRoot")->activeInHierarchy());
-    EXPECT_FALSE(Find("ChallengeRoot")->activeInHierarchy());
-    EXPECT_EQ(TextOf("Hud/RoundTitle"), "Animals · Basic");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ThemeRoot/Found/Value"), "0/3");
+    EXPECT_TRUE(Find("SafeArea/TopBar/ThemeRoot")->activeInHierarchy());
+    EXPECT_FALSE(Find("SafeArea/TopBar/ChallengeRoot")->activeInHierarchy());
+    EXPECT_EQ(TextOf("SafeArea/TopBar/RoundTitle"), "Animals · Basic");
     for (int i = 0; i < 3; ++i) {
         TapDifference(i, i % 2 == 0);
     }
-    EXPECT_EQ(TextOf("ThemeRoot/Found"), "3/3");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ThemeRoot/Found/Value"), "3/3");
     state->SetFoundDifference(7);
-    EXPECT_EQ(TextOf("ThemeRoot/Found"), "3/3");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ThemeRoot/Found/Value"), "3/3");
     state->SetFoundDifference(-1);
-    EXPECT_EQ(TextOf("ThemeRoot/Found"), "0/3");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ThemeRoot/Found/Value"), "0/3");
 }
 
 // The best-score text shows the larger of the score and the stored best; the stored best is left for
@@ -75,15 +75,15 @@ TEST_F(InGameStateLoopTest, TheBestScoreTextFollowsTheScoreWithoutStoringIt) {
     const auto picture = EasyPicture("p");
     Start({picture});
     Open(PlayMode::CHALLANGE, {picture});
-    EXPECT_EQ(TextOf("ChallengeRoot/BestScore"), "2");
-    EXPECT_EQ(TextOf("ChallengeRoot/Score"), "0");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ChallengeRoot/BestScore/Value"), "2");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ChallengeRoot/Score/Value"), "0");
     TapDifference(0);
-    EXPECT_EQ(TextOf("ChallengeRoot/Score"), "1");
-    EXPECT_EQ(TextOf("ChallengeRoot/BestScore"), "2");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ChallengeRoot/Score/Value"), "1");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ChallengeRoot/BestScore/Value"), "2");
     TapDifference(1);
     TapDifference(2);
-    EXPECT_EQ(TextOf("ChallengeRoot/Score"), "3");
-    EXPECT_EQ(TextOf("ChallengeRoot/BestScore"), "3");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ChallengeRoot/Score/Value"), "3");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ChallengeRoot/BestScore/Value"), "3");
     EXPECT_EQ(Progress().Score(), 2);
     EXPECT_EQ(host::PreferenceStore::Instance().GetInt(content::GameConstants::DATA_SCORE), 2);
 }

@@ -35,7 +35,7 @@ TEST_P(DifferenceCountTest, TheDrawIsCappedByTheQualifyingParts) {
     Open(PlayMode::CHALLANGE, {picture});
 
     EXPECT_EQ(state->maxDifference(), GetParam().expected);
-    EXPECT_EQ(TextOf("ThemeRoot/Found"), "0/" + std::to_string(GetParam().expected));
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ThemeRoot/Found/Value"), "0/" + std::to_string(GetParam().expected));
     ASSERT_EQ(LeftBoard().tokens().size(), static_cast<std::size_t>(GetParam().expected));
     ASSERT_EQ(RightBoard().tokens().size(), static_cast<std::size_t>(GetParam().expected));
     for (int i = 0; i < GetParam().expected; ++i) {
@@ -110,7 +110,7 @@ TEST_F(PlayListTest, AListPlayedThroughNeverStartsWithThePictureJustPlayed) {
     Open(PlayMode::CHALLANGE, pictures);
     const std::vector<std::string> firstPass = Ids();
     for (int round = 0; round < 4; ++round) {
-        EXPECT_EQ(TextOf("Hud/RoundTitle"), "Round " + std::to_string(round + 1));
+        EXPECT_EQ(TextOf("SafeArea/TopBar/RoundTitle"), "Round " + std::to_string(round + 1));
         ClearRound();
     }
     const std::vector<std::string> secondPass = Ids();
@@ -137,7 +137,7 @@ TEST_F(PlayListTest, TwoPicturesAlternateAndOneIsPlayedAgain) {
     ClearRound();
     EXPECT_EQ(Ids(), std::vector<std::string>{"S"});
     EXPECT_EQ(state->maxDifference(), 3);
-    EXPECT_EQ(TextOf("Hud/RoundTitle"), "Round 2");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/RoundTitle"), "Round 2");
 }
 
 struct DataErrorCase {

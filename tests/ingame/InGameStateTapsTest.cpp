@@ -68,8 +68,8 @@ TEST_F(InGameStateTapsTest, AWrongTapThatEmptiesTheCountdownEndsTheRoundAtOnce) 
     EXPECT_LE(timer().remainingTime(), 0.0f);
     EXPECT_GT(manager->blockScreenActiveCount(), 0);
     _world->TickFrames(30);
-    EXPECT_EQ(Find("LeftBoard/Curtain/Cover")->localPosition().x, 0.0f);
-    EXPECT_EQ(Find("RightBoard/Curtain/Cover")->localPosition().x, 0.0f);
+    EXPECT_EQ(Find("SafeArea/Boards/LeftBoard/Curtain/Cover")->localPosition().x, 0.0f);
+    EXPECT_EQ(Find("SafeArea/Boards/RightBoard/Curtain/Cover")->localPosition().x, 0.0f);
     // "Game Over", then the continue offer, which this world cannot show, counts as declined, and the
     // final score goes to the result popup's parameters.
     ASSERT_GE(_world->TickUntil([this] { return manager->blockScreenActiveCount() == 0; }, 300), 0);
