@@ -50,7 +50,7 @@ TEST_P(ChallengeBonusTest, ARoundScoresEachDifferenceAndGoesStraightOnWithTheBon
     const float before = timer().remainingTime();
     ClearRound();
     EXPECT_EQ(state->score(), 4);
-    EXPECT_EQ(TextOf("ChallengeRoot/Score"), "4");
+    EXPECT_EQ(TextOf("SafeArea/TopBar/ChallengeRoot/Score/Value"), "4");
     WaitForNextRound();
     EXPECT_EQ(splashes, (std::vector<std::string>{"Clear", "Bonus Time"}));
     EXPECT_NEAR(timer().remainingTime(), std::min(LIMIT_TIME, before + BONUS), 0.2f);
