@@ -33,6 +33,15 @@ bool Image::Save(const std::filesystem::path& path) const {
     return stbi_write_png(path.string().c_str(), _width, _height, 4, _pixels.data(), _width * 4) != 0;
 }
 
+bool Image::Opaque() const {
+    for (std::size_t i = 3; i < _pixels.size(); i += 4) {
+        if (_pixels[i] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Image::Blend(const Image& patch, int left, int top) {
     for (int y = 0; y < patch.Height(); ++y) {
         const int ty = top + y;

@@ -20,6 +20,8 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool Empty() const { return _pixels.empty(); }
+    // Whether every pixel's alpha is full.
+    bool Opaque() const;
 
     std::uint8_t* At(int x, int y) { return &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4]; }
     const std::uint8_t* At(int x, int y) const {

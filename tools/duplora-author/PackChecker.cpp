@@ -1,7 +1,7 @@
 #include "PackChecker.hpp"
 
-// Sections: value checks; reading records and sprites; mode records; themes; a picture's parts;
-// pictures; the whole pack.
+// Sections: value checks; reading records and sprites; mode records; themes; a picture's parts; what
+// a part's pixels say; pictures; the whole pack.
 
 #include "PackLayout.hpp"
 #include "PartAuthor.hpp"
@@ -9,6 +9,7 @@
 #include "content/PlayMode.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -24,6 +25,12 @@ bool IsInteger(const nlohmann::json& value) {
 
 bool IsKnownRule(int rule) {
     return !content::NameOf(static_cast<content::FindMixRule>(rule)).empty();
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
 }
 
 } // namespace
@@ -136,6 +143,8 @@ std::optional<std::string> PackChecker::CheckTheme(const std::string& path) {
 void PackChecker::CheckParts(const std::string& file, const std::string& id, const Image& picture,
                              const std::vector<Part>& parts) {
     Image recomposed = picture;
+    // Which part's patch covers each pixel, -1 for none.
+    std::vector<int> owner(static_cast<std::size_t>(picture.Width()) * picture.Height(), -1);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Part& part = parts[i];
         const std::string name = "part " + std::to_string(i);
@@ -146,18 +155,20 @@ void PackChecker::CheckParts(const std::string& file, const std::string& id, con
             Problem(file, name + " does not sit on whole pixels");
             continue;
         }
-        Image alone = picture;
-        alone.Blend(part.sprite, static_cast<int>(std::round(left)), static_cast<int>(std::round(top)));
-        int visible = 0;
-        for (int y = 0; y < picture.Height(); ++y) {
-            for (int x = 0; x < picture.Width(); ++x) {
-                visible += Image::Difference(alone.At(x, y), picture.At(x, y)) > PartAuthor::THRESHOLD;
+        const int x0 = static_cast<int>(std::round(left));
+        const int y0 = static_cast<int>(std::round(top));
+        CheckMeasure(file, name, PartMeasure::Of(picture, part.sprite, x0, y0), part.difficulty);
+        recomposed.Blend(part.sprite, x0, y0);
+        for (int y = 0; y < part.sprite.Height(); ++y) {
+            for (int x = 0; x < part.sprite.Width(); ++x) {
+                const int px = x0 + x;
+                const int py = y0 + y;
+                if (part.sprite.At(x, y)[3] != 0 && px >= 0 && px < picture.Width() && py >= 0 &&
+                    py < picture.Height()) {
+                    owner[static_cast<std::size_t>(py) * picture.Width() + px] = static_cast<int>(i);
+                }
             }
         }
-        if (visible < PartAuthor::MIN_CHANGED_PIXELS) {
-            Problem(file, name + " changes only " + std::to_string(visible) + " pixels visibly");
-        }
-        recomposed.Blend(part.sprite, static_cast<int>(std::round(left)), static_cast<int>(std::round(top)));
         for (std::size_t j = i + 1; j < parts.size(); ++j) {
             if (PartAuthor::TouchAreasMeet(part.x, part.y, part.sprite.Width(), parts[j].x, parts[j].y,
                                            parts[j].sprite.Width())) {
@@ -179,15 +190,60 @@ void PackChecker::CheckParts(const std::string& file, const std::string& id, con
         Problem(modifiedFile.string(), "differs in size from its picture");
         return;
     }
+    // Outside the parts the picture is the modified copy. Inside a part the patch is the modified
+    // copy, or, where the part was flipped to show what the copy removed, the picture is.
+    std::vector<char> patchDiffers(parts.size(), 0);
+    std::vector<char> pictureDiffers(parts.size(), 0);
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
-            if (Image::Difference(recomposed.At(x, y), modified.At(x, y)) > PartAuthor::THRESHOLD) {
-                Problem(file, "the picture with all its parts differs from " + modifiedFile.string() +
-                                  " at (" + std::to_string(x) + ", " + std::to_string(y) +
-                                  "), outside every part");
+            const int part = owner[static_cast<std::size_t>(y) * picture.Width() + x];
+            const bool pictureAgrees =
+                Image::Difference(picture.At(x, y), modified.At(x, y)) <= PartMeasure::THRESHOLD;
+            if (part >= 0) {
+                pictureDiffers[part] |= !pictureAgrees;
+                patchDiffers[part] |=
+                    Image::Difference(recomposed.At(x, y), modified.At(x, y)) > PartMeasure::THRESHOLD;
+            } else if (!pictureAgrees) {
+                Problem(file, "the picture differs from " + modifiedFile.string() + " at (" +
+                                  std::to_string(x) + ", " + std::to_string(y) + "), outside every part");
                 return;
             }
         }
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (patchDiffers[i] && pictureDiffers[i]) {
+            Problem(file, "part " + std::to_string(i) + " matches neither side of " + modifiedFile.string());
+        }
+    }
+}
+
+// What a part's pixels say: big enough, graded as measured, hue-only changes never easy, and the
+// patch the side that shows the object.
+
+void PackChecker::CheckMeasure(const std::string& file, const std::string& name, const PartMeasure& measure,
+                               int difficulty) {
+    if (measure.ChangedPixels() < PartAuthor::MIN_CHANGED_PIXELS) {
+        Problem(file, name + " changes only " + std::to_string(measure.ChangedPixels()) + " pixels visibly");
+        return;
+    }
+    if (measure.Across() < PartMeasure::MIN_ACROSS) {
+        Problem(file, name + " is " + std::to_string(measure.Across()) + " pixels across, under the " +
+                          std::to_string(PartMeasure::MIN_ACROSS) + " a player can find");
+    }
+    const auto graded = static_cast<content::ImageDifficulty>(difficulty);
+    if (graded == content::ImageDifficulty::EASY && measure.HueOnly()) {
+        Problem(file, name + " changes mainly hue (lightness " + Number(measure.Lightness()) +
+                          "), which a colour-blind player may not see, and is graded EASY");
+    } else if (graded != measure.Difficulty()) {
+        Problem(file, name + " is graded " + std::string(content::NameOf(graded)) + ", its pixels measure " +
+                          std::string(content::NameOf(measure.Difficulty())) + " (across " +
+                          std::to_string(measure.Across()) + ", dE " + Number(measure.DeltaE()) + ")");
+    }
+    if (measure.PatchShowsLess()) {
+        Problem(file, name + " shows less than the picture under it (detail " +
+                          std::to_string(measure.PatchDetail()) + " against " +
+                          std::to_string(measure.PictureDetail()) +
+                          "): a found ring would circle the emptier side");
     }
 }
 

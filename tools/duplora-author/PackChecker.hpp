@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Image.hpp"
+#include "PartMeasure.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -14,10 +15,11 @@
 namespace author {
 
 // Verifies a pack as the game will read it: well-formed records, every referenced file present and
-// decodable, unique picture ids, known difficulties, parts that change their place visibly and do not
+// decodable, unique picture ids, known difficulties, parts that change their place visibly, are big
+// enough to find, are graded as their pixels measure, show the object on the patch side and do not
 // overlap, and enough parts of the admitted difficulties for every mode a picture can appear in. With
-// the folder of modified copies it also recomposes each picture from its parts and requires the result
-// to match the modified copy, so that nothing outside the parts differs.
+// the folder of modified copies it also requires the picture to match the modified copy outside the
+// parts, and each part to match it on one side (the patch, or the picture where the part was flipped).
 class PackChecker {
 public:
     // The theme whose pictures only challenge mode plays.
@@ -50,6 +52,8 @@ private:
     void CheckPicture(const std::string& path, const std::vector<ModeRule>& modes);
     void CheckParts(const std::string& file, const std::string& id, const Image& picture,
                     const std::vector<Part>& parts);
+    void CheckMeasure(const std::string& file, const std::string& name, const PartMeasure& measure,
+                      int difficulty);
     void Problem(const std::string& file, const std::string& message);
 
     std::filesystem::path _pack;

@@ -33,15 +33,20 @@ bool PackWriter::WriteSprite(const std::string& path, const Image& image, std::s
 }
 
 bool PackWriter::WritePicture(const std::string& id, const std::string& themeName,
-                              const std::filesystem::path& pictureFile,
-                              const std::vector<AuthoredPart>& parts, std::string& error) const {
+                              const std::filesystem::path& pictureFile, const AuthoredPicture& authored,
+                              std::string& error) const {
+    const std::vector<AuthoredPart>& parts = authored.parts;
     // Parts of an earlier run of the same picture must not linger beside the new ones.
     std::error_code failure;
     std::filesystem::remove_all(_pack / PackLayout::PictureSprite(id), failure);
     const auto target = PackLayout::Sprite(_pack, PackLayout::PictureSprite(id));
     std::filesystem::create_directories(target.parent_path(), failure);
-    if (!std::filesystem::copy_file(pictureFile, target, std::filesystem::copy_options::overwrite_existing,
-                                    failure)) {
+    if (authored.flipped) {
+        if (!WriteSprite(PackLayout::PictureSprite(id), authored.picture, error)) {
+            return false;
+        }
+    } else if (!std::filesystem::copy_file(pictureFile, target,
+                                           std::filesystem::copy_options::overwrite_existing, failure)) {
         error = "cannot write " + target.string() + " (" + failure.message() + ")";
         return false;
     }

@@ -17,10 +17,10 @@ class PackWriter {
 public:
     explicit PackWriter(std::filesystem::path pack) : _pack(std::move(pack)) {}
 
-    // The picture file is copied as it is: the renderer's PNG decodes faster than a re-encoded one,
-    // and the game decodes every picture at start-up.
+    // The picture file is copied as it is unless a part was flipped: the renderer's PNG decodes
+    // faster than a re-encoded one, and the game decodes every picture at start-up.
     bool WritePicture(const std::string& id, const std::string& themeName,
-                      const std::filesystem::path& pictureFile, const std::vector<AuthoredPart>& parts,
+                      const std::filesystem::path& pictureFile, const AuthoredPicture& authored,
                       std::string& error) const;
     bool WriteTheme(const std::string& name, int sortNumber, const Image& cover, std::string& error) const;
     // The root record: the pictures in authored order and the three mode records from `modes`

@@ -35,16 +35,25 @@ std::string Place(const Region& r) {
 
 } // namespace
 
-content::ImageDifficulty PartAuthor::Rate(int changedPixels, double contrast) {
-    // The side of the change in pixels times its strength: what the eye picks up first.
-    const double visibility = std::sqrt(static_cast<double>(changedPixels)) * contrast / 100.0;
-    if (visibility >= 55.0 && contrast >= 60.0) {
-        return content::ImageDifficulty::EASY;
+std::optional<Image> PartAuthor::LoadPicture(const std::filesystem::path& path, std::string& error) {
+    std::string reason;
+    Image image = Image::Load(path, reason);
+    if (image.Empty()) {
+        error = path.string() + ": cannot be decoded (" + reason + ")";
+        return std::nullopt;
     }
-    if (visibility < 16.0 || contrast < 30.0) {
-        return content::ImageDifficulty::HARD;
+    if (image.Width() != PICTURE_SIZE || image.Height() != PICTURE_SIZE) {
+        error = path.string() + ": must be " + std::to_string(PICTURE_SIZE) + "x" +
+                std::to_string(PICTURE_SIZE) + ", is " + std::to_string(image.Width()) + "x" +
+                std::to_string(image.Height());
+        return std::nullopt;
     }
-    return content::ImageDifficulty::NORMAL;
+    // A see-through pixel would show the board behind the picture, and its colour means nothing.
+    if (!image.Opaque()) {
+        error = path.string() + ": has transparent pixels; pictures must be opaque";
+        return std::nullopt;
+    }
+    return image;
 }
 
 bool PartAuthor::TouchAreasMeet(double x1, double y1, double width1, double x2, double y2, double width2) {
@@ -52,8 +61,8 @@ bool PartAuthor::TouchAreasMeet(double x1, double y1, double width1, double x2, 
     return std::hypot(x1 - x2, y1 - y2) <= reach;
 }
 
-std::vector<AuthoredPart> PartAuthor::Cut(const Image& original, const Image& modified,
-                                          const std::string& name, std::string& error) {
+AuthoredPicture PartAuthor::Cut(const Image& original, const Image& modified, const std::string& name,
+                                std::string& error) {
     const int width = original.Width();
     const int height = original.Height();
     if (modified.Width() != width || modified.Height() != height) {
@@ -64,12 +73,11 @@ std::vector<AuthoredPart> PartAuthor::Cut(const Image& original, const Image& mo
     }
     const auto index = [width](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
 
-    std::vector<int> strength(static_cast<std::size_t>(width) * height, 0);
-    std::vector<char> changed(strength.size(), 0);
+    std::vector<char> changed(static_cast<std::size_t>(width) * height, 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            strength[index(x, y)] = Image::Difference(original.At(x, y), modified.At(x, y));
-            changed[index(x, y)] = strength[index(x, y)] > THRESHOLD;
+            changed[index(x, y)] =
+                Image::Difference(original.At(x, y), modified.At(x, y)) > PartMeasure::THRESHOLD;
         }
     }
     // Square dilation, done as a horizontal then a vertical pass.
@@ -154,7 +162,8 @@ std::vector<AuthoredPart> PartAuthor::Cut(const Image& original, const Image& mo
         }
     }
 
-    std::vector<AuthoredPart> parts;
+    AuthoredPicture authored{original, false, {}};
+    std::vector<AuthoredPart>& parts = authored.parts;
     for (std::size_t r = 0; r < regions.size(); ++r) {
         if (Find(parent, static_cast<int>(r)) != static_cast<int>(r)) {
             continue;
@@ -170,37 +179,56 @@ std::vector<AuthoredPart> PartAuthor::Cut(const Image& original, const Image& mo
         AuthoredPart part;
         part.left = region.left - (side - w) / 2;
         part.top = region.top - (side - h) / 2;
-        part.sprite = Image(side, side);
-        long long strengthSum = 0;
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
-                const int px = part.left + x;
-                const int py = part.top + y;
-                if (px < 0 || px >= width || py < 0 || py >= height) {
-                    continue;
-                }
-                std::uint8_t* target = part.sprite.At(x, y);
-                const std::uint8_t* source = modified.At(px, py);
-                // The colour is kept under transparent pixels too, so that a scaled patch has no dark seam.
-                std::copy(source, source + 3, target);
-                const int owner = label[index(px, py)];
-                const bool inside = owner >= 0 && Find(parent, owner) == static_cast<int>(r);
-                target[3] = inside ? 255 : 0;
-                if (inside && changed[index(px, py)]) {
-                    ++part.changedPixels;
-                    strengthSum += strength[index(px, py)];
+        const auto inside = [&](int px, int py) {
+            const int owner = label[index(px, py)];
+            return owner >= 0 && Find(parent, owner) == static_cast<int>(r);
+        };
+        // The patch is cut from `from`; the colour is kept under transparent pixels too, so that a
+        // scaled patch has no dark seam.
+        const auto cut = [&](const Image& from) {
+            Image sprite(side, side);
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) {
+                    const int px = part.left + x;
+                    const int py = part.top + y;
+                    if (px >= 0 && px < width && py >= 0 && py < height) {
+                        std::copy(from.At(px, py), from.At(px, py) + 3, sprite.At(x, y));
+                        sprite.At(x, y)[3] = inside(px, py) ? 255 : 0;
+                    }
                 }
             }
+            return sprite;
+        };
+        part.sprite = cut(modified);
+        part.measure = PartMeasure::Of(original, part.sprite, part.left, part.top);
+        if (part.measure.PatchShowsLess()) {
+            // The modified copy lost something here: the picture takes the emptier side and the patch
+            // the side that shows the object, so a found ring circles the thing that differs.
+            part.flipped = authored.flipped = true;
+            part.sprite = cut(original);
+            for (int py = region.top; py <= region.bottom; ++py) {
+                for (int px = region.left; px <= region.right; ++px) {
+                    if (inside(px, py)) {
+                        std::copy(modified.At(px, py), modified.At(px, py) + 4, authored.picture.At(px, py));
+                    }
+                }
+            }
+            part.measure = PartMeasure::Of(authored.picture, part.sprite, part.left, part.top);
         }
-        if (part.changedPixels < MIN_CHANGED_PIXELS) {
+        if (part.measure.ChangedPixels() < MIN_CHANGED_PIXELS) {
             error = name + ": the change at " + Place(region) + " is too faint to find (" +
-                    std::to_string(part.changedPixels) + " changed pixels)";
+                    std::to_string(part.measure.ChangedPixels()) + " changed pixels)";
             return {};
         }
-        part.contrast = part.changedPixels > 0 ? static_cast<double>(strengthSum) / part.changedPixels : 0.0;
+        if (part.measure.Across() < PartMeasure::MIN_ACROSS) {
+            error = name + ": the change at " + Place(region) + " is too small to find (" +
+                    std::to_string(part.measure.Across()) + " pixels across, at least " +
+                    std::to_string(PartMeasure::MIN_ACROSS) + " needed)";
+            return {};
+        }
         part.x = part.left + side * 0.5 - width * 0.5;
         part.y = height * 0.5 - (part.top + side * 0.5);
-        part.difficulty = Rate(part.changedPixels, part.contrast);
+        part.difficulty = part.measure.Difficulty();
         parts.push_back(std::move(part));
     }
 
@@ -215,7 +243,7 @@ std::vector<AuthoredPart> PartAuthor::Cut(const Image& original, const Image& mo
             }
         }
     }
-    return parts;
+    return authored;
 }
 
 } // namespace author

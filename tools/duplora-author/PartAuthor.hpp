@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Image.hpp"
+#include "PartMeasure.hpp"
 #include "content/ImageDifficulty.hpp"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,35 +22,45 @@ struct AuthoredPart {
     // The patch centre in picture pixels from the picture's centre, x right, y up.
     double x = 0.0;
     double y = 0.0;
-    int changedPixels = 0;
-    // Mean of the strongest channel difference over the changed pixels, 0..255.
-    double contrast = 0.0;
+    // True when the picture took the modified copy's pixels here and the patch the original's: the
+    // change removed or shrank something, and the patch must be the side that shows it.
+    bool flipped = false;
+    PartMeasure measure;
     content::ImageDifficulty difficulty = content::ImageDifficulty::NORMAL;
+};
+
+// The picture as the pack stores it, with its parts. Where a part was flipped the picture differs from
+// the original and must be written as it is here.
+struct AuthoredPicture {
+    Image picture;
+    bool flipped = false;
+    std::vector<AuthoredPart> parts;
 };
 
 // Finds the changed regions of a picture and turns them into parts.
 //
-// A pixel is changed when a channel differs by more than THRESHOLD; the changed pixels are widened by
-// DILATION so that anti-aliased fringes stay inside the patch, grouped into connected regions, and
+// A pixel is changed when a channel differs by more than PartMeasure::THRESHOLD; the changed pixels are
+// widened by DILATION so that anti-aliased fringes stay inside the patch, grouped into connected regions, and
 // regions that nearly touch are taken as one change (one object whose paint another object splits).
 class PartAuthor {
 public:
-    static constexpr int THRESHOLD = 10;
     static constexpr int DILATION = 3;
     static constexpr int MERGE_GAP = 14;
+    static constexpr int PICTURE_SIZE = 512;
     // The game's default widening of a touch circle, in picture pixels.
     static constexpr double TOUCH_OFFSET = 5.0;
     // A change of fewer pixels cannot be found fairly.
     static constexpr int MIN_CHANGED_PIXELS = 24;
 
-    // The parts in reading order. A change that touches the picture's edge, one too faint to find, or
-    // two whose touch circles meet, is refused: `error` then names the picture (`name`) and the place, and no
-    // part is returned.
-    static std::vector<AuthoredPart> Cut(const Image& original, const Image& modified,
-                                         const std::string& name, std::string& error);
+    // A picture or modified copy: a PNG of PICTURE_SIZE square, every pixel opaque. Nothing, with
+    // `error` naming the file and the reason, otherwise.
+    static std::optional<Image> LoadPicture(const std::filesystem::path& path, std::string& error);
 
-    // Large and strong changes are easy, small or faint ones hard.
-    static content::ImageDifficulty Rate(int changedPixels, double contrast);
+    // The parts in reading order, graded by their measure. A change that touches the picture's edge,
+    // one too faint or too small to find, or two whose touch circles meet, is refused: `error` then
+    // names the picture (`name`) and the place, and no part is returned.
+    static AuthoredPicture Cut(const Image& original, const Image& modified, const std::string& name,
+                               std::string& error);
 
     // Whether the touch circles of two patches (centre and sprite width in picture pixels) meet.
     static bool TouchAreasMeet(double x1, double y1, double width1, double x2, double y2, double width2);

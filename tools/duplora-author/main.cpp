@@ -22,56 +22,45 @@
 namespace {
 
 constexpr int REFUSED = 2;
-constexpr int PICTURE_SIZE = 512;
 
 int Refuse(const std::string& message) {
     std::cerr << "duplora-author: " << message << '\n';
     return REFUSED;
 }
 
-std::optional<author::Image> LoadPicture(const std::string& path, std::string& error) {
-    std::string reason;
-    author::Image image = author::Image::Load(path, reason);
-    if (image.Empty()) {
-        error = path + ": cannot be decoded (" + reason + ")";
-        return std::nullopt;
-    }
-    if (image.Width() != PICTURE_SIZE || image.Height() != PICTURE_SIZE) {
-        error = path + ": must be " + std::to_string(PICTURE_SIZE) + "x" + std::to_string(PICTURE_SIZE) +
-                ", is " + std::to_string(image.Width()) + "x" + std::to_string(image.Height());
-        return std::nullopt;
-    }
-    return image;
-}
-
 int AuthorPicture(const std::string& originalPath, const std::string& modifiedPath, const std::string& id,
                   const std::string& theme, const std::string& pack, bool verbose) {
     std::string error;
-    const auto original = LoadPicture(originalPath, error);
+    const auto original = author::PartAuthor::LoadPicture(originalPath, error);
     if (!original) {
         return Refuse(error);
     }
-    const auto modified = LoadPicture(modifiedPath, error);
+    const auto modified = author::PartAuthor::LoadPicture(modifiedPath, error);
     if (!modified) {
         return Refuse(error);
     }
-    const auto parts = author::PartAuthor::Cut(*original, *modified, modifiedPath, error);
+    const author::AuthoredPicture authored =
+        author::PartAuthor::Cut(*original, *modified, modifiedPath, error);
     if (!error.empty()) {
         return Refuse(error);
     }
+    const auto& parts = authored.parts;
     if (parts.empty()) {
         return Refuse(modifiedPath + ": no difference from " + originalPath);
     }
-    if (!author::PackWriter(pack).WritePicture(id, theme, originalPath, parts, error)) {
+    if (!author::PackWriter(pack).WritePicture(id, theme, originalPath, authored, error)) {
         return Refuse(error);
     }
     int counts[3] = {0, 0, 0};
     for (const auto& part : parts) {
         ++counts[static_cast<int>(part.difficulty)];
         if (verbose) {
-            std::cout << id << " part at (" << part.x << ", " << part.y << ") size " << part.sprite.Width()
-                      << " pixels " << part.changedPixels << " contrast " << part.contrast << " -> "
-                      << content::NameOf(part.difficulty) << '\n';
+            const author::PartMeasure& m = part.measure;
+            std::cout << id << " part at (" << part.x << ", " << part.y << ") patch " << part.sprite.Width()
+                      << " across " << m.Across() << " pixels " << m.ChangedPixels() << " dE " << m.DeltaE()
+                      << " dL " << m.Lightness() << " detail " << m.PictureDetail() << "/" << m.PatchDetail()
+                      << (part.flipped ? " flipped" : "") << " -> " << content::NameOf(part.difficulty)
+                      << '\n';
         }
     }
     std::cout << id << ": " << parts.size() << " parts (" << counts[0] << " easy, " << counts[1]

@@ -1,5 +1,8 @@
 #include "ChangePlanner.hpp"
 
+#include "CieLab.hpp"
+#include "PartMeasure.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,13 +13,31 @@ namespace {
 // Keeps every patch this far inside the picture.
 constexpr double EDGE_MARGIN = 12.0;
 // The game widens a touch circle by 5 pixels; the rest keeps patches visibly apart.
-constexpr double TOUCH_MARGIN = 18.0;
+constexpr double TOUCH_MARGIN = 12.0;
 constexpr int TARGET_CHANGES = 12;
 constexpr double GROW_FACTOR = 1.25;
 constexpr double FADE_AMOUNT = 0.16;
+// A recolour moves lightness at least this far (CIELAB), well past where a hue-only change ends.
+constexpr double RECOLOUR_LIGHTNESS = 18.0;
+// The plan guesses what the authoring tool measures. A guess leans to the ends (easy or hard) by these
+// margins: a change guessed easy or hard that turns out normal still counts for the modes it was
+// meant for, while one guessed normal that turns out easy or hard is lost to one of them.
+constexpr double ACROSS_MARGIN = 6.0;
+constexpr double DELTA_E_MARGIN = 5.0;
+// Outlines reach past the painted box, and paint rarely fills it: a guessed size this far over the
+// minimum keeps the measured one over it.
+constexpr double SIZE_MARGIN = 12.0;
+// Where a theme does not say where the main colour is painted, only objects this big are recoloured.
+constexpr double VAGUE_COLOUR_ACROSS = 48.0;
+// Easy changes are few and bold; the rest of the picture is for looking closely.
+constexpr int MAX_EASY = 2;
+// A mirror image changes only what is not symmetric, a small share of the object.
+constexpr double MIRROR_ACROSS = 64.0;
+// An added or removed object stands against its background about this strongly (CIEDE2000).
+constexpr double OBJECT_DELTA_E = 35.0;
 
-double Area(const Box& box) {
-    return box.Width() * box.Height();
+author::CieLab LabOf(const Colour& colour) {
+    return author::CieLab::FromSrgb(colour.r, colour.g, colour.b);
 }
 
 double Radius(const Box& box) {
@@ -45,16 +66,39 @@ std::string ChangePlanner::KindName(ChangeKind kind) {
     return "unknown";
 }
 
-bool ChangePlanner::Enough(const std::vector<PlannedChange>& changes, std::size_t total) {
-    std::size_t easy = 0;
-    std::size_t hard = 0;
+namespace {
+
+struct Shares {
+    std::size_t easyOrNormal = 0;
+    std::size_t normalOrHard = 0;
+};
+
+Shares SharesOf(const std::vector<PlannedChange>& changes) {
+    Shares shares;
     for (const PlannedChange& change : changes) {
-        easy += change.tier == Tier::EASY;
-        hard += change.tier == Tier::HARD;
+        shares.easyOrNormal += change.tier != Tier::HARD;
+        shares.normalOrHard += change.tier != Tier::EASY;
     }
-    const std::size_t normal = changes.size() - easy - hard;
-    // One part more than the modes need on either side, because the tool measures what the plan guesses.
-    return changes.size() >= total && easy + normal >= 6 && normal + hard >= 8;
+    return shares;
+}
+
+// One part more than the modes need on either side, because the tool measures what the plan guesses.
+constexpr std::size_t EASY_OR_NORMAL = 6;
+constexpr std::size_t NORMAL_OR_HARD = 8;
+
+} // namespace
+
+bool ChangePlanner::Enough(const std::vector<PlannedChange>& changes, std::size_t total) {
+    const Shares shares = SharesOf(changes);
+    return changes.size() >= total && shares.easyOrNormal >= EASY_OR_NORMAL &&
+           shares.normalOrHard >= NORMAL_OR_HARD;
+}
+
+double ChangePlanner::Score(const std::vector<PlannedChange>& changes) {
+    const Shares shares = SharesOf(changes);
+    const double short1 = std::min<double>(shares.easyOrNormal, EASY_OR_NORMAL) - EASY_OR_NORMAL;
+    const double short2 = std::min<double>(shares.normalOrHard, NORMAL_OR_HARD) - NORMAL_OR_HARD;
+    return (short1 + short2) * 100.0 + static_cast<double>(changes.size());
 }
 
 Box ChangePlanner::ChangedRegion(const SceneItem& before, ChangeKind kind) const {
@@ -62,6 +106,9 @@ Box ChangePlanner::ChangedRegion(const SceneItem& before, ChangeKind kind) const
     const ItemTraits traits = _theme.Traits(before);
     if (kind == ChangeKind::DETAIL && traits.detailExtents.Width() > 0.0) {
         box = _theme.Place(before, traits.detailExtents);
+    }
+    if ((kind == ChangeKind::RECOLOUR || kind == ChangeKind::FADE) && traits.colourExtents.Width() > 0.0) {
+        box = _theme.Place(before, traits.colourExtents);
     }
     if (kind == ChangeKind::GROW) {
         SceneItem grown = before;
@@ -72,30 +119,54 @@ Box ChangePlanner::ChangedRegion(const SceneItem& before, ChangeKind kind) const
     return box.Grown(3.0);
 }
 
-Tier ChangePlanner::Predict(const SceneItem& item, ChangeKind kind) const {
-    if (kind == ChangeKind::DETAIL) {
-        return _theme.Traits(item).detailTier;
+bool ChangePlanner::PickColour(const SceneItem& item, ChangeKind kind, Colour& colour) const {
+    if (kind == ChangeKind::FADE) {
+        colour = (item.main.r + item.main.g + item.main.b) > 380 ? item.main.Shade(FADE_AMOUNT)
+                                                                 : item.main.Tint(FADE_AMOUNT);
+        return true;
     }
-    // The same measure the authoring tool rates by: the side of the changed area times its contrast.
-    double pixels = Area(_theme.Bounds(item)) * _theme.Traits(item).fill;
-    double contrast = 110.0;
-    switch (kind) {
-    case ChangeKind::RECOLOUR:
-        contrast = 140.0;
-        break;
-    case ChangeKind::FADE:
-        contrast = 28.0;
-        break;
-    case ChangeKind::MIRROR:
-    case ChangeKind::GROW:
-        pixels *= 0.4;
-        contrast = 100.0;
-        break;
-    default:
-        break;
+    const author::CieLab from = LabOf(item.main);
+    std::vector<Colour> swatches;
+    for (const Colour& swatch : _theme.Swatches()) {
+        if (std::abs(LabOf(swatch).L - from.L) >= RECOLOUR_LIGHTNESS) {
+            swatches.push_back(swatch);
+        }
     }
-    const double visibility = std::sqrt(pixels) * contrast / 100.0;
-    return visibility >= 55.0 ? Tier::EASY : visibility < 16.0 || contrast < 30.0 ? Tier::HARD : Tier::NORMAL;
+    if (swatches.empty()) {
+        return false;
+    }
+    colour = _random.Pick(swatches);
+    return true;
+}
+
+Tier ChangePlanner::Predict(const SceneItem& item, const PlannedChange& change) const {
+    using author::PartMeasure;
+    const double across = std::max(change.region.Width(), change.region.Height()) - 6.0;
+    double deltaE = OBJECT_DELTA_E;
+    bool hueOnly = false;
+    if (change.kind == ChangeKind::RECOLOUR || change.kind == ChangeKind::FADE) {
+        const author::CieLab from = LabOf(item.main);
+        const author::CieLab to = LabOf(change.colour);
+        deltaE = author::CieLab::DeltaE2000(from, to);
+        hueOnly = std::abs(to.L - from.L) < PartMeasure::HUE_ONLY_LIGHTNESS + DELTA_E_MARGIN;
+    }
+    if (change.kind == ChangeKind::DETAIL) {
+        return across < PartMeasure::HARD_ACROSS + ACROSS_MARGIN ? Tier::HARD
+                                                                 : _theme.Traits(item).detailTier;
+    }
+    if (change.kind == ChangeKind::MIRROR) {
+        // Only the parts that do not match their mirror image change.
+        deltaE = PartMeasure::HARD_DELTA_E + DELTA_E_MARGIN;
+    }
+    if (deltaE < PartMeasure::HARD_DELTA_E + DELTA_E_MARGIN ||
+        across < PartMeasure::HARD_ACROSS + ACROSS_MARGIN) {
+        return Tier::HARD;
+    }
+    if (deltaE >= PartMeasure::EASY_DELTA_E - DELTA_E_MARGIN &&
+        across >= PartMeasure::EASY_ACROSS - ACROSS_MARGIN && !hueOnly) {
+        return Tier::EASY;
+    }
+    return Tier::NORMAL;
 }
 
 std::vector<ChangePlanner::Candidate> ChangePlanner::Candidates(const Scene& scene) const {
@@ -124,10 +195,26 @@ std::vector<ChangePlanner::Candidate> ChangePlanner::Candidates(const Scene& sce
             Candidate candidate;
             candidate.change.item = i;
             candidate.change.kind = kind;
-            candidate.change.tier = Predict(item, kind);
             candidate.change.region = ChangedRegion(item, kind);
+            if ((kind == ChangeKind::RECOLOUR || kind == ChangeKind::FADE) &&
+                !PickColour(item, kind, candidate.change.colour)) {
+                continue;
+            }
+            candidate.change.tier = Predict(item, candidate.change);
             candidate.radius = Radius(candidate.change.region);
             const Box& region = candidate.change.region;
+            // A player cannot find what is smaller than this; a detail drawn somewhere on a large
+            // object may be much smaller than the object, so it needs its own extents.
+            const double across = std::max(region.Width(), region.Height()) - 6.0;
+            const bool vagueDetail =
+                (kind == ChangeKind::DETAIL &&
+                 (traits.detailExtents.Width() <= 0.0 || across < author::PartMeasure::EASY_ACROSS)) ||
+                (kind == ChangeKind::MIRROR && across < MIRROR_ACROSS);
+            const bool vagueColour = (kind == ChangeKind::RECOLOUR || kind == ChangeKind::FADE) &&
+                                     traits.colourExtents.Width() <= 0.0 && across < VAGUE_COLOUR_ACROSS;
+            if (across < author::PartMeasure::MIN_ACROSS + SIZE_MARGIN || vagueDetail || vagueColour) {
+                continue;
+            }
             if (region.left < EDGE_MARGIN || region.top < EDGE_MARGIN ||
                 region.right > PICTURE_SIZE - EDGE_MARGIN || region.bottom > PICTURE_SIZE - EDGE_MARGIN) {
                 continue;
@@ -160,51 +247,43 @@ bool ChangePlanner::Fits(const Candidate& candidate, const std::vector<Candidate
     return true;
 }
 
-void ChangePlanner::Apply(const PlannedChange& change, SceneItem& item) {
+void ChangePlanner::Apply(const PlannedChange& change, SceneItem& original, SceneItem& modified) {
     switch (change.kind) {
-    case ChangeKind::RECOLOUR: {
-        std::vector<Colour> swatches;
-        for (const Colour& colour : _theme.Swatches()) {
-            const int distance = std::abs(colour.r - item.main.r) + std::abs(colour.g - item.main.g) +
-                                 std::abs(colour.b - item.main.b);
-            if (distance > 180) {
-                swatches.push_back(colour);
-            }
-        }
-        item.main = swatches.empty() ? Colour{255, 255, 255} : _random.Pick(swatches);
-        break;
-    }
+    case ChangeKind::RECOLOUR:
     case ChangeKind::FADE:
-        item.main = (item.main.r + item.main.g + item.main.b) > 380 ? item.main.Shade(FADE_AMOUNT)
-                                                                    : item.main.Tint(FADE_AMOUNT);
+        modified.main = change.colour;
         break;
     case ChangeKind::REMOVE:
-        item.present = false;
+        // What the modified copy would lose, the original never had.
+        original.present = false;
         break;
     case ChangeKind::ADD:
-        item.present = true;
+        modified.present = true;
         break;
     case ChangeKind::MIRROR:
-        item.mirrored = !item.mirrored;
+        modified.mirrored = !modified.mirrored;
         break;
     case ChangeKind::DETAIL: {
-        const unsigned mask = _theme.Traits(item).detailMask;
+        const unsigned mask = _theme.Traits(original).detailMask;
         std::vector<unsigned> bits;
         for (unsigned bit = 1; bit != 0 && bit <= mask; bit <<= 1) {
             if (mask & bit) {
                 bits.push_back(bit);
             }
         }
-        item.details ^= _random.Pick(bits);
+        const unsigned bit = _random.Pick(bits);
+        // The modified copy always shows the detail; the original goes without it.
+        modified.details |= bit;
+        original.details &= ~bit;
         break;
     }
     case ChangeKind::GROW:
-        item.scale *= GROW_FACTOR;
+        modified.scale *= GROW_FACTOR;
         break;
     }
 }
 
-std::vector<PlannedChange> ChangePlanner::Plan(const Scene& original, Scene& modified) {
+std::vector<PlannedChange> ChangePlanner::Plan(Scene& original, Scene& modified) {
     modified = original;
     std::vector<Candidate> candidates = Candidates(original);
     _random.Shuffle(candidates);
@@ -232,20 +311,27 @@ std::vector<PlannedChange> ChangePlanner::Plan(const Scene& original, Scene& mod
     }
 
     // Where the tiers ran short, any change that fits makes up the number, medium ones first.
+    int easyChosen = 0;
+    for (const Candidate& candidate : chosen) {
+        easyChosen += candidate.change.tier == Tier::EASY;
+    }
     for (bool normalOnly : {true, false}) {
         for (const Candidate& candidate : candidates) {
             if (chosen.size() >= static_cast<std::size_t>(TARGET_CHANGES)) {
                 break;
             }
-            if ((!normalOnly || candidate.change.tier == Tier::NORMAL) && Fits(candidate, chosen)) {
+            const bool easy = candidate.change.tier == Tier::EASY;
+            if ((!normalOnly || candidate.change.tier == Tier::NORMAL) && !(easy && easyChosen >= MAX_EASY) &&
+                Fits(candidate, chosen)) {
                 chosen.push_back(candidate);
+                easyChosen += easy;
             }
         }
     }
 
     std::vector<PlannedChange> changes;
     for (const Candidate& candidate : chosen) {
-        Apply(candidate.change, modified.items[candidate.change.item]);
+        Apply(candidate.change, original.items[candidate.change.item], modified.items[candidate.change.item]);
         changes.push_back(candidate.change);
     }
     return changes;

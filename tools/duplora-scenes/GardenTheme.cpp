@@ -58,6 +58,7 @@ ItemTraits GardenTheme::Traits(const SceneItem& item) const {
         traits.extents = Box{-13, -62, 13, 0};
         traits.detailMask = FLOWER_CENTRE;
         traits.detailExtents = Box{-13, -62, 13, -36};
+        traits.colourExtents = traits.detailExtents;
         traits.detailTier = Tier::HARD;
         break;
     case BUSH:
@@ -83,9 +84,8 @@ ItemTraits GardenTheme::Traits(const SceneItem& item) const {
         break;
     case BIRDHOUSE:
         traits.extents = Box{-22, -120, 22, 0};
-        traits.detailMask = BIRDHOUSE_PERCH;
-        traits.detailExtents = Box{-22, -120, 22, -74};
-        traits.detailTier = Tier::HARD;
+        // The perch is too small to find on its own.
+        traits.detailMask = 0;
         break;
     case SNAIL:
         traits.extents = Box{-20, -20, 18, 0};
@@ -153,7 +153,7 @@ Scene GardenTheme::Compose(SceneRandom& random) const {
     add(birdhouse);
     // Flower beds: two rows, the near one larger.
     for (const auto& [row, scale] :
-         {std::pair{FENCE_BASE + 60.0, 0.95}, std::pair{FENCE_BASE + 120.0, 1.15}}) {
+         {std::pair{FENCE_BASE + 60.0, 1.2}, std::pair{FENCE_BASE + 120.0, 1.45}}) {
         for (double x = random.Range(20, 40); x < PICTURE_SIZE - 20; x += random.Range(38, 60)) {
             if (random.Chance(0.2)) {
                 SceneItem mushroom{MUSHROOM,
@@ -196,12 +196,10 @@ Scene GardenTheme::Compose(SceneRandom& random) const {
     // Butterflies and bees in the air; some arrive only in a modified copy.
     for (int i = 0; i < 7; ++i) {
         const bool butterfly = i % 2 == 0;
-        SceneItem flyer{butterfly ? BUTTERFLY : BEE,
-                        random.Range(40, 470),
-                        random.Range(120, 300),
-                        random.Range(0.9, 1.2),
-                        butterfly ? random.Pick(PETALS) : Colour::FromHex(0xffd60a),
-                        WHITE};
+        SceneItem flyer{butterfly ? BUTTERFLY : BEE, random.Range(40, 470), random.Range(120, 300),
+                        // Big enough that a player can find one that came or went.
+                        butterfly ? random.Range(1.25, 1.5) : random.Range(1.7, 2.0),
+                        butterfly ? random.Pick(PETALS) : Colour::FromHex(0xffd60a), WHITE};
         flyer.details = random.Chance(0.5) ? BUTTERFLY_SPOTS : 0;
         flyer.mirrored = random.Chance(0.5);
         flyer.present = i < 4;

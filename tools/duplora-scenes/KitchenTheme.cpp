@@ -67,7 +67,8 @@ ItemTraits KitchenTheme::Traits(const SceneItem& item) const {
         break;
     case POT:
         traits.extents = Box{-40, -64, 40, 0};
-        traits.detailMask = POT_KNOB | POT_STEAM;
+        // The knob is too small to find on its own.
+        traits.detailMask = POT_STEAM;
         traits.detailExtents = Box{-24, -64, 24, -30};
         traits.detailTier = Tier::NORMAL;
         break;
@@ -89,10 +90,12 @@ ItemTraits KitchenTheme::Traits(const SceneItem& item) const {
         traits.extents = Box{-20, -50, 20, 0};
         traits.detailMask = PLANT_FLOWER;
         traits.detailTier = Tier::HARD;
+        traits.colourExtents = Box{-15, -20, 15, 0}; // the pot
         break;
     case CABINET:
         traits.extents = Box{-40, 0, 40, 160};
-        traits.detailMask = CABINET_HANDLE | CABINET_PANEL;
+        // The handle is too small to find on its own.
+        traits.detailMask = CABINET_PANEL;
         traits.detailTier = item.variant == 0 ? Tier::HARD : Tier::NORMAL;
         traits.detailExtents = Box{-30, 10, 30, 110};
         break;
@@ -105,6 +108,7 @@ ItemTraits KitchenTheme::Traits(const SceneItem& item) const {
         traits.extents = Box{-9, 0, 9, 64};
         traits.fill = 0.3;
         traits.asymmetric = item.variant != 1;
+        traits.colourExtents = Box{-9, 34, 14, 64}; // the head, below the handle
         break;
     default:
         break;

@@ -60,9 +60,11 @@ struct ItemTraits {
     bool asymmetric = false; // a mirrored copy looks different
     // Where the `details` switches are drawn, in local units; empty means the whole object.
     Box detailExtents;
+    // Where the main colour is painted, in local units; empty means the whole object.
+    Box colourExtents;
     // How much of the box the object's paint covers; thin objects (a bird, a lamp post) cover little.
     double fill = 0.45;
-    unsigned detailMask = 0; // the `details` bits a change may flip
+    unsigned detailMask = 0; // the `details` bits a change may flip; each big enough to find
     Tier detailTier = Tier::NORMAL;
 };
 

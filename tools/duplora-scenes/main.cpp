@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -28,7 +29,7 @@ const char* const CHALLENGE_THEME = "Challenge";
 constexpr int CHALLENGE_SORT_NUMBER = 100;
 // Enough changes that every mode finds the parts it admits, with room for the tool's measurements.
 constexpr std::size_t MIN_CHANGES = 10;
-constexpr std::uint64_t MAX_LAYOUT_ATTEMPTS = 32;
+constexpr std::uint64_t MAX_LAYOUT_ATTEMPTS = 128;
 // Covers show the middle of a scene of their own, laid out like the theme's first picture, a little closer.
 constexpr double COVER_FRAME = 352.0;
 constexpr std::uint64_t COVER_SEED_OFFSET = 1000;
@@ -68,16 +69,26 @@ std::uint64_t SeedOf(const std::string& id) {
 // Draws one picture and its modified copy; the manifest entry describes the planned changes.
 bool DrawPicture(const scenes::Theme& theme, const std::string& id, const std::string& themeName,
                  const std::filesystem::path& out, nlohmann::json& pictures) {
-    // A crowded layout leaves too little room for separate changes; such a layout is drawn anew.
+    // A crowded layout leaves too little room for separate changes; such a layout is drawn anew, and
+    // where no layout gives enough, the one that comes nearest is kept.
     scenes::Scene original;
     scenes::Scene modified;
     std::vector<scenes::PlannedChange> changes;
+    double best = -std::numeric_limits<double>::infinity();
     for (std::uint64_t attempt = 0;
          attempt < MAX_LAYOUT_ATTEMPTS && !scenes::ChangePlanner::Enough(changes, MIN_CHANGES); ++attempt) {
         scenes::SceneRandom random(SeedOf(id) + attempt);
-        original = theme.Compose(random);
+        scenes::Scene composed = theme.Compose(random);
+        scenes::Scene changed;
         scenes::ChangePlanner planner(theme, random);
-        changes = planner.Plan(original, modified);
+        std::vector<scenes::PlannedChange> planned = planner.Plan(composed, changed);
+        const double score = scenes::ChangePlanner::Score(planned);
+        if (score > best) {
+            best = score;
+            original = std::move(composed);
+            modified = std::move(changed);
+            changes = std::move(planned);
+        }
     }
 
     nlohmann::json planned = nlohmann::json::array();

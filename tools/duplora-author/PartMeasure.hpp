@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Image.hpp"
+#include "content/ImageDifficulty.hpp"
+
+namespace author {
+
+// What a player sees of one part: how many pixels it changes, how far across the change reaches, how
+// different it looks (CIEDE2000 and CIELAB lightness over the changed pixels), and how much detail the
+// picture shows under the patch and with it. The authoring tool grades parts by it and the pack check
+// measures every part again from the pack alone, so both judge the same pixels the same way.
+class PartMeasure {
+public:
+    // A pixel is changed when one of its channels differs by more than this.
+    static constexpr int THRESHOLD = 10;
+    // A pixel is detail (an outline, an edge) where a channel steps by more than this to its right or
+    // lower neighbour.
+    static constexpr int DETAIL_STEP = 40;
+
+    // Grading. The board shows the picture at 950 / 512 of its pixels: a change 40 pixels across is
+    // about 74 board units, 7 % of the board. A mean CIEDE2000 of 20 is a plain colour swap, 8 a faint
+    // shade; under 12 units of lightness a change is told apart by hue alone, which a colour-blind
+    // player may not see at all.
+    static constexpr int MIN_ACROSS = 24;
+    static constexpr int EASY_ACROSS = 48;
+    static constexpr double EASY_DELTA_E = 25.0;
+    static constexpr double HARD_DELTA_E = 10.0;
+    static constexpr int HARD_ACROSS = 32;
+    static constexpr double HUE_ONLY_LIGHTNESS = 12.0;
+
+    // Measures `patch` drawn with its top-left corner at (left, top) on `picture`; only the patch's
+    // non-transparent pixels count.
+    static PartMeasure Of(const Image& picture, const Image& patch, int left, int top);
+
+    int ChangedPixels() const { return _changedPixels; }
+    // The larger side of the box around the changed pixels.
+    int Across() const { return _across; }
+    double DeltaE() const { return _deltaE; }
+    double Lightness() const { return _lightness; }
+    int PictureDetail() const { return _pictureDetail; }
+    int PatchDetail() const { return _patchDetail; }
+
+    // A change told apart mainly by hue (or saturation), with little lightness change; never easy.
+    bool HueOnly() const;
+    // Whether the picture shows clearly more than the patch: the part removes or shrinks something, so
+    // a found ring (drawn over the patch on both boards) would circle the emptier side.
+    bool PatchShowsLess() const;
+    content::ImageDifficulty Difficulty() const;
+
+private:
+    int _changedPixels = 0;
+    int _across = 0;
+    double _deltaE = 0.0;
+    double _lightness = 0.0;
+    int _pictureDetail = 0;
+    int _patchDetail = 0;
+};
+
+} // namespace author

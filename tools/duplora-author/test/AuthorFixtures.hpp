@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Image.hpp"
+
+#include <cstdint>
+
+namespace author {
+
+// Small pictures for the authoring tests: flat colours and the shapes the tests change.
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+};
+
+inline Image Flat(int size, Rgb colour) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            std::uint8_t* pixel = image.At(x, y);
+            pixel[0] = colour.r;
+            pixel[1] = colour.g;
+            pixel[2] = colour.b;
+            pixel[3] = 255;
+        }
+    }
+    return image;
+}
+
+inline void Square(Image& image, int left, int top, int side, Rgb colour) {
+    for (int y = top; y < top + side; ++y) {
+        for (int x = left; x < left + side; ++x) {
+            std::uint8_t* pixel = image.At(x, y);
+            pixel[0] = colour.r;
+            pixel[1] = colour.g;
+            pixel[2] = colour.b;
+        }
+    }
+}
+
+// An object with plenty of detail: black and white stripes two pixels wide.
+inline void Stripes(Image& image, int left, int top, int side) {
+    for (int y = top; y < top + side; ++y) {
+        for (int x = left; x < left + side; ++x) {
+            const std::uint8_t value = ((x - left) / 2) % 2 == 0 ? 20 : 235;
+            std::uint8_t* pixel = image.At(x, y);
+            pixel[0] = pixel[1] = pixel[2] = value;
+        }
+    }
+}
+
+} // namespace author

@@ -1,0 +1,140 @@
+#include "PackChecker.hpp"
+
+#include "AuthorFixtures.hpp"
+#include "PackLayout.hpp"
+#include "PackWriter.hpp"
+#include "PartAuthor.hpp"
+#include "support/TemporaryFolder.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+namespace author {
+namespace {
+
+constexpr int SIZE = PackChecker::PICTURE_SIZE;
+const Rgb BACKGROUND{200, 200, 200};
+const char* const ID = "fixture_01";
+
+// A pack of one picture with eight hue-only squares (normal parts, enough for every mode) and one
+// striped object that the modified copy lost, authored as the tool does it.
+class PackCheckerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _original = Flat(SIZE, BACKGROUND);
+        for (int i = 0; i < 8; ++i) {
+            Square(_original, 40 + (i % 4) * 120, 80 + (i / 4) * 140, 56, {200, 70, 70});
+        }
+        _modified = _original;
+        for (int i = 0; i < 8; ++i) {
+            Square(_modified, 40 + (i % 4) * 120, 80 + (i / 4) * 140, 56, {188, 32, 224});
+        }
+        Stripes(_original, 230, 400, 48);
+        ASSERT_TRUE(_original.Save(_pack.Path() / "original.png"));
+        ASSERT_TRUE(_modified.Save(_pack.Path() / (std::string(ID) + ".modified.png")));
+
+        std::string error;
+        const AuthoredPicture authored = PartAuthor::Cut(_original, _modified, "fixture", error);
+        ASSERT_EQ(error, "");
+        ASSERT_EQ(authored.parts.size(), 9u);
+        ASSERT_TRUE(authored.parts.back().flipped);
+        const PackWriter writer(_pack.Path());
+        ASSERT_TRUE(writer.WritePicture(ID, "Fixture", _pack.Path() / "original.png", authored, error))
+            << error;
+        ASSERT_TRUE(writer.WriteTheme("Fixture", 1, Flat(64, BACKGROUND), error)) << error;
+        const nlohmann::json modes = nlohmann::json::parse(TemporaryFolder::ReadFile(
+            std::filesystem::path(DUPLORA_TEST_SOURCE_DIR) / "assets/puzzles/modes.json"));
+        ASSERT_TRUE(writer.WriteCatalogue(modes, {ID}, error)) << error;
+    }
+
+    std::vector<std::string> Check() { return PackChecker(_pack.Path(), _pack.Path()).Check(); }
+
+    nlohmann::json Record() {
+        return nlohmann::json::parse(
+            TemporaryFolder::ReadFile(PackLayout::Record(_pack.Path(), PackLayout::PicturePath(ID))));
+    }
+    void Rewrite(const nlohmann::json& record) {
+        TemporaryFolder::WriteFile(PackLayout::Record(_pack.Path(), PackLayout::PicturePath(ID)),
+                                   record.dump());
+    }
+    std::filesystem::path PartFile(std::size_t part) {
+        return PackLayout::Sprite(_pack.Path(), PackLayout::PartSprite(ID, part));
+    }
+
+    TemporaryFolder _pack;
+    Image _original;
+    Image _modified;
+};
+
+TEST_F(PackCheckerTest, AuthoredPackIsSound) {
+    EXPECT_EQ(Check(), std::vector<std::string>{});
+}
+
+TEST_F(PackCheckerTest, ReportsEveryUnfairPart) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a hue-only change graded easy",
+         [this] {
+             nlohmann::json record = Record();
+             record["_puzzleImageParts"][0]["_imageDifficulty"] = 0;
+             Rewrite(record);
+         },
+         "part 0 changes mainly hue"},
+        {"a grade its pixels do not bear out",
+         [this] {
+             nlohmann::json record = Record();
+             record["_puzzleImageParts"][1]["_imageDifficulty"] = 2;
+             Rewrite(record);
+         },
+         "part 1 is graded HARD, its pixels measure NORMAL"},
+        {"a part too small to find",
+         [this] {
+             // A bold 16-pixel square in place of the first square's patch, centred where it was.
+             Image tiny = Flat(16, {0, 0, 0});
+             ASSERT_TRUE(tiny.Save(PartFile(2)));
+         },
+         "part 2 is 16 pixels across"},
+        {"a removal whose patch shows the emptier side",
+         [this] {
+             // The picture keeps the object and the patch carries the background: as cut before flips.
+             std::string error;
+             const Image flippedPatch = Image::Load(PartFile(8), error);
+             Image emptier = flippedPatch;
+             const nlohmann::json record = Record();
+             const int left = static_cast<int>(record["_puzzleImageParts"][8]["_position"][0].get<double>() +
+                                               SIZE * 0.5 - flippedPatch.Width() * 0.5);
+             const int top =
+                 static_cast<int>(SIZE * 0.5 - record["_puzzleImageParts"][8]["_position"][1].get<double>() -
+                                  flippedPatch.Height() * 0.5);
+             for (int y = 0; y < emptier.Height(); ++y) {
+                 for (int x = 0; x < emptier.Width(); ++x) {
+                     std::copy(_modified.At(left + x, top + y), _modified.At(left + x, top + y) + 3,
+                               emptier.At(x, y));
+                 }
+             }
+             ASSERT_TRUE(emptier.Save(PartFile(8)));
+             ASSERT_TRUE(_original.Save(PackLayout::Sprite(_pack.Path(), PackLayout::PictureSprite(ID))));
+         },
+         "part 8 shows less than the picture under it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.spoil();
+        const std::vector<std::string> problems = Check();
+        bool found = false;
+        for (const std::string& problem : problems) {
+            found |= problem.find(c.problem) != std::string::npos && problem.find(ID) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << c.problem << " among " << ::testing::PrintToString(problems);
+    }
+}
+
+} // namespace
+} // namespace author

@@ -1,0 +1,131 @@
+#include "PartAuthor.hpp"
+
+#include "AuthorFixtures.hpp"
+#include "support/TemporaryFolder.hpp"
+
+#include <gtest/gtest.h>
+
+namespace author {
+namespace {
+
+using content::ImageDifficulty;
+
+constexpr int SIZE = 128;
+const Rgb BACKGROUND{200, 200, 200};
+
+TEST(PartAuthor, GradesByWhatAPersonSees) {
+    struct Case {
+        const char* name;
+        Rgb from;
+        Rgb to;
+        int side;
+        ImageDifficulty difficulty;
+        bool hueOnly;
+    };
+    // The first two differ by the same RGB distance (about 159): one in lightness, one in hue alone.
+    const Case cases[] = {
+        {"lightness", {60, 60, 60}, {152, 152, 152}, 60, ImageDifficulty::EASY, false},
+        {"hue of the same RGB distance", {200, 70, 70}, {188, 32, 224}, 60, ImageDifficulty::NORMAL, true},
+        {"faint shade", {128, 128, 128}, {141, 141, 141}, 60, ImageDifficulty::HARD, false},
+        {"bold but small", {60, 60, 60}, {220, 220, 220}, 28, ImageDifficulty::HARD, false},
+        {"bold, middling size", {60, 60, 60}, {220, 220, 220}, 40, ImageDifficulty::NORMAL, false},
+    };
+    // A background that every square stands out from, so that no change loses its outline.
+    const Rgb backdrop{40, 90, 200};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image original = Flat(SIZE, backdrop);
+        Square(original, 30, 30, c.side, c.from);
+        Image modified = original;
+        Square(modified, 30, 30, c.side, c.to);
+        std::string error;
+        const AuthoredPicture authored = PartAuthor::Cut(original, modified, "fixture", error);
+        ASSERT_EQ(error, "");
+        ASSERT_EQ(authored.parts.size(), 1u);
+        const AuthoredPart& part = authored.parts[0];
+        EXPECT_EQ(part.difficulty, c.difficulty);
+        EXPECT_EQ(part.measure.HueOnly(), c.hueOnly);
+        EXPECT_EQ(part.measure.Across(), c.side);
+        EXPECT_FALSE(part.flipped);
+    }
+}
+
+TEST(PartAuthor, RefusesAPartTooSmallOrTooFaintToFind) {
+    struct Case {
+        int side;
+        Rgb to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {PartMeasure::MIN_ACROSS - 4, {0, 0, 0}, "too small to find (20 pixels across"},
+        {4, {0, 0, 0}, "too faint to find"},
+    };
+    for (const Case& c : cases) {
+        Image original = Flat(SIZE, BACKGROUND);
+        Image modified = original;
+        Square(modified, 50, 50, c.side, c.to);
+        std::string error;
+        EXPECT_TRUE(PartAuthor::Cut(original, modified, "tiny.png", error).parts.empty());
+        EXPECT_NE(error.find("tiny.png: the change at"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(PartAuthor, FlipsARemovalSoThePatchShowsTheObject) {
+    Image original = Flat(SIZE, BACKGROUND);
+    Stripes(original, 40, 40, 40);
+    const Image modified = Flat(SIZE, BACKGROUND); // the copy lost the striped object
+    std::string error;
+    const AuthoredPicture authored = PartAuthor::Cut(original, modified, "fixture", error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(authored.parts.size(), 1u);
+    const AuthoredPart& part = authored.parts[0];
+    EXPECT_TRUE(authored.flipped);
+    EXPECT_TRUE(part.flipped);
+    EXPECT_FALSE(part.measure.PatchShowsLess());
+    EXPECT_GT(part.measure.PatchDetail(), part.measure.PictureDetail());
+    // The picture now lacks the object and the patch carries it, pixel for pixel.
+    for (int y = 40; y < 80; ++y) {
+        for (int x = 40; x < 80; ++x) {
+            ASSERT_EQ(Image::Difference(authored.picture.At(x, y), modified.At(x, y)), 0) << x << ", " << y;
+            ASSERT_EQ(Image::Difference(part.sprite.At(x - part.left, y - part.top), original.At(x, y)), 0);
+        }
+    }
+    // An added object needs no flip: the patch already shows it.
+    const AuthoredPicture added = PartAuthor::Cut(modified, original, "fixture", error);
+    ASSERT_EQ(added.parts.size(), 1u);
+    EXPECT_FALSE(added.flipped);
+    EXPECT_EQ(Image::Difference(added.picture.At(60, 60), modified.At(60, 60)), 0);
+}
+
+TEST(PartAuthor, RefusesPicturesThatDoNotPairOrSeeThrough) {
+    TemporaryFolder folder;
+    Image transparent = Flat(PartAuthor::PICTURE_SIZE, BACKGROUND);
+    transparent.At(3, 4)[3] = 128;
+    const Image small = Flat(256, BACKGROUND);
+    ASSERT_TRUE(transparent.Save(folder.Path() / "transparent.png"));
+    ASSERT_TRUE(small.Save(folder.Path() / "small.png"));
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"transparent.png", "transparent.png: has transparent pixels"},
+        {"small.png", "small.png: must be 512x512, is 256x256"},
+        {"missing.png", "missing.png: cannot be decoded"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(PartAuthor::LoadPicture(folder.Path() / c.file, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+
+    std::string error;
+    EXPECT_TRUE(
+        PartAuthor::Cut(Flat(SIZE, BACKGROUND), Flat(SIZE + 2, BACKGROUND), "copy.png", error).parts.empty());
+    EXPECT_NE(error.find("copy.png: the modified copy is 130x130, the picture 128x128"), std::string::npos)
+        << error;
+}
+
+} // namespace
+} // namespace author
