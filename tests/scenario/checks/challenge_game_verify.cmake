@@ -1,6 +1,6 @@
 # The game's analytics lines, in order: the start, five cleared rounds, the round that ran out twice
-# (one end, with the continue between), the totals; the new best is stored.
-file(STRINGS "${WORKING_DIR}/data/analytics.jsonl" lines)
+# (one end, with the continue between), the game's total on leaving; the new best is stored.
+file(STRINGS "${WORKING_DIR}/data/analytics.jsonl" lines REGEX "\"PlayChallenge")
 set(events "")
 foreach(line IN LISTS lines)
   string(JSON event GET "${line}" event)
@@ -14,7 +14,7 @@ foreach(line IN LISTS lines)
 endforeach()
 set(expected PlayChallengeStart
   PlayChallengeRoundEnd:false PlayChallengeRoundEnd:false PlayChallengeRoundEnd:false
-  PlayChallengeRoundEnd:false PlayChallengeRoundEnd:false PlayChallengeRoundEnd:true)
+  PlayChallengeRoundEnd:false PlayChallengeRoundEnd:false PlayChallengeRoundEnd:true PlayChallengeEnd)
 if(NOT events STREQUAL expected)
   message(FATAL_ERROR "analytics events: ${events}\nexpected: ${expected}")
 endif()
