@@ -33,6 +33,41 @@ function(duplora_library name)
   endif()
 endfunction()
 
+# duplora_test_settings(TARGET DEPS)
+# What a test program compiles and links with; its precompiled header is made with the same.
+function(duplora_test_settings name deps)
+  target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_compile_definitions(${name} PRIVATE
+    DUPLORA_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    DUPLORA_TEST_ASSETS_DIR="${DUPLORA_ASSETS_DIR}"
+    DUPLORA_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  duplora_warnings(${name})
+endfunction()
+
+# duplora_test_header(TARGET DEPS)
+# GoogleTest's header, precompiled once for all the test programs with the same dependencies, in a
+# small object library of their own settings, so that a build of one test program makes no other.
+# A header that does not fit (flags changed afterwards) is only a warning, and the compiler reads
+# the header itself. Measured with GCC 12 it pays for GoogleTest only: nlohmann-json, SDL and
+# CLI11 cost their time in the templates each source instantiates, not in parsing.
+function(duplora_test_header name deps)
+  if(NOT DUPLORA_PCH)
+    return()
+  endif()
+  string(MD5 key "${deps}")
+  set(owner "duplora_test_header_${key}")
+  if(NOT TARGET ${owner})
+    set(source "${CMAKE_BINARY_DIR}/duplora_test_header.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "// The precompiled GoogleTest header is made with this file.\n")
+    add_library(${owner} OBJECT "${source}")
+    duplora_test_settings(${owner} "${deps}")
+    target_precompile_headers(${owner} PRIVATE <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${owner})
+  target_compile_options(${name} PRIVATE -Wno-error=invalid-pch)
+endfunction()
+
 # duplora_test(NAME DIR dir DEPS target...)
 # One GoogleTest executable from every .cpp in the folder, registered with CTest.
 function(duplora_test name)
@@ -42,13 +77,8 @@ function(duplora_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_compile_definitions(${name} PRIVATE
-    DUPLORA_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    DUPLORA_TEST_ASSETS_DIR="${DUPLORA_ASSETS_DIR}"
-    DUPLORA_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  duplora_warnings(${name})
+  duplora_test_settings(${name} "${ARG_DEPS}")
+  duplora_test_header(${name} "${ARG_DEPS}")
   include(GoogleTest)
   # Test names carry the case index or its given name, never the printed bytes of a case.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS "${name}")
