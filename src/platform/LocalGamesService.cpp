@@ -52,6 +52,10 @@ void LocalGamesService::Post(std::function<void()> completion) {
 }
 
 void LocalGamesService::DeliverCompletions() {
+    // An empty deque still allocates its blocks: a frame without completions makes none.
+    if (_completions.empty()) {
+        return;
+    }
     // Completions posted while these run wait for the next frame, as a real service's would.
     std::deque<std::function<void()>> due;
     due.swap(_completions);
