@@ -25,22 +25,23 @@
 
 #include <SDL.h>
 
-#include <iostream>
+#include <array>
 #include <optional>
 #include <system_error>
 #include <variant>
 
 namespace app {
 
-namespace {
-
 // Stops SDL when the run ends, whichever way it ends.
-struct SdlShutdown {
+struct Bootstrap::SdlShutdown {
+    SdlShutdown() = default;
     ~SdlShutdown() { SDL_Quit(); }
+    SdlShutdown(const SdlShutdown&) = delete;
+    SdlShutdown& operator=(const SdlShutdown&) = delete;
 };
 
 // Hands copied text to the system clipboard while the window is open, and stops before SDL does.
-struct ClipboardHook {
+struct Bootstrap::ClipboardHook {
     ClipboardHook() {
         platform::Clipboard::SetHook([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     }
@@ -48,6 +49,8 @@ struct ClipboardHook {
     ClipboardHook(const ClipboardHook&) = delete;
     ClipboardHook& operator=(const ClipboardHook&) = delete;
 };
+
+namespace {
 
 host::RuntimePlatform PlatformOf(const std::optional<std::string>& name) {
     if (name == "android") {
@@ -66,153 +69,185 @@ void Report(const std::string& line) {
 } // namespace
 
 int Bootstrap::Run(const AppOptions& options) {
-    if (options.logFile && !host::HostLog::OpenFile(*options.logFile)) {
+    Bootstrap run(options);
+    for (auto step : {&Bootstrap::OpenLogAndScript, &Bootstrap::OpenDataFolder, &Bootstrap::OpenDisplay}) {
+        if (const std::optional<int> stop = (run.*step)()) {
+            return *stop;
+        }
+    }
+    run.StartApplication();
+    if (const std::optional<int> stop = run.LoadFirstScene()) {
+        return *stop;
+    }
+    run.StartScriptDriver();
+    return run.SaveExitScreenshot(run.RunLoop());
+}
+
+Bootstrap::Bootstrap(const AppOptions& options) : _options(options) {}
+
+Bootstrap::~Bootstrap() = default;
+
+std::optional<int> Bootstrap::OpenLogAndScript() {
+    if (_options.logFile && !host::HostLog::OpenFile(*_options.logFile)) {
         return AppOptions::EXIT_BAD_INPUT;
     }
-    std::optional<host::Script> script;
-    if (options.scriptFile) {
-        auto loaded = host::Script::Load(options.scriptFile->string());
+    if (_options.scriptFile) {
+        auto loaded = host::Script::Load(_options.scriptFile->string());
         if (const auto* error = std::get_if<host::Script::Error>(&loaded)) {
             Report("Bad script: " + error->message);
             return AppOptions::EXIT_BAD_INPUT;
         }
-        script = std::move(std::get<host::Script>(loaded));
+        _script = std::make_unique<host::Script>(std::move(std::get<host::Script>(loaded)));
     }
+    return std::nullopt;
+}
 
+std::optional<int> Bootstrap::OpenDataFolder() {
+    const std::filesystem::path& folder = _options.dataDir;
     std::error_code folderError;
-    std::filesystem::create_directories(options.dataDir, folderError);
+    std::filesystem::create_directories(folder, folderError);
     if (folderError) {
-        Report("Data folder " + options.dataDir.string() + " cannot be made: " + folderError.message());
+        Report("Data folder " + folder.string() + " cannot be made: " + folderError.message());
     }
     // Held until the run ends: a second copy on the folder would undo this one's writes.
     std::string lockError;
-    const host::DataFolderLock folderLock(options.dataDir, lockError);
-    if (folderLock.Result() == host::DataFolderLock::Outcome::TAKEN) {
-        Report("Another copy of the game is using the data folder " + options.dataDir.string() +
+    _folderLock = std::make_unique<host::DataFolderLock>(folder, lockError);
+    if (_folderLock->Result() == host::DataFolderLock::Outcome::TAKEN) {
+        Report("Another copy of the game is using the data folder " + folder.string() +
                "; close it first, or start this copy with --data-dir and another folder");
         return AppOptions::EXIT_EXPECTATION_FAILED;
     }
-    if (folderLock.Result() == host::DataFolderLock::Outcome::UNAVAILABLE) {
-        Report("Data folder " + options.dataDir.string() + " cannot be locked (" + lockError +
+    if (_folderLock->Result() == host::DataFolderLock::Outcome::UNAVAILABLE) {
+        Report("Data folder " + folder.string() + " cannot be locked (" + lockError +
                "); playing on, but do not start a second copy on it");
     }
-    host::PreferenceStore::Instance().Open(options.dataDir);
-    host::ResourceStore::Instance().SetRoot(options.assetsDir);
-    SystemUtil::SetCommandLineArgs(options.commandLineArgs);
+    host::PreferenceStore::Instance().Open(folder);
+    host::ResourceStore::Instance().SetRoot(_options.assetsDir);
+    SystemUtil::SetCommandLineArgs(_options.commandLineArgs);
     // Before any `--set` and before the game's service facade takes hold of a service.
-    platform::PlatformServices::OpenDesktop(options.dataDir);
+    platform::PlatformServices::OpenDesktop(folder);
+    return std::nullopt;
+}
 
-    const SdlShutdown sdlShutdown;
-    const auto mode = options.headless ? host::SdlDisplay::Mode::HEADLESS : host::SdlDisplay::Mode::WINDOWED;
+std::optional<int> Bootstrap::OpenDisplay() {
+    _sdlShutdown = std::make_unique<SdlShutdown>();
+    const auto mode = _options.headless ? host::SdlDisplay::Mode::HEADLESS : host::SdlDisplay::Mode::WINDOWED;
+    const std::array<int, 2> size = _options.windowSize.value_or(std::array<int, 2>{0, 0});
     std::string displayError;
-    const std::unique_ptr<host::SdlDisplay> display = host::SdlDisplay::Open(
-        mode, displayError, !options.fixedDt, options.windowSize ? (*options.windowSize)[0] : 0,
-        options.windowSize ? (*options.windowSize)[1] : 0);
-    if (display == nullptr) {
+    _display = host::SdlDisplay::Open(mode, displayError, !_options.fixedDt, size[0], size[1]);
+    if (_display == nullptr) {
         Report(displayError);
         return AppOptions::EXIT_EXPECTATION_FAILED;
     }
-    std::optional<ClipboardHook> clipboardHook;
-    if (display->Window() != nullptr) {
-        clipboardHook.emplace();
+    if (_display->Window() != nullptr) {
+        _clipboardHook = std::make_unique<ClipboardHook>();
+        // The console overlay is a developer control, and needs a window to take keys from.
+        if (host::Application::isDevelopmentBuild()) {
+            _overlay = std::make_unique<host::ConsoleOverlay>(_display->Window(), _display->Renderer());
+        }
     }
-    // The console overlay is a developer control, and needs a window to take keys from.
-    std::unique_ptr<host::ConsoleOverlay> overlay;
-    if (host::Application::isDevelopmentBuild() && display->Window() != nullptr) {
-        overlay = std::make_unique<host::ConsoleOverlay>(display->Window(), display->Renderer());
-    }
+    return std::nullopt;
+}
 
-    host::ManualClock* manualClock = nullptr;
+void Bootstrap::StartApplication() {
     std::unique_ptr<host::Clock> clock;
-    if (options.fixedDt) {
+    if (_options.fixedDt) {
         auto manual = std::make_unique<host::ManualClock>();
-        manualClock = manual.get();
+        _manualClock = manual.get();
         clock = std::move(manual);
     } else {
         clock = std::make_unique<host::RealClock>();
     }
-    host::Application application(std::move(clock));
-    auto renderBackend = std::make_unique<host::SdlRenderBackend>(*display, options.fontFile, overlay.get(),
-                                                                  options.displayFontFile);
-    host::SdlRenderBackend& renderer = *renderBackend;
-    application.SetRenderBackend(std::move(renderBackend));
-    application.SetEventSource(std::make_unique<host::SdlEventSource>(*display, overlay.get()));
-    if (!options.headless) {
+    _application = std::make_unique<host::Application>(std::move(clock));
+    auto renderBackend = std::make_unique<host::SdlRenderBackend>(*_display, _options.fontFile,
+                                                                  _overlay.get(), _options.displayFontFile);
+    _renderer = renderBackend.get();
+    _application->SetRenderBackend(std::move(renderBackend));
+    _application->SetEventSource(std::make_unique<host::SdlEventSource>(*_display, _overlay.get()));
+    if (!_options.headless) {
         if (std::unique_ptr<host::SdlAudioDevice> audio = host::SdlAudioDevice::Open()) {
-            application.SetAudioDevice(std::move(audio));
+            _application->SetAudioDevice(std::move(audio));
         }
     }
-    application.SetPlatform(PlatformOf(options.platform));
+    _application->SetPlatform(PlatformOf(_options.platform));
     int width = 0;
     int height = 0;
-    display->OutputSize(width, height);
-    application.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-    const std::array<int, 4>& insets = options.safeAreaInsets;
-    application.SetSafeAreaInsets(static_cast<float>(insets[0]), static_cast<float>(insets[1]),
-                                  static_cast<float>(insets[2]), static_cast<float>(insets[3]));
+    _display->OutputSize(width, height);
+    _application->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    const std::array<int, 4>& insets = _options.safeAreaInsets;
+    _application->SetSafeAreaInsets(static_cast<float>(insets[0]), static_cast<float>(insets[1]),
+                                    static_cast<float>(insets[2]), static_cast<float>(insets[3]));
+}
 
-    GameWiring::RegisterScenes(application.sceneManager());
-    const std::string firstScene = options.scene.value_or(GameWiring::DefaultScene());
-    if (!application.sceneManager().HasScene(firstScene)) {
+std::optional<int> Bootstrap::LoadFirstScene() {
+    host::SceneManager& scenes = _application->sceneManager();
+    GameWiring::RegisterScenes(scenes);
+    const std::string firstScene = _options.scene.value_or(GameWiring::DefaultScene());
+    if (!scenes.HasScene(firstScene)) {
         Report("--scene \"" + firstScene + "\": there is no such scene");
         return AppOptions::EXIT_BAD_INPUT;
     }
-    if (!application.sceneManager().LoadScene(firstScene)) {
+    if (!scenes.LoadScene(firstScene)) {
         return AppOptions::EXIT_EXPECTATION_FAILED;
     }
-    for (const auto& [name, value] : options.settings) {
+    for (const auto& [name, value] : _options.settings) {
         if (!host::Console::Instance().SetValueFromText(name, value)) {
             Report("--set \"" + name + "=" + value + "\" refused");
             return AppOptions::EXIT_BAD_INPUT;
         }
     }
+    return std::nullopt;
+}
 
-    std::optional<host::ScriptDriver> driver;
-    if (script) {
-        driver.emplace(std::move(*script), application, [&renderer](const std::filesystem::path& path) {
-            return renderer.SaveScreenshot(path);
-        });
-        driver->SetStateQuery(&GameWiring::States());
+void Bootstrap::StartScriptDriver() {
+    if (_script == nullptr) {
+        return;
     }
+    host::SdlRenderBackend* renderer = _renderer;
+    _driver = std::make_unique<host::ScriptDriver>(
+        std::move(*_script), *_application,
+        [renderer](const std::filesystem::path& path) { return renderer->SaveScreenshot(path); });
+    _driver->SetStateQuery(&GameWiring::States());
+}
 
-    int exitCode = AppOptions::EXIT_OK;
+int Bootstrap::RunLoop() {
     long long frames = 0;
     while (true) {
-        if (driver) {
-            const host::ScriptDriver::Status status = driver->BeforeFrame();
+        if (_driver) {
+            const host::ScriptDriver::Status status = _driver->BeforeFrame();
             if (status == host::ScriptDriver::Status::FAILED) {
-                exitCode = AppOptions::EXIT_EXPECTATION_FAILED;
-                break;
+                return AppOptions::EXIT_EXPECTATION_FAILED;
             }
             // A headless run has nobody to hand over to once its script is done.
             if (status == host::ScriptDriver::Status::QUIT ||
-                (status == host::ScriptDriver::Status::FINISHED && options.headless)) {
-                break;
+                (status == host::ScriptDriver::Status::FINISHED && _options.headless)) {
+                return AppOptions::EXIT_OK;
             }
         }
-        if (manualClock != nullptr) {
-            manualClock->Advance(*options.fixedDt);
+        if (_manualClock != nullptr) {
+            _manualClock->Advance(*_options.fixedDt);
         }
-        application.Tick();
+        _application->Tick();
         ++frames;
-        if (overlay != nullptr) {
-            overlay->ApplyPending();
+        if (_overlay != nullptr) {
+            _overlay->ApplyPending();
         }
         // The data manager has said which file is broken; the game does not go on without its content.
-        if (!GameWiring::ContentError().empty()) {
-            exitCode = AppOptions::EXIT_EXPECTATION_FAILED;
-            break;
+        if (GameWiring::HasContentError()) {
+            return AppOptions::EXIT_EXPECTATION_FAILED;
         }
-        if (application.quitRequested() || (options.frames && frames >= *options.frames) ||
-            (options.seconds &&
-             host::Time::unscaledTimeAsDouble() + host::Wait::TIME_EPSILON >= *options.seconds)) {
-            break;
+        if (_application->quitRequested() || (_options.frames && frames >= *_options.frames) ||
+            (_options.seconds &&
+             host::Time::unscaledTimeAsDouble() + host::Wait::TIME_EPSILON >= *_options.seconds)) {
+            return AppOptions::EXIT_OK;
         }
     }
+}
 
-    if (options.screenshotFile && !renderer.SaveScreenshot(*options.screenshotFile) &&
+int Bootstrap::SaveExitScreenshot(int exitCode) {
+    if (_options.screenshotFile && !_renderer->SaveScreenshot(*_options.screenshotFile) &&
         exitCode == AppOptions::EXIT_OK) {
-        exitCode = AppOptions::EXIT_EXPECTATION_FAILED;
+        return AppOptions::EXIT_EXPECTATION_FAILED;
     }
     return exitCode;
 }

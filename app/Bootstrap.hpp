@@ -1,18 +1,69 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
+namespace host {
+class Application;
+class ConsoleOverlay;
+class DataFolderLock;
+class ManualClock;
+class Script;
+class ScriptDriver;
+class SdlDisplay;
+class SdlRenderBackend;
+} // namespace host
+
 namespace app {
 
 struct AppOptions;
 
-// Starts the game from parsed options and runs its main loop to the end: log file, content and data
-// folders, the command line for the game's code, the desktop stand-ins of the outside services, the
-// display (a window or headless) with the clipboard, sound, the console overlay, the application
-// with its clock, the game's scenes and the first one (`--scene`), `--set` assignments and the script
-// driver; then the exit screenshot. A start-up stopped on broken content ends the run with
-// EXIT_EXPECTATION_FAILED. Returns the process's exit code (see `AppOptions`).
+// Starts the game from parsed options and runs its main loop to the end, in named steps: the log file
+// and the script; the data folder (its lock, the preferences, the content pack, the command line for
+// the game's code and the desktop stand-ins of the outside services); the display (a window or
+// headless) with the clipboard and the console overlay; the application with its clock, renderer,
+// input, sound, platform, window size and safe area; the game's scenes, the first one (`--scene`)
+// and the `--set` assignments; the script driver; the loop; the exit screenshot. A start-up stopped
+// on broken content ends the run with EXIT_EXPECTATION_FAILED. `Run` returns the process's exit code
+// (see `AppOptions`).
+//
+// Lifecycle: one bootstrap per run, made and ended inside `Run`; what a step opens lives until the run
+// ends and is closed in the reverse order (the script driver and application first, SDL and the data
+// folder's lock last).
 class Bootstrap {
 public:
     static int Run(const AppOptions& options);
+    ~Bootstrap();
+    Bootstrap(const Bootstrap&) = delete;
+    Bootstrap& operator=(const Bootstrap&) = delete;
+
+private:
+    struct SdlShutdown;
+    struct ClipboardHook;
+
+    explicit Bootstrap(const AppOptions& options);
+
+    // Each step gives the exit code to stop the run with, or nothing to go on.
+    std::optional<int> OpenLogAndScript();
+    std::optional<int> OpenDataFolder();
+    std::optional<int> OpenDisplay();
+    void StartApplication();
+    std::optional<int> LoadFirstScene();
+    void StartScriptDriver();
+    int RunLoop();
+    int SaveExitScreenshot(int exitCode);
+
+    const AppOptions& _options;
+    std::unique_ptr<host::Script> _script;
+    std::unique_ptr<host::DataFolderLock> _folderLock;
+    std::unique_ptr<SdlShutdown> _sdlShutdown;
+    std::unique_ptr<host::SdlDisplay> _display;
+    std::unique_ptr<ClipboardHook> _clipboardHook;
+    std::unique_ptr<host::ConsoleOverlay> _overlay;
+    host::ManualClock* _manualClock = nullptr;
+    std::unique_ptr<host::Application> _application;
+    host::SdlRenderBackend* _renderer = nullptr;
+    std::unique_ptr<host::ScriptDriver> _driver;
 };
 
 } // namespace app

@@ -4,7 +4,6 @@
 #include "StateManagerQuery.hpp"
 
 #include "content/DataManager.hpp"
-#include "host/Object.hpp"
 #include "host/SceneManager.hpp"
 #include "ingame/BoardsDemoScene.hpp"
 #include "scenes/LogoScene.hpp"
@@ -28,10 +27,10 @@ const host::StateQuery& GameWiring::States() {
     return query;
 }
 
-std::string GameWiring::ContentError() {
-    // Looked up, not made: a scene without the game's start-up has no data manager and no content error.
-    const content::DataManager* data = host::Object::FindObjectOfType<content::DataManager>();
-    return data != nullptr ? data->ContentError() : std::string();
+bool GameWiring::HasContentError() {
+    // Not made here: a scene without the game's start-up has no data manager and no content error.
+    const content::DataManager* data = content::DataManager::ExistingInstance();
+    return data != nullptr && !data->ContentError().empty();
 }
 
 } // namespace app

@@ -19,9 +19,10 @@ public:
     // Registers every scene builder.
     static void RegisterScenes(host::SceneManager& scenes);
     static const host::StateQuery& States();
-    // Why the data manager stopped the start-up (it names the file); empty while the content is sound
-    // or before there is a data manager.
-    static std::string ContentError();
+    // Whether the data manager stopped the start-up on broken content (its log line names the file);
+    // false while the content is sound or before there is a data manager. Cheap enough for every frame:
+    // it asks the data manager made by the start-up, and searches no scene.
+    static bool HasContentError();
 };
 
 } // namespace app

@@ -35,6 +35,8 @@ public:
     static constexpr std::string_view PUZZLE_DATA_PATH = PuzzleDataBase::PATH;
 
     static DataManager* Instance();
+    // The instance `Instance` made or took, without making one or searching the scene; null before.
+    static DataManager* ExistingInstance() { return _instance; }
 
     // The catalogue, as an authored scene sets it on its manager. Without one, `Init` loads it from
     // `PUZZLE_DATA_PATH`.
