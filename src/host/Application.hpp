@@ -47,6 +47,7 @@ public:
     RoutineScheduler& routines() { return _routines; }
     TweenRunner& tweens() { return _tweens; }
     EventSystem& eventSystem() { return _eventSystem; }
+    const EventSystem& eventSystem() const { return _eventSystem; }
 
     // Backends; the defaults draw, poll and play nothing.
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend);

@@ -19,7 +19,7 @@ struct CommandSyntax {
     std::string_view arguments;
 };
 
-constexpr std::array<CommandSyntax, 14> COMMANDS{{
+constexpr std::array<CommandSyntax, 15> COMMANDS{{
     {"wait", Script::Kind::WAIT, "s"},
     {"wait-frames", Script::Kind::WAIT_FRAMES, "i"},
     {"wait-until-state", Script::Kind::WAIT_UNTIL_STATE, "w[s]"},
@@ -33,6 +33,7 @@ constexpr std::array<CommandSyntax, 14> COMMANDS{{
     {"expect-text", Script::Kind::EXPECT_TEXT, "ww"},
     {"expect-active", Script::Kind::EXPECT_ACTIVE, "w"},
     {"expect-inactive", Script::Kind::EXPECT_INACTIVE, "w"},
+    {"expect-layout", Script::Kind::EXPECT_LAYOUT, ""},
     {"quit", Script::Kind::QUIT, ""},
 }};
 

@@ -37,6 +37,7 @@ public:
         EXPECT_TEXT,
         EXPECT_ACTIVE,
         EXPECT_INACTIVE,
+        EXPECT_LAYOUT,
         QUIT,
     };
 

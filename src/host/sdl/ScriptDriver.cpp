@@ -4,6 +4,7 @@
 #include "host/Canvas.hpp"
 #include "host/Console.hpp"
 #include "host/HostLog.hpp"
+#include "host/LayoutCheck.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
 #include "host/Time.hpp"
@@ -187,6 +188,19 @@ ScriptDriver::Step ScriptDriver::Run(const Script::Command& command) {
             return Step::DONE;
         }
         return Fail(command, words[0] + " is " + (wanted ? "not active" : "active"));
+    }
+    case Script::Kind::EXPECT_LAYOUT: {
+        const std::vector<std::string> problems = LayoutCheck::Problems(_application);
+        if (problems.empty()) {
+            return Step::DONE;
+        }
+        std::string message = "the layout does not hold at " +
+                              std::to_string(static_cast<int>(_application.screenSize().x)) + "x" +
+                              std::to_string(static_cast<int>(_application.screenSize().y)) + ":";
+        for (const std::string& problem : problems) {
+            message += "\n  " + problem;
+        }
+        return Fail(command, message);
     }
     case Script::Kind::QUIT:
         _status = Status::QUIT;

@@ -22,11 +22,12 @@ class StateQuery;
 //
 // `click PATH` presses and releases the pointer at the centre of the object's rectangle in the same
 // frame, through the normal hit test: whatever is on top takes it, as it would take a finger.
-// `tap X Y` presses and releases at a point of the reference canvas (1920x1080 units, origin bottom
-// left), scaled to the window as the canvas is, so that one script taps the same spot in a window and
-// headless. A failed expectation, an unknown or inactive object, a refused console command, a failed
-// screenshot or a state that does not come in time ends the run as FAILED with a message naming
-// the script line.
+// `expect-layout` fails naming every interactive element a finger can reach now that lies outside the
+// window or the safe area or overlaps another (see `LayoutCheck`). `tap X Y` presses and releases at a point
+// of the reference canvas (1920x1080 units, origin bottom left), scaled to the window as the canvas is, so
+// that one script taps the same spot in a window and headless. A failed expectation, an unknown or inactive
+// object, a refused console command, a failed screenshot or a state that does not come in time ends the run
+// as FAILED with a message naming the script line.
 class ScriptDriver {
 public:
     enum class Status { RUNNING, FINISHED, QUIT, FAILED };

@@ -1,0 +1,69 @@
+#include "host/LayoutCheck.hpp"
+
+#include "host/Button.hpp"
+#include "host/Canvas.hpp"
+#include "host/Image.hpp"
+#include "host/Object.hpp"
+#include "support/TestWorld.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using host::Object;
+using host::Vector2;
+
+// A phone-shaped window (canvas units are pixels) with a notch of 120 pixels on the left.
+class LayoutCheckTest : public ::testing::Test {
+protected:
+    LayoutCheckTest() {
+        _canvas = Object::Create("Canvas");
+        _canvas->AddComponent<host::Canvas>();
+        _world.app().SetScreenSize({2340.0f, 1080.0f});
+        _world.app().SetSafeAreaInsets(120.0f, 0.0f, 0.0f, 0.0f);
+    }
+
+    Object* Button(const char* name, Vector2 position, Object* parent = nullptr) {
+        Object* object = Object::Create(name, parent != nullptr ? parent : _canvas);
+        object->SetSize({96.0f, 96.0f});
+        object->SetLocalPosition(position);
+        object->AddComponent<host::Image>();
+        object->AddComponent<host::Button>();
+        return object;
+    }
+
+    std::vector<std::string> Problems() {
+        _world.Tick();
+        return host::LayoutCheck::Problems(_world.app());
+    }
+
+    test::TestWorld _world;
+    Object* _canvas = nullptr;
+};
+
+TEST_F(LayoutCheckTest, NamesElementsOutsideTheWindowOrSafeAreaAndOverlaps) {
+    Button("Play", {0.0f, 0.0f});
+    Button("Nested", {0.0f, 0.0f}, Button("Panel", {0.0f, -300.0f}));
+    Button("Covering", {50.0f, 50.0f});
+    Button("InTheNotch", {-1170.0f + 100.0f, 0.0f});
+    Button("OffTheTop", {0.0f, 520.0f});
+    EXPECT_EQ(Problems(), (std::vector<std::string>{
+                              "Canvas/Play and Canvas/Covering overlap",
+                              "Canvas/InTheNotch reaches outside the safe area",
+                              "Canvas/OffTheTop reaches outside the window",
+                          }));
+}
+
+TEST_F(LayoutCheckTest, ElementsCoveredAtTheirCentreTakeNoTapAndAreLeftOut) {
+    Button("Under", {-1170.0f + 100.0f, 0.0f});
+    Object* dim = Object::Create("Dim", _canvas);
+    dim->Stretch();
+    dim->AddComponent<host::Image>();
+    Button("Ok", {0.0f, 0.0f});
+    EXPECT_TRUE(Problems().empty());
+}
+
+} // namespace
