@@ -20,7 +20,10 @@
 #include "scenes/ResultPopupScreens.hpp"
 #include "scenes/SelectThemeScreen.hpp"
 #include "screens/HomeState.hpp"
+#include "screens/Palette.hpp"
 #include "screens/PauseState.hpp"
+#include "screens/ScreenArtwork.hpp"
+#include "screens/ScreenPieces.hpp"
 #include "screens/SelectThemeState.hpp"
 #include "screens/SettingsState.hpp"
 #include "services/NetworkManager.hpp"
@@ -42,8 +45,6 @@ using host::Vector2;
 constexpr float CURTAIN_TRAVEL = 4000.0f;
 constexpr Vector2 CURTAIN_BEGIN{0.0f, CURTAIN_TRAVEL};
 constexpr Vector2 CURTAIN_END{0.0f, -CURTAIN_TRAVEL};
-constexpr Color CURTAIN_COLOR{0.1f, 0.12f, 0.2f, 1.0f};
-constexpr Color TITLE_COLOR{1.0f, 0.85f, 0.4f, 1.0f};
 
 Object* Marker(const char* name, Object* parent, Vector2 position) {
     Object* marker = Object::Create(name, parent);
@@ -70,7 +71,7 @@ LoadingScreen* BuildLoadingScreen(Object* parent) {
     Object* screen = Object::Create("Screen", root);
     screen->Stretch();
     screen->SetLocalPosition(CURTAIN_BEGIN);
-    screen->AddComponent<host::Image>()->SetColor(CURTAIN_COLOR);
+    screen->AddComponent<host::Image>()->SetColor(Palette::BACKGROUND_BOTTOM);
 
     Object* title = Object::Create("Title", root);
     title->SetSize({1400.0f, 240.0f});
@@ -80,8 +81,10 @@ LoadingScreen* BuildLoadingScreen(Object* parent) {
     text->SetFont(host::FontFace::DISPLAY);
     text->SetFontSize(160);
     text->SetBestFit(60);
-    text->SetColor(TITLE_COLOR);
+    text->SetColor(Palette::TEXT_LIGHT);
     text->SetRaycastTarget(false);
+    // The game's mark rides above its name.
+    ScreenPieces::Icon(title, "Mark", {0.0f, 250.0f}, 280.0f, ScreenArtwork::LOGO, Color::white);
 
     loadingScreen->SetParts(screen, title, Marker("Begin", root, CURTAIN_BEGIN),
                             Marker("Center", root, Vector2::zero()), Marker("End", root, CURTAIN_END));

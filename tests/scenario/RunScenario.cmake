@@ -2,7 +2,7 @@
 # against EXPECTED_EXIT and, when given, that the output contains EXPECTED_TEXT, contains the lines of
 # EXPECTED_IN_ORDER (joined by "|") one after the other, and does not contain REJECTED_TEXT.
 # PREPARE and VERIFY, when given, are scripts included before and after the run, in this scope: they
-# see WORKING_DIR, ASSETS_DIR, COLOUR_GAIN and, after the run, the output.
+# see WORKING_DIR, ASSETS_DIR, COLOUR_GAIN, SCREEN_NOT_BLANK and, after the run, the output.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 file(REMOVE_RECURSE "${WORKING_DIR}")
 file(MAKE_DIRECTORY "${WORKING_DIR}")
