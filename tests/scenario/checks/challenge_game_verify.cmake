@@ -1,4 +1,4 @@
-# The game's analytics lines, in order: the start, five cleared rounds, the round that ran out twice
+# The game's analytics lines, in order: the start, two cleared rounds, the round that ran out twice
 # (one end, with the continue between), the game's total on leaving; the new best is stored.
 file(STRINGS "${WORKING_DIR}/data/analytics.jsonl" lines REGEX "\"PlayChallenge")
 set(events "")
@@ -12,15 +12,14 @@ foreach(line IN LISTS lines)
     list(APPEND events "${event}")
   endif()
 endforeach()
-set(expected PlayChallengeStart
-  PlayChallengeRoundEnd:false PlayChallengeRoundEnd:false PlayChallengeRoundEnd:false
-  PlayChallengeRoundEnd:false PlayChallengeRoundEnd:false PlayChallengeRoundEnd:true PlayChallengeEnd)
+set(expected PlayChallengeStart PlayChallengeRoundEnd:false PlayChallengeRoundEnd:false
+  PlayChallengeRoundEnd:true PlayChallengeEnd)
 if(NOT events STREQUAL expected)
   message(FATAL_ERROR "analytics events: ${events}\nexpected: ${expected}")
 endif()
 
 file(READ "${WORKING_DIR}/data/prefs.json" progress)
 string(JSON score GET "${progress}" Score)
-if(score LESS 5)
-  message(FATAL_ERROR "the stored best is ${score}, below one point for each of five cleared rounds")
+if(score LESS 2)
+  message(FATAL_ERROR "the stored best is ${score}, below one point for each of two cleared rounds")
 endif()

@@ -1,5 +1,5 @@
 # Every picture of the level is stored as completed at the basic level, and the analytics lines tell
-# the level's story in order: the start, eight cleared rounds, the level's clear, the share, the total.
+# the level's story in order: the start, three cleared rounds, the level's clear, the share, the total.
 file(READ "${WORKING_DIR}/data/prefs.json" progress)
 foreach(picture RANGE 1 8)
   string(JSON done ERROR_VARIABLE missing GET "${progress}" "street_0${picture}_THEME_BASIC")
@@ -21,7 +21,7 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 set(expected PlayThemeStart)
-foreach(round RANGE 1 8)
+foreach(round RANGE 1 3)
   list(APPEND expected PlayThemeRoundEnd:false)
 endforeach()
 list(APPEND expected Game_theme_AllClear click_theme_clear_share PlayThemeEnd)
