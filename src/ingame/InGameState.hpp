@@ -204,6 +204,11 @@ public:
     // The mode's mixing rule admits the difficulty.
     static bool IsValidDifficulty(content::PlayMode playMode, content::ImageDifficulty difficulty);
 
+    // Composes round `round` behind closed curtains: the play-list entry's admitted parts, a drawn
+    // number of them shuffled, split between the boards, and both boards set up; then the round's
+    // start event. Spans frames only while a board's pool grows.
+    host::Routine InitializeRound(int round);
+
     // --- Theme mode (queries) --------------------------------------------------------------------
     // The summary of the theme with that name, from the data manager; a summary with an empty name
     // when no theme has it.
@@ -218,7 +223,6 @@ private:
     void BuildPlayList();
     void LoadThemeMode();
     void LoadChallengeMode();
-    host::Routine InitializeRound(int round);
     // After `_currentRound` was raised: a play list just played through is shuffled anew, with the
     // picture played last never first.
     void RenewPlayList();

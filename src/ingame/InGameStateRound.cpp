@@ -170,7 +170,10 @@ host::Routine InGameState::InitializeRound(int round) {
         AnalyticsManager::Instance()->EventLog("PlayChallengeRoundStart",
                                                AnalyticsEventParam().AddParam("Puzzle_ID", picture->Id()));
     }
-    host::Debug::Log("<color=#00FFFF> Start Round</color> " + picture->Id());
+    // Composed only when it is written: a release build's rounds make no text for it.
+    if (host::Debug::logLevel <= host::LogLevel::DEBUG) {
+        host::Debug::Log("<color=#00FFFF> Start Round</color> " + picture->Id());
+    }
 }
 
 void InGameState::RenewPlayList() {

@@ -1,0 +1,240 @@
+// What a round of the in-game state costs, on the game's real main scene (state manager, services,
+// the "InGame" screen) without drawing, over the content pack's 12-part pictures with a challenge
+// tuning of exactly 12 differences.
+//
+// BM_RoundFrame: one whole frame (every component's update, both boards, the countdown, routines and
+// tweens) while a round runs and nothing else happens. Target: under 20 us, `allocs_per_frame` 0.
+// The clock steps 1 us a frame, so the countdown never runs out however many frames are measured.
+// BM_CorrectTap: a tap on a difference from its screen position: the board's hit test, the score and
+// found count with their texts, both boards' check, the sound started. Target: under 20 us.
+// `allocs_per_tap` counts its heap allocations. Every eleventh tap a fresh round is composed, unmeasured,
+// so that no tap clears the round.
+// BM_InitializeRound: composing a 12-part round on boards whose pools already hold enough tokens,
+// measured with the frames it takes. `allocs_per_round` counts its allocations; the target is the
+// parts array copy handed to the boards, beside the routines' own frames and the round's start event.
+
+#include "content/DataManager.hpp"
+#include "content/GameConstants.hpp"
+#include "content/PuzzleDataBase.hpp"
+#include "framework/StateManager.hpp"
+#include "host/Application.hpp"
+#include "host/Debug.hpp"
+#include "host/HostLog.hpp"
+#include "host/Image.hpp"
+#include "host/ManualClock.hpp"
+#include "host/Object.hpp"
+#include "host/PreferenceStore.hpp"
+#include "host/ResourceStore.hpp"
+#include "host/SceneManager.hpp"
+#include "ingame/Board.hpp"
+#include "ingame/InGameState.hpp"
+#include "ingame/InGameTimer.hpp"
+#include "platform/PlatformServices.hpp"
+#include "scenes/MainScene.hpp"
+
+#include "AllocationCounter.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+constexpr double STANDING_STEP = 1e-6;
+constexpr int PARTS = 12;
+constexpr int MAX_FRAMES = 60 * 60;
+
+content::PuzzleModeData TwelveOf(content::PlayMode playMode, const content::PuzzleModeData& authored) {
+    content::PuzzleModeData::Values values;
+    values.playMode = playMode;
+    values.limitTime = authored.LimitTime();
+    values.findMinCount = PARTS;
+    values.findMaxCount = PARTS;
+    values.findMixRule = content::FindMixRule::easy_nomal_hard;
+    values.roundTimeBonus = authored.RoundTimeBonus();
+    values.roundTimePenalty = authored.RoundTimePenalty();
+    return content::PuzzleModeData(values);
+}
+
+// The main scene with a challenge game running over the pack's 12-part pictures.
+class RoundWorld {
+public:
+    RoundWorld() : _dataDir(std::filesystem::temp_directory_path() / "duplora-bench-ingame") {
+        host::HostLog::SetStandardErrorEnabled(false);
+        // As in a release build: the debug lines are not written.
+        host::Debug::logLevel = host::LogLevel::ERROR;
+        std::filesystem::remove_all(_dataDir);
+        std::filesystem::create_directories(_dataDir);
+        host::PreferenceStore::Instance().Open(_dataDir);
+        host::ResourceStore::Instance().SetRoot(DUPLORA_TEST_ASSETS_DIR);
+        platform::PlatformServices::OpenDesktop(_dataDir);
+        auto clock = std::make_unique<host::ManualClock>();
+        _clock = clock.get();
+        _app = std::make_unique<host::Application>(std::move(clock));
+
+        const auto pack = content::PuzzleDataBase::Load(host::ResourceStore::Instance());
+        if (pack == nullptr) {
+            _error = "no content pack at " + std::string(DUPLORA_TEST_ASSETS_DIR);
+            return;
+        }
+        for (const auto& picture : pack->MainPuzzleData()) {
+            if (picture->PuzzlePartCount() == PARTS) {
+                _pictures.push_back(picture);
+            }
+        }
+        content::DataManager::Instance()->SetPuzzleDataBase(std::make_shared<const content::PuzzleDataBase>(
+            pack->MainPuzzleData(), pack->ThemeBasicModeData(), pack->ThemeMasterModeData(),
+            TwelveOf(content::PlayMode::CHALLANGE, pack->ChallangeModeData())));
+        _app->sceneManager().Register(MainScene::SCENE_NAME, &MainScene::Build);
+        if (_pictures.empty() || !_app->sceneManager().LoadScene(MainScene::SCENE_NAME)) {
+            _error = "no 12-part picture, or the main scene did not load";
+        }
+    }
+    // Never destroyed: the game's singletons would go before it at exit. The next run clears its folder.
+    static RoundWorld& Instance() {
+        static RoundWorld* world = new RoundWorld();
+        return *world;
+    }
+
+    const std::string& Error() const { return _error; }
+    InGameState& State() const { return *_state; }
+
+    // Opens a challenge game over the 12-part pictures and runs frames until its round runs.
+    bool OpenRound() {
+        if (!RunUntil([] {
+                const StateManager* manager = StateManager::instance();
+                return manager != nullptr && !manager->nowTransitioning() && manager->topState() != nullptr;
+            })) {
+            return false;
+        }
+        StateManager* manager = StateManager::instance();
+        _state = static_cast<InGameState*>(manager->GetRegisteredState(InGameState::STATE_NAME));
+        auto params = std::make_shared<::State::ParamMap>();
+        (*params)[InGameState::PARAM_PLAY_MODE] = content::PlayMode::CHALLANGE;
+        (*params)[InGameState::PARAM_PUZZLE_IMAGE_DATAS] = _pictures;
+        if (!manager->OpenStateForced(InGameState::STATE_NAME, params)) {
+            return false;
+        }
+        return RunUntil([this, manager] {
+            return !manager->nowTransitioning() && Timer().remainingTime() > 0.0f && !Timer().isPaused() &&
+                   manager->blockScreenActiveCount() == 0;
+        });
+    }
+
+    InGameTimer& Timer() const {
+        return *host::Object::FindInScene("Canvas/InGame/SafeArea/TopBar/TimeGauge")
+                    ->GetComponent<InGameTimer>();
+    }
+    Board& LeftBoard() const {
+        return *host::Object::FindInScene("Canvas/InGame/SafeArea/Boards/LeftBoard")->GetComponent<Board>();
+    }
+
+    bool RunUntil(const std::function<bool()>& reached) {
+        for (int frame = 0; frame < MAX_FRAMES && _error.empty(); ++frame) {
+            if (reached()) {
+                return true;
+            }
+            Step(FRAME);
+        }
+        return false;
+    }
+
+    void Step(double seconds) {
+        _clock->Advance(seconds);
+        _app->Tick();
+    }
+
+private:
+    std::filesystem::path _dataDir;
+    host::ManualClock* _clock = nullptr;
+    std::unique_ptr<host::Application> _app;
+    InGameState::PuzzleImageDataList _pictures;
+    InGameState* _state = nullptr;
+    std::string _error;
+};
+
+bool Ready(benchmark::State& state, RoundWorld& world) {
+    if (!world.Error().empty() || !world.OpenRound()) {
+        state.SkipWithError(world.Error().empty() ? "the round did not start" : world.Error().c_str());
+        return false;
+    }
+    return true;
+}
+
+void BM_RoundFrame(benchmark::State& state) {
+    RoundWorld& world = RoundWorld::Instance();
+    if (!Ready(state, world)) {
+        return;
+    }
+    // Settle whatever the start left running (the gauge's refill, sounds) before measuring.
+    for (int i = 0; i < 120; ++i) {
+        world.Step(FRAME);
+    }
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::AllocationCounter::Count();
+        world.Step(STANDING_STEP);
+        allocations += bench::AllocationCounter::Count() - before;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RoundFrame);
+
+void BM_CorrectTap(benchmark::State& state) {
+    RoundWorld& world = RoundWorld::Instance();
+    if (!Ready(state, world)) {
+        return;
+    }
+    int next = 0;
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        if (next == PARTS - 1) {
+            state.PauseTiming();
+            if (!world.OpenRound()) {
+                state.SkipWithError("the next round did not start");
+                return;
+            }
+            next = 0;
+            state.ResumeTiming();
+        }
+        Board& board = world.LeftBoard();
+        const content::PuzzleImagePart& part = world.State().puzzleTokens()[static_cast<std::size_t>(next)];
+        const host::Vector2 place = board.mainImage()->gameObject()->TransformPoint(
+            part.Position() * content::GameConstants::PUZZLE_IMAGE_SIZE_RATE);
+        const std::size_t before = bench::AllocationCounter::Count();
+        board.OnTouch(place);
+        allocations += bench::AllocationCounter::Count() - before;
+        ++next;
+    }
+    state.counters["allocs_per_tap"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CorrectTap);
+
+void BM_InitializeRound(benchmark::State& state) {
+    RoundWorld& world = RoundWorld::Instance();
+    if (!Ready(state, world)) {
+        return;
+    }
+    InGameState& inGame = world.State();
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::AllocationCounter::Count();
+        const host::RoutineHandle round =
+            inGame.StartCoroutine(inGame.InitializeRound(inGame.currentRound()));
+        while (round.IsRunning()) {
+            world.Step(STANDING_STEP);
+        }
+        allocations += bench::AllocationCounter::Count() - before;
+    }
+    state.counters["allocs_per_round"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_InitializeRound);
+
+} // namespace
