@@ -1,6 +1,10 @@
-# A copy of the content pack whose rounds draw exactly three differences, so that a script knows how
-# many to find.
-file(COPY "${ASSETS_DIR}/" DESTINATION "${WORKING_DIR}/pack")
+# A content pack whose rounds draw exactly three differences, so that a script knows how many to find:
+# the records copied and changed, the pictures and sounds those of the generated pack.
+file(MAKE_DIRECTORY "${WORKING_DIR}/pack")
+file(COPY "${ASSETS_DIR}/Data" DESTINATION "${WORKING_DIR}/pack")
+foreach(folder Sprites Sounds)
+  file(CREATE_LINK "${ASSETS_DIR}/${folder}" "${WORKING_DIR}/pack/${folder}" SYMBOLIC)
+endforeach()
 file(READ "${ASSETS_DIR}/Data/PuzzleDataBase.json" catalogue)
 string(REGEX REPLACE "\"_findMinCount\": [0-9]+" "\"_findMinCount\": 3" catalogue "${catalogue}")
 string(REGEX REPLACE "\"_findMaxCount\": [0-9]+" "\"_findMaxCount\": 3" catalogue "${catalogue}")
