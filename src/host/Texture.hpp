@@ -12,14 +12,11 @@ namespace host {
 // has its own id so that a renderer can keep one GPU texture per id.
 class Texture {
 public:
-    // Larger pictures are refused: the game's pictures are at most a few thousand pixels wide.
-    static constexpr int MAX_SIDE = 8192;
-
     // `rgba` holds exactly width * height * 4 bytes.
     Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string sourcePath);
 
-    // Decodes PNG or JPEG bytes. Null, with the reason in `error`, for anything else, for a damaged
-    // file and for a picture over MAX_SIDE on either side.
+    // Decodes PNG or JPEG bytes (PictureDecoder). Null, with the reason in `error`, for anything else,
+    // for a damaged file and for a picture over PictureDecoder::MAX_SIDE on either side.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string sourcePath,
                                            std::string& error);
 

@@ -4,6 +4,7 @@
 #include "TestAssets.hpp"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace host {
 namespace {
@@ -46,31 +47,67 @@ TEST(TextureTest, RefusesWhatIsNoPicture) {
 }
 
 TEST(TextureTest, RefusesPicturesTooLargeBeforeDecoding) {
-    // A valid PNG header that claims 9000 x 1 pixels, with no image data behind it.
+    // Valid headers that claim 9000 pixels across (0x2328), with the data of a tiny picture behind them.
     std::string png = testassets::EncodePng(1, 1);
-    png[16] = 0;
-    png[17] = 0;
-    png[18] = 0x23;
-    png[19] = 0x28;
-    std::string error;
-    EXPECT_EQ(Texture::Decode(Bytes(png), "x", error), nullptr);
-    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    png.replace(16, 4, std::string("\x00\x00\x23\x28", 4));
+    const std::uint32_t crc =
+        static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17));
+    for (int i = 0; i < 4; ++i) {
+        png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    }
+    std::string jpeg = testassets::EncodeJpeg(8, 8);
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    jpeg.replace(frame + 7, 2, "\x23\x28");
+    for (const std::string& bytes : {png, jpeg}) {
+        std::string error;
+        EXPECT_EQ(Texture::Decode(Bytes(bytes), "x", error), nullptr);
+        EXPECT_NE(error.find("9000x"), std::string::npos) << error;
+    }
 }
 
-TEST(TextureTest, RefusesJpegHuffmanTablesWithMoreThan256Codes) {
-    // Start of image, then a table whose sixteen code counts add up to 16 * 20 = 320; the second case
-    // hides the same table behind fill bytes and cuts the segment short of its declared length.
-    std::string table = "\xFF\xD8\xFF\xC4";
-    table += std::string("\x00\x13\x00", 3) + std::string(16, '\x14');
-    const std::string cases[] = {table, "\xFF\xFF\xFF\xD8\xFF\xC4\x36\x00" + std::string(16, '\x14')};
-    for (const std::string& bytes : cases) {
+// The kinds of damage that broke the earlier decoder: a Huffman table with more than 256 codes and a
+// PNG cut short inside its image data; and a JPEG cut short inside its scan, which the library alone
+// would finish in grey.
+TEST(TextureTest, DamagedPicturesAreRefused) {
+    const std::string jpeg = testassets::EncodeJpeg(16, 16);
+    const std::string png = testassets::EncodePng(16, 16);
+    std::string tooManyCodes = "\xFF\xD8\xFF\xC4";
+    tooManyCodes += std::string("\x00\x13\x00", 3) + std::string(16, '\x14');
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"Huffman table of 320 codes", tooManyCodes},
+        {"PNG cut inside its data", png.substr(0, 69)},
+        {"JPEG cut inside its scan", jpeg.substr(0, jpeg.size() - 40)},
+    };
+    for (const auto& c : cases) {
         std::string error;
-        EXPECT_EQ(Texture::Decode(Bytes(bytes), "x.jpg", error), nullptr);
-        EXPECT_NE(error.find("Huffman"), std::string::npos) << error;
+        EXPECT_EQ(Texture::Decode(Bytes(c.bytes), "x", error), nullptr) << c.name;
+        EXPECT_NE(error.find("damaged"), std::string::npos) << c.name << ": " << error;
     }
-    // A real JPEG's tables fit.
-    std::string error;
-    EXPECT_NE(Texture::Decode(Bytes(testassets::EncodeJpeg(8, 8)), "y.jpg", error), nullptr) << error;
+}
+
+// Every cut and every one-byte change of a small PNG and JPEG is decoded whole or refused; under the
+// sanitizers this holds the decoders to no undefined behaviour on damage.
+TEST(TextureTest, EveryCutAndEveryChangedByteIsDecodedOrRefused) {
+    for (const std::string& picture : {testassets::EncodePng(9, 7), testassets::EncodeJpeg(9, 7)}) {
+        for (std::size_t at = 0; at < picture.size(); ++at) {
+            std::string changed = picture;
+            changed[at] = static_cast<char>(changed[at] ^ 0x5A);
+            for (const std::string& bytes : {picture.substr(0, at), changed}) {
+                std::string error;
+                const auto texture = Texture::Decode(Bytes(bytes), "x", error);
+                if (texture) {
+                    EXPECT_EQ(texture->Pixels().size(),
+                              static_cast<std::size_t>(texture->Width()) * texture->Height() * 4);
+                } else {
+                    EXPECT_FALSE(error.empty());
+                }
+            }
+        }
+    }
 }
 
 TEST(TextureTest, SpriteCoversTheWholeTextureOrItsRect) {
