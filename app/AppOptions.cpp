@@ -52,6 +52,18 @@ std::optional<std::array<int, N>> ParseNumbers(const std::string& text, char sep
     return numbers;
 }
 
+// CLI11's range and sign checks compare, and every comparison with NaN is false, so "nan" would pass
+// them; this check is for every option that takes a number of seconds.
+const CLI::Validator FINITE_NON_NEGATIVE(
+    [](const std::string& text) -> std::string {
+        double value = 0.0;
+        if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0.0) {
+            return "needs a finite number of zero or more, got " + text;
+        }
+        return {};
+    },
+    "FINITE >= 0");
+
 } // namespace
 
 std::optional<std::array<int, 2>> AppOptions::ParseWindowSize(const std::string& text) {
@@ -108,10 +120,10 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_flag("--headless", options.headless, "Draw offscreen with the software renderer, without sound");
     cli.add_option("--fixed-dt", options.fixedDt,
                    "Advance the game exactly SECONDS every frame, as fast as it can")
-        ->check(CLI::Range(0.0001, 1.0));
+        ->check(FINITE_NON_NEGATIVE & CLI::Range(0.0001, 1.0));
     cli.add_option("--frames", options.frames, "Exit after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seconds", options.seconds, "Exit after S seconds of game time")
-        ->check(CLI::NonNegativeNumber);
+        ->check(FINITE_NON_NEGATIVE);
     cli.add_option("--data-dir", dataDir, "Folder of preferences, saved data, logs and analytics");
     cli.add_option("--assets", assetsDir, "Folder of the content pack")->check(CLI::ExistingDirectory);
     cli.add_option("--log", logFile, "Also write every log line to FILE");
@@ -164,11 +176,6 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
             return std::nullopt;
         }
         options.safeAreaInsets = *insets;
-    }
-    if (options.fixedDt && !std::isfinite(*options.fixedDt)) {
-        std::cerr << "--fixed-dt needs a finite number of seconds\n";
-        exitCode = EXIT_BAD_INPUT;
-        return std::nullopt;
     }
     const std::filesystem::path executableDir = ExecutableDir(argc > 0 ? argv[0] : nullptr);
     options.dataDir = dataDir.empty() ? DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
