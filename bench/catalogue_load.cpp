@@ -1,6 +1,8 @@
-// Loading the whole puzzle catalogue from the generated pack, every sprite decoded, as the game does at
-// start-up. Target: under 150 ms on one core. The "pixel_bytes" counter is the resident size of the
-// loaded pack's pixels (RGBA, every picture, patch and cover counted once).
+// Loading the whole puzzle catalogue from the generated pack as the game does at start-up: every record
+// read and every picture's header, with no picture decoded (that happens when a screen shows it).
+// Target: under 150 ms on one core. The "pixel_bytes" counter is what the pack's pictures would take
+// decoded all at once (RGBA, every picture, patch and cover counted once), the figure the pack's
+// budget bounds.
 
 #include "content/PuzzleDataBase.hpp"
 #include "host/ResourceStore.hpp"
@@ -12,10 +14,10 @@
 namespace {
 
 std::size_t PixelBytes(const content::PuzzleDataBase& catalogue) {
-    std::set<const host::Texture*> textures;
-    auto count = [&textures](const std::shared_ptr<const host::Sprite>& sprite) {
+    std::set<const host::Sprite*> sprites;
+    auto count = [&sprites](const std::shared_ptr<const host::Sprite>& sprite) {
         if (sprite) {
-            textures.insert(sprite->GetTexture().get());
+            sprites.insert(sprite.get());
         }
     };
     for (const auto& picture : catalogue.MainPuzzleData()) {
@@ -26,8 +28,8 @@ std::size_t PixelBytes(const content::PuzzleDataBase& catalogue) {
         }
     }
     std::size_t bytes = 0;
-    for (const host::Texture* texture : textures) {
-        bytes += texture->Pixels().size();
+    for (const host::Sprite* sprite : sprites) {
+        bytes += static_cast<std::size_t>(sprite->Width()) * static_cast<std::size_t>(sprite->Height()) * 4;
     }
     return bytes;
 }
@@ -36,7 +38,7 @@ void BM_CatalogueLoad(benchmark::State& state) {
     std::size_t bytes = 0;
     std::size_t pictures = 0;
     for (auto _ : state) {
-        // A fresh store each time, so that every record is read and every sprite decoded again.
+        // A fresh store each time, so that every record and every picture's header is read again.
         host::ResourceStore store(DUPLORA_TEST_ASSETS_DIR);
         const auto catalogue = content::PuzzleDataBase::Load(store);
         if (!catalogue) {

@@ -43,6 +43,8 @@ private:
     std::string _problem;
     std::map<std::string, std::shared_ptr<const PuzzleThemeData>> _themes;
     std::set<std::string> _ids;
+    std::set<std::string> _budgeted;
+    std::uint64_t _decodedBytes = 0;
 };
 
 // Records and fields: each reader refuses a missing or mistyped value and names the field.
@@ -124,6 +126,18 @@ std::shared_ptr<const host::Sprite> CatalogueReader::Sprite(const host::Json& re
     if (!sprite) {
         Fail(file,
              std::string(key) + " names the sprite " + *path + ", which is missing or cannot be decoded");
+        return nullptr;
+    }
+    // Each picture counts once, however many records name it.
+    if (_budgeted.insert(*path).second) {
+        _decodedBytes += static_cast<std::uint64_t>(sprite->Width()) * sprite->Height() * 4;
+        if (_decodedBytes > PuzzleDataBase::MAX_DECODED_BYTES) {
+            Fail(file, std::string(key) + " names the sprite " + *path +
+                           ", which brings the pack's pictures to " + std::to_string(_decodedBytes >> 20) +
+                           " MB decoded, more than the " +
+                           std::to_string(PuzzleDataBase::MAX_DECODED_BYTES >> 20) + " MB a pack may take");
+            return nullptr;
+        }
     }
     return sprite;
 }

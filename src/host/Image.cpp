@@ -7,6 +7,14 @@
 
 namespace host {
 
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    // The new texture is taken before the old one is let go, so showing the same picture again never
+    // decodes it twice.
+    std::shared_ptr<const Texture> texture = sprite ? sprite->GetTexture() : nullptr;
+    _sprite = std::move(sprite);
+    _texture = std::move(texture);
+}
+
 void Image::SetFillAmount(float amount) {
     _fillAmount = std::clamp(amount, 0.0f, 1.0f);
 }

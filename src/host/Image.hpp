@@ -7,14 +7,18 @@
 namespace host {
 
 class Sprite;
+class Texture;
 
 // A sprite drawn over the object's rectangle, tinted by the colour. Without a sprite the rectangle is
 // filled with the colour (a plain panel or a blocker). `fillAmount` draws only the left part of the
-// rectangle (a horizontal fill from the left).
+// rectangle (a horizontal fill from the left). The image holds its sprite's texture for as long as it
+// shows the sprite, so a picture stays decoded exactly while some image shows it.
 class Image : public Graphic {
 public:
     const std::shared_ptr<const Sprite>& sprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite);
+    // The texture drawn: the sprite's, null without a sprite or when it cannot be decoded.
+    const std::shared_ptr<const Texture>& texture() const { return _texture; }
     // Clamped to 0..1.
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
@@ -23,6 +27,7 @@ public:
 
 private:
     std::shared_ptr<const Sprite> _sprite;
+    std::shared_ptr<const Texture> _texture;
     float _fillAmount = 1.0f;
 };
 

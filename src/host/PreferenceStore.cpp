@@ -1,5 +1,6 @@
 #include "host/PreferenceStore.hpp"
 
+#include "host/BoundedJson.hpp"
 #include "host/Debug.hpp"
 
 #include <nlohmann/json.hpp>
@@ -116,11 +117,13 @@ void PreferenceStore::Load() {
             return;
         }
     }
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        MoveAside(json.is_discarded() ? "it is not JSON" : "it is not a JSON object");
+    std::string error;
+    const std::optional<nlohmann::json> parsed = BoundedJson::Parse(text.str(), error);
+    if (!parsed || !parsed->is_object()) {
+        MoveAside(parsed ? "it is not a JSON object" : "it is not JSON: " + error);
         return;
     }
+    const nlohmann::json& json = *parsed;
     std::map<std::string, int, std::less<>> values;
     for (const auto& [key, value] : json.items()) {
         const bool isInt =

@@ -1,8 +1,11 @@
 #include "host/ResourceStore.hpp"
 
+#include "host/BoundedJson.hpp"
 #include "host/Debug.hpp"
+#include "host/PictureDecoder.hpp"
 
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace host {
@@ -51,6 +54,8 @@ ResourceStore& ResourceStore::Instance() {
 void ResourceStore::SetRoot(std::filesystem::path root) {
     _root = std::move(root);
     _loaded.clear();
+    _textures.clear();
+    _textureFailed.clear();
 }
 
 bool ResourceStore::ReadAsset(std::string_view path, std::initializer_list<std::string_view> extensions,
@@ -93,39 +98,61 @@ std::shared_ptr<const Json> ResourceStore::LoadJson(std::string_view path) {
         if (!ReadAsset(path, {".json"}, file, bytes)) {
             return nullptr;
         }
-        // The parser's exception stays inside this call; callers only ever see a record or null.
-        try {
-            return std::make_shared<const Json>(Json::parse(bytes.begin(), bytes.end()));
-        } catch (const Json::exception& e) {
-            Report(path, "malformed JSON in " + file.string() + ": " + e.what());
+        std::string error;
+        std::optional<Json> record = BoundedJson::Parse(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+        if (!record) {
+            Report(path, "malformed JSON in " + file.string() + ": " + error);
             return nullptr;
         }
+        return std::make_shared<const Json>(std::move(*record));
     });
 }
 
 std::shared_ptr<const Texture> ResourceStore::LoadTexture(std::string_view path) {
-    return Cached<Texture>(Kind::TEXTURE, path, [&]() -> std::shared_ptr<const Texture> {
+    const auto known = _textures.find(path);
+    if (known != _textures.end()) {
+        if (std::shared_ptr<const Texture> alive = known->second.lock()) {
+            return alive;
+        }
+    }
+    if (_textureFailed.contains(path)) {
+        return nullptr;
+    }
+    std::filesystem::path file;
+    std::vector<std::uint8_t> bytes;
+    std::shared_ptr<const Texture> texture;
+    std::string error;
+    if (ReadAsset(path, {".png", ".jpg", ".jpeg"}, file, bytes)) {
+        texture = Texture::Decode(bytes, file.string(), error);
+        if (!texture) {
+            Report(path, file.string() + ": " + error);
+        }
+    }
+    if (!texture) {
+        _textureFailed.emplace(path);
+        return nullptr;
+    }
+    _textures.insert_or_assign(std::string(path), texture);
+    return texture;
+}
+
+std::shared_ptr<const Sprite> ResourceStore::LoadSprite(std::string_view path) {
+    return Cached<Sprite>(Kind::SPRITE, path, [&]() -> std::shared_ptr<const Sprite> {
         std::filesystem::path file;
         std::vector<std::uint8_t> bytes;
         if (!ReadAsset(path, {".png", ".jpg", ".jpeg"}, file, bytes)) {
             return nullptr;
         }
+        PictureDecoder::Header header;
         std::string error;
-        std::shared_ptr<const Texture> texture = Texture::Decode(bytes, file.string(), error);
-        if (!texture) {
+        if (!PictureDecoder::ReadHeader(bytes, header, error)) {
             Report(path, file.string() + ": " + error);
-        }
-        return texture;
-    });
-}
-
-std::shared_ptr<const Sprite> ResourceStore::LoadSprite(std::string_view path) {
-    return Cached<Sprite>(Kind::SPRITE, path, [&]() -> std::shared_ptr<const Sprite> {
-        std::shared_ptr<const Texture> texture = LoadTexture(path);
-        if (!texture) {
             return nullptr;
         }
-        return std::make_shared<const Sprite>(std::move(texture), LastPart(path));
+        return std::make_shared<const Sprite>(
+            header.width, header.height, [this, key = std::string(path)] { return LoadTexture(key); },
+            LastPart(path));
     });
 }
 

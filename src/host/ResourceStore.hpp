@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,8 +26,12 @@ using Json = nlohmann::json;
 //   Load<Json>("Data/PuzzleDataBase")   Data/PuzzleDataBase.json
 //   Load<Texture>/Load<Sprite>("X")     X.png, else X.jpg, else X.jpeg (a sprite is the whole texture)
 //   Load<AudioClip>("X")                X.wav
-// Each asset is read once and kept by the store for its whole life; callers share it read-only. A
-// missing, oversized or malformed asset is absent (null), and the store says so once per path in the
+// Records, clips and sprites are read once and kept by the store for its whole life; callers share
+// them read-only. Pictures are the exception, because they are most of a pack's size: loading a sprite
+// reads only the picture's header (its size, and whether it is a PNG or JPEG within the limits), and the
+// pixels are decoded when an image first shows the sprite, kept while anything holds the texture and
+// let go when nothing does. Sprites decode through their store, so none may outlive it.
+// A missing, oversized or malformed asset is absent (null), and the store says so once per path in the
 // log. Paths are relative and may not leave the root. Main loop only.
 class ResourceStore {
 public:
@@ -59,7 +64,7 @@ public:
     }
 
 private:
-    enum class Kind { JSON, TEXTURE, SPRITE, AUDIO_CLIP };
+    enum class Kind { JSON, SPRITE, AUDIO_CLIP };
     using Key = std::pair<Kind, std::string>;
 
     std::shared_ptr<const Json> LoadJson(std::string_view path);
@@ -87,6 +92,9 @@ private:
     std::filesystem::path _root;
     // Absent assets are kept too (as null), so that each is looked for, and reported, only once.
     std::map<Key, std::shared_ptr<const void>> _loaded;
+    // Decoded pictures, held by their users only, and the pictures that failed to decode.
+    std::map<std::string, std::weak_ptr<const Texture>, std::less<>> _textures;
+    std::set<std::string, std::less<>> _textureFailed;
 };
 
 } // namespace host

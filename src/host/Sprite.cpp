@@ -16,4 +16,21 @@ Sprite::Sprite(std::shared_ptr<const Texture> texture, PixelRect rect, std::stri
            "A sprite's rectangle must lie inside its texture");
 }
 
+std::shared_ptr<const Texture> Sprite::GetTexture() const {
+    if (!_loader) {
+        return _texture;
+    }
+    std::shared_ptr<const Texture> texture = _loaded.lock();
+    if (texture == nullptr) {
+        texture = _loader();
+        _loaded = texture;
+    }
+    return texture;
+}
+
+Sprite::Sprite(int width, int height, TextureLoader loader, std::string name)
+    : _loader(std::move(loader)), _rect{0, 0, width, height}, _name(std::move(name)) {
+    assert(_loader && width >= 0 && height >= 0 && "A sprite without a texture needs its loader and size");
+}
+
 } // namespace host

@@ -2,14 +2,23 @@
 
 #include "host/Texture.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace host {
 
 // A named rectangle of pixels inside a texture; what an interface image draws.
+//
+// A sprite either holds its texture (pictures made in code) or only knows its size and how to get the
+// texture when it is drawn (content pictures, decoded when a screen first shows them and released when
+// no image shows them any more). Images pin the texture of the sprite they show; nothing else needs to.
 class Sprite {
 public:
+    // Gives the texture of a sprite that does not hold it: the same one while anybody holds it, null
+    // when it cannot be made.
+    using TextureLoader = std::function<std::shared_ptr<const Texture>()>;
+
     // In texture pixels, from the top-left corner.
     struct PixelRect {
         int x = 0;
@@ -22,8 +31,12 @@ public:
     Sprite(std::shared_ptr<const Texture> texture, std::string name);
     // `rect` must lie inside the texture.
     Sprite(std::shared_ptr<const Texture> texture, PixelRect rect, std::string name);
+    // The whole of a texture of `width` x `height` pixels, made by `loader` when asked for.
+    Sprite(int width, int height, TextureLoader loader, std::string name);
 
-    const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
+    // Decodes now when the texture is not held by this sprite and nobody else holds it either. A sprite
+    // without its texture is for the main loop only.
+    std::shared_ptr<const Texture> GetTexture() const;
     const PixelRect& Rect() const { return _rect; }
     int Width() const { return _rect.width; }
     int Height() const { return _rect.height; }
@@ -31,6 +44,9 @@ public:
 
 private:
     std::shared_ptr<const Texture> _texture;
+    TextureLoader _loader;
+    // The loader's last texture, so that asking again while it is held costs no lookup.
+    mutable std::weak_ptr<const Texture> _loaded;
     PixelRect _rect;
     std::string _name;
 };

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -152,11 +153,6 @@ protected:
         b["_id"] = "b";
     }
 
-    void Write(const std::string& path, const std::string& text) {
-        fs::create_directories((_root / path).parent_path());
-        std::ofstream(_root / path, std::ios::binary | std::ios::trunc) << text;
-    }
-
     std::shared_ptr<const PuzzleDataBase> Load() {
         Write("Data/PuzzleDataBase.json", root.dump());
         Write("Data/Themes/Street.json", theme.dump());
@@ -171,6 +167,11 @@ protected:
     }
 
 public:
+    void Write(const std::string& path, const std::string& text) {
+        fs::create_directories((_root / path).parent_path());
+        std::ofstream(_root / path, std::ios::binary | std::ios::trunc) << text;
+    }
+
     // The records as they will be written; a test damages them before loading.
     Json root;
     Json theme;
@@ -200,6 +201,34 @@ TEST_F(SmallPack, SoundPackLoadsWithSharedThemeAndAuthoredValues) {
     EXPECT_EQ(static_cast<int>(catalogue->ChallangeModeData().FindMixRule()), 99);
     EXPECT_EQ(Admitted(first, catalogue->ChallangeModeData().FindMixRule()), 2);
     EXPECT_EQ(Admitted(first, catalogue->ThemeBasicModeData().FindMixRule()), 0);
+}
+
+// A PNG of `side` x `side` pixels as far as its header goes: enough to be sized, nothing to decode.
+std::string PngHeaderOnly(std::uint32_t side) {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    const auto chunk = [&png](const std::string& type, const std::string& data) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            png += static_cast<char>(data.size() >> shift);
+        }
+        const std::string body = type + data;
+        png += body;
+        const auto crc =
+            crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            png += static_cast<char>(crc >> shift);
+        }
+    };
+    std::string header;
+    for (int i = 0; i < 2; ++i) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            header += static_cast<char>(side >> shift);
+        }
+    }
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    chunk("IHDR", header);
+    chunk("IDAT", "");
+    chunk("IEND", "");
+    return png;
 }
 
 struct DamageCase {
@@ -236,6 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"MissingCover", [](SmallPack& p) { p.theme["_themeMainImage"] = "Sprites/gone"; },
                    "Data/Themes/Street.json"},
         DamageCase{"DuplicateId", [](SmallPack& p) { p.b["_id"] = "a"; }, "Data/Puzzles/b.json"},
+        // 8192 x 8192 is 256 MB decoded on its own; with the first picture the pack is over its budget.
+        DamageCase{"PicturesBeyondTheDecodedBudget",
+                   [](SmallPack& p) {
+                       p.Write("Sprites/huge.png", PngHeaderOnly(8192));
+                       p.b["_imageSprite"] = "Sprites/huge";
+                   },
+                   "Data/Puzzles/b.json: _imageSprite names the sprite Sprites/huge, which brings the pack's "
+                   "pictures to"},
         DamageCase{"UnknownDifficulty",
                    [](SmallPack& p) { p.b["_puzzleImageParts"][0]["_imageDifficulty"] = 3; },
                    "Data/Puzzles/b.json part 0"},

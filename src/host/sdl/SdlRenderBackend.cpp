@@ -227,7 +227,7 @@ void SdlRenderBackend::CollectImage(const Image& image) {
         AddQuad(nullptr, true, nullptr, corners, color);
         return;
     }
-    const SdlTextureCache::Entry& entry = _textures.Get(sprite->GetTexture());
+    const SdlTextureCache::Entry& entry = _textures.Get(image.texture());
     if (entry.texture == _textures.Placeholder()) {
         AddQuad(entry.texture, entry.opaque, nullptr, corners, color);
         return;

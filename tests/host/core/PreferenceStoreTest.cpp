@@ -51,10 +51,14 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndDefaultsAreUsed) {
         const char* name;
         std::string contents;
     } cases[] = {
-        {"truncated JSON", "{\"Score\": 1"},           {"not an object", "[1, 2]"},
-        {"text value", "{\"Score\": \"many\"}"},       {"fraction", "{\"Score\": 1.5}"},
-        {"beyond 32 bits", "{\"Score\": 4294967296}"}, {"empty", ""},
+        {"truncated JSON", "{\"Score\": 1"},
+        {"not an object", "[1, 2]"},
+        {"text value", "{\"Score\": \"many\"}"},
+        {"fraction", "{\"Score\": 1.5}"},
+        {"beyond 32 bits", "{\"Score\": 4294967296}"},
+        {"empty", ""},
         {"binary", std::string("\x00\xff{", 3)},
+        {"nested five million deep", "{\"Score\":" + std::string(5'000'000, '[')},
     };
     for (const auto& c : cases) {
         TemporaryFolder folder;

@@ -71,6 +71,37 @@ TEST_F(ResourceStoreTest, SpritesComeFromPngOrJpeg) {
     EXPECT_TRUE(_log.Lines().empty());
 }
 
+// A sprite knows its size from the picture's header; the pixels exist only while somebody holds them.
+TEST_F(ResourceStoreTest, PicturesAreDecodedWhileHeldAndLetGoAfter) {
+    _folder.Write("Images/Logo.png", testassets::EncodePng(3, 2));
+    const auto logo = _store.Load<Sprite>("Images/Logo");
+    ASSERT_NE(logo, nullptr);
+    std::weak_ptr<const Texture> decoded;
+    {
+        const auto held = logo->GetTexture();
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->Pixels(), testassets::Pixels(3, 2));
+        EXPECT_EQ(logo->GetTexture(), held);
+        decoded = held;
+    }
+    EXPECT_TRUE(decoded.expired());
+    EXPECT_NE(logo->GetTexture(), nullptr);
+    EXPECT_TRUE(_log.Lines().empty());
+}
+
+// A picture whose header is sound but whose data is not loads as a sprite, and draws as nothing, with
+// one line however often it is asked for.
+TEST_F(ResourceStoreTest, PictureDamagedPastItsHeaderHasNoTexture) {
+    const std::string png = testassets::EncodePng(16, 16);
+    _folder.Write("Images/Cut.png", png.substr(0, png.size() - 30));
+    const auto cut = _store.Load<Sprite>("Images/Cut");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->Width(), 16);
+    EXPECT_EQ(cut->GetTexture(), nullptr);
+    EXPECT_EQ(cut->GetTexture(), nullptr);
+    EXPECT_EQ(_log.Count("\"Images/Cut\""), 1U);
+}
+
 TEST_F(ResourceStoreTest, DamagedPictureAndClipAreAbsent) {
     _folder.Write("Images/Bad.png", "not a png");
     _folder.Write("Sound/Bad.wav", "RIFF");
