@@ -38,8 +38,8 @@ public:
     // Every clip file is peak-normalised, for the most resolution; its catalogue volume factor then
     // brings its integrated loudness to the target of its kind.
     static constexpr double PEAK_DB = -1.0;
-    static constexpr double EFFECT_LUFS = -18.0;
-    static constexpr double INTERFACE_LUFS = -18.0;
+    static constexpr double EFFECT_LUFS = -16.0;
+    static constexpr double INTERFACE_LUFS = -16.0;
     static constexpr double MUSIC_LUFS = EFFECT_LUFS - 6.0;
 
     static double TargetOf(Kind kind);
