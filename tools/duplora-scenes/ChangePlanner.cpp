@@ -19,6 +19,8 @@ constexpr double GROW_FACTOR = 1.25;
 constexpr double FADE_AMOUNT = 0.16;
 // A recolour moves lightness at least this far (CIELAB), well past where a hue-only change ends.
 constexpr double RECOLOUR_LIGHTNESS = 18.0;
+// A recolour stays this far (CIEDE2000) from the theme's outline colour.
+constexpr double OUTLINE_DELTA_E = 20.0;
 // The plan guesses what the authoring tool measures. A guess leans to the ends (easy or hard) by these
 // margins: a change guessed easy or hard that turns out normal still counts for the modes it was
 // meant for, while one guessed normal that turns out easy or hard is lost to one of them.
@@ -127,8 +129,12 @@ bool ChangePlanner::PickColour(const SceneItem& item, ChangeKind kind, Colour& c
     }
     const author::CieLab from = LabOf(item.main);
     std::vector<Colour> swatches;
+    const author::CieLab outline = LabOf(_theme.Outline());
     for (const Colour& swatch : _theme.Swatches()) {
-        if (std::abs(LabOf(swatch).L - from.L) >= RECOLOUR_LIGHTNESS) {
+        // A swatch near the outline's colour would swallow the object's outlines: the patch would show
+        // less than the picture, and the part would have to be flipped.
+        if (std::abs(LabOf(swatch).L - from.L) >= RECOLOUR_LIGHTNESS &&
+            author::CieLab::DeltaE2000(LabOf(swatch), outline) >= OUTLINE_DELTA_E) {
             swatches.push_back(swatch);
         }
     }

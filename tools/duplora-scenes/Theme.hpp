@@ -92,6 +92,7 @@ public:
     const std::string& Name() const { return _name; }
     const std::string& IdPrefix() const { return _idPrefix; }
     const std::vector<Colour>& Swatches() const { return _swatches; }
+    Colour Outline() const { return _outline; }
 
     // Objects in drawing order (later on top); objects with `present` false are candidates for additions.
     virtual Scene Compose(SceneRandom& random) const = 0;
@@ -109,7 +110,6 @@ public:
 protected:
     // A fill with the theme's outline, `pixels` wide on the picture whatever the object's size.
     Style Ink(const SceneItem& item, const Colour& fill, double pixels = 2.0) const;
-    Colour Outline() const { return _outline; }
 
 private:
     std::string _name;
