@@ -88,7 +88,10 @@ void InGameState::StopSound(host::AudioSource*& source) {
 }
 
 void InGameState::BlockScreen(bool active) {
-    if (StateManager* manager = StateManager::instance()) {
-        manager->ActiveBlockScreen(active);
+    StateManager* manager = StateManager::instance();
+    if (manager == nullptr || (!active && _blockScreenRaisedCount == 0)) {
+        return;
     }
+    _blockScreenRaisedCount += active ? 1 : -1;
+    manager->ActiveBlockScreen(active);
 }

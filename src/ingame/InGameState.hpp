@@ -276,7 +276,10 @@ private:
     // A flat sound on the state's own object, kept to be stopped.
     host::AudioSource* PlayOwnSound(const std::string& key);
     static void StopSound(host::AudioSource*& source);
-    static void BlockScreen(bool active);
+    // Raises or lowers the state manager's input blocker, counting this state's own raises, so that
+    // the unload can lower those of routines stopped halfway (a developer action that a popup's
+    // "Home" ends, say).
+    void BlockScreen(bool active);
 
     // --- Authored fields -------------------------------------------------------------------------
     InGameTimer* _timer = nullptr;
@@ -333,6 +336,8 @@ private:
     std::atomic<bool> _needRequestRewardVideoAd{false};
     std::atomic<std::int32_t> _rewardedItemAmount{0};
     host::Vector3 _rewardItemHudOriginPosition;
+    // Raises of the input blocker not yet lowered.
+    int _blockScreenRaisedCount = 0;
     // A load that stopped on a data error: the enter phase composes no round.
     bool _loadFailed = false;
 };

@@ -185,6 +185,11 @@ host::Routine InGameState::OnUnload() {
     _pauseCoroutine.Reset();
     _timeWarningCoroutine.Reset();
     _autoActionCoroutine.Reset();
+    // The base unload stops every routine of the state; a raise of the blocker one of them still
+    // holds would keep every screen from taps for good.
+    while (_blockScreenRaisedCount > 0) {
+        BlockScreen(false);
+    }
     co_await State::OnUnload();
 }
 

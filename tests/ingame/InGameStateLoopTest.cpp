@@ -157,3 +157,21 @@ TEST_F(InGameStateLoopTest, TheBackKeyIsIgnoredDuringAnAutoAction) {
 }
 
 } // namespace
+
+namespace {
+
+// Leaving the game while a routine holds the input blocker up (here the developer's auto-complete)
+// takes its raise with it: the next screen takes taps.
+TEST_F(InGameStateLoopTest, LeavingMidActionLeavesNoBlockerUp) {
+    const auto picture = EasyPicture("p");
+    Start({picture});
+    Open(PlayMode::CHALLANGE, {picture});
+    ASSERT_TRUE(host::Console::Instance().RunAction(InGameState::ACTION_AUTO_COMPLETE_ROUND));
+    _world->TickFrames(30);
+    ASSERT_EQ(manager->blockScreenActiveCount(), 1);
+    ASSERT_TRUE(manager->OpenState("Home"));
+    ASSERT_GE(_world->TickUntil([this] { return Idle() && TopName() == "Home"; }), 0);
+    EXPECT_EQ(manager->blockScreenActiveCount(), 0);
+}
+
+} // namespace
