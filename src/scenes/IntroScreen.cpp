@@ -1,7 +1,6 @@
 #include "scenes/IntroScreen.hpp"
 
 #include "framework/IntroState.hpp"
-#include "host/Canvas.hpp"
 #include "host/ConstructionScope.hpp"
 #include "host/Object.hpp"
 #include "scenes/LogoScene.hpp"
@@ -10,7 +9,7 @@
 IntroState* IntroScreen::Build(host::Object* canvas) {
     host::ConstructionScope scope;
     host::Object* root = host::Object::Create(IntroState::STATE_NAME, canvas);
-    root->SetSize(host::Canvas::DEFAULT_REFERENCE_RESOLUTION);
+    root->Stretch();
     auto* state = root->AddComponent<IntroState>();
     ScreenPieces::Backdrop(root);
     LogoScene::BuildLogo(root);

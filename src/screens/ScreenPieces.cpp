@@ -51,17 +51,13 @@ Object* ScreenPieces::Node(Object* parent, const std::string& name, Vector2 posi
 
 Object* ScreenPieces::Backdrop(Object* parent) {
     Object* backdrop = Node(parent, "Backdrop", Vector2::zero(), FULL_SCREEN);
+    backdrop->Stretch();
     static const std::shared_ptr<const host::Sprite> gradient =
         ScreenArtwork::Gradient(Palette::BACKGROUND_TOP, Palette::BACKGROUND_BOTTOM);
-    // The gradient spans the reference screen and its colours run on beyond it: plain bands above
-    // and below, so a tall window shows no seam.
-    constexpr float BAND = (FULL_SCREEN.y - 1080.0f) * 0.5f;
-    AddImage(Node(backdrop, "Top", {0.0f, 540.0f + BAND * 0.5f}, {FULL_SCREEN.x, BAND}),
-             Palette::BACKGROUND_TOP, false);
-    AddImage(Node(backdrop, "Gradient", Vector2::zero(), {FULL_SCREEN.x, 1080.0f}), Color::white, false)
-        ->SetSprite(gradient);
-    AddImage(Node(backdrop, "Bottom", {0.0f, -540.0f - BAND * 0.5f}, {FULL_SCREEN.x, BAND}),
-             Palette::BACKGROUND_BOTTOM, false);
+    // Stretched over the window, whatever its shape: a vertical gradient stays smooth.
+    Object* sheet = Node(backdrop, "Gradient", Vector2::zero(), FULL_SCREEN);
+    sheet->Stretch();
+    AddImage(sheet, Color::white, false)->SetSprite(gradient);
     for (const GlowSpot& spot : GLOW_SPOTS) {
         AddImage(Node(backdrop, "Glow", spot.position, {spot.diameter, spot.diameter}),
                  Palette::BACKGROUND_GLOW, false)

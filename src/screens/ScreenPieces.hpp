@@ -31,8 +31,9 @@ public:
     // A touch target is at least this big (about 9 mm on a phone).
     static constexpr float MIN_TOUCH_SIDE = 96.0f;
     static constexpr const char* FX_BUTTON_CLICK = "ui_button_click";
-    // Wider and taller than any window's overlay, so full-screen pieces reach every edge.
-    static constexpr host::Vector2 FULL_SCREEN{4000.0f, 4000.0f};
+    // Wider and taller than the overlay of any window up to 8192 pixels on a side, whatever its
+    // shape, so the dimmer reaches every edge.
+    static constexpr host::Vector2 FULL_SCREEN{16384.0f, 16384.0f};
 
     // The typeface of a label: `Face::DISPLAY` (the rounded face) or `Face::PLAIN`.
     using Face = host::FontFace;
@@ -40,8 +41,8 @@ public:
     // An empty object: a frame for other pieces.
     static host::Object* Node(host::Object* parent, const std::string& name, host::Vector2 position,
                               host::Vector2 size);
-    // The screens' backdrop, named "Backdrop": the indigo gradient with a few soft glows, covering
-    // the whole screen, taking no touches. Put it first under a screen's root.
+    // The screens' backdrop, named "Backdrop": the indigo gradient with a few soft glows, stretched
+    // over its parent, taking no touches. Put it first under a screen's root, which covers the window.
     static host::Object* Backdrop(host::Object* parent);
     // A full-screen dimmer named "Dim" that swallows every touch: the first child of a popup.
     static host::Image* Dim(host::Object* parent);
