@@ -12,6 +12,7 @@
 #include "host/Text.hpp"
 #include "host/TextLayout.hpp"
 #include "host/sdl/ConsoleOverlay.hpp"
+#include "host/sdl/FrameBlend.hpp"
 #include "host/sdl/SdlDisplay.hpp"
 
 #include <SDL.h>
@@ -26,7 +27,7 @@ namespace host {
 
 namespace {
 
-// Colour channels, rectangles, blended fills and text placement: alignments as fractions of the box.
+// Colour channels, rectangles and text placement: alignments as fractions of the box.
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -35,34 +36,6 @@ Uint8 Channel(float value) {
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
            outer.y + outer.h >= inner.y + inner.h;
-}
-
-// Blends a plain colour over `rect` of an ARGB8888 surface exactly as SDL's own blended fill does:
-// each channel kept by (255 - a) / 255, plus the colour's channel premultiplied by a / 255. Two
-// channels share a word (red and blue, alpha and green), 16 bits each, so the loop vectorises, and
-// v / 255 is (v + 1 + (v >> 8)) >> 8 for every product of two bytes.
-void BlendFill(SDL_Surface* surface, SDL_Rect rect, Color color) {
-    const std::uint32_t alpha = Channel(color.a);
-    const std::uint32_t keep = 255 - alpha;
-    const auto premultiplied = [alpha](float channel) { return Channel(channel) * alpha / 255; };
-    const std::uint32_t addRedBlue = premultiplied(color.r) << 16 | premultiplied(color.b);
-    const std::uint32_t addAlphaGreen = alpha << 16 | premultiplied(color.g);
-    const auto kept = [keep](std::uint32_t pair) {
-        const std::uint32_t product = pair * keep;
-        return ((product + 0x00010001u + ((product >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    };
-    // Locals, so that the compiler knows the pixels written cannot change them.
-    Uint8* const pixels = static_cast<Uint8*>(surface->pixels);
-    const std::ptrdiff_t pitch = surface->pitch;
-    const int width = rect.w;
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(pixels + y * pitch) + rect.x;
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t pixel = row[x];
-            row[x] = (kept(pixel & 0x00FF00FFu) + addRedBlue) |
-                     (kept((pixel >> 8) & 0x00FF00FFu) + addAlphaGreen) << 8;
-        }
-    }
 }
 
 // 0 = left (or top), 0.5 = centre, 1 = right (or bottom).
@@ -414,7 +387,7 @@ void SdlRenderBackend::DrawQuad(const Quad& quad) {
     if (quad.texture == nullptr && quad.upright) {
         if (color.a < 1.0f && _display.FrameSurface() != nullptr) {
             SDL_RenderFlush(renderer);
-            BlendFill(_display.FrameSurface(), visible, color);
+            FrameBlend::Fill(_display.FrameSurface(), visible, color);
             return;
         }
         SDL_SetRenderDrawBlendMode(renderer, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
