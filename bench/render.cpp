@@ -133,10 +133,6 @@ private:
     bool _challengeStarted = false;
 };
 
-host::Object* Part(const char* path) {
-    return host::Object::FindInScene(std::string("Canvas/InGame/") + path);
-}
-
 // The first descendant of `object` named `name`, depth first: the screens' layout may move it.
 const host::Object* Descendant(const host::Object* object, const std::string& name) {
     for (std::size_t i = 0; object != nullptr && i < object->ChildCount(); ++i) {
@@ -151,14 +147,18 @@ const host::Object* Descendant(const host::Object* object, const std::string& na
     return nullptr;
 }
 
+const host::Object* InGame() {
+    return host::Object::FindInScene("Canvas/InGame");
+}
+
 // Where the left board's curtain cover stands: 0 closed, beyond the board's side open.
 float CoverPosition() {
-    const host::Object* cover = Descendant(Part("LeftBoard"), "Cover");
-    return cover != nullptr ? cover->localPosition().x : 0.0f;
+    const host::Object* cover = Descendant(Descendant(InGame(), "LeftBoard"), "Cover");
+    return cover != nullptr ? cover->localPosition().x : NAN;
 }
 
 bool SplashRunning() {
-    const host::Object* splash = Part("Splash");
+    const host::Object* splash = Descendant(InGame(), "Splash");
     return splash != nullptr && splash->GetComponent<Splash>()->nowProgress();
 }
 
@@ -197,7 +197,7 @@ void DrawStill(benchmark::State& state, const char* moment, const std::function<
 
 void BM_FrameDuringSplash(benchmark::State& state) {
     DrawStill(state, "splash", [] {
-        const host::Object* ready = Descendant(Part("Splash"), "Ready");
+        const host::Object* ready = Descendant(Descendant(InGame(), "Splash"), "Ready");
         return SplashRunning() && ready != nullptr && ready->activeInHierarchy() &&
                std::abs(ready->localPosition().x) < 1.0f;
     });

@@ -364,7 +364,24 @@ bool SdlRenderBackend::HideCovered() {
                        SDL_IntersectRect(&visible, &frame, &visible) == SDL_FALSE ||
                        std::any_of(_occluders.begin(), _occluders.end(),
                                    [&](const SDL_Rect& occluder) { return Contains(occluder, visible); });
-        if (quad->hidden || !quad->upright || !quad->opaque) {
+        quad->hole = SDL_Rect{};
+        if (quad->hidden) {
+            continue;
+        }
+        // A quad drawn pixel for pixel leaves out the largest part an opaque quad above covers, when
+        // that is worth it (a panel under a board's picture).
+        if (quad->upright && !quad->clipped && (quad->texture == nullptr || OneToOne(*quad))) {
+            std::int64_t largest = static_cast<std::int64_t>(visible.w) * visible.h / 4;
+            for (const SDL_Rect& occluder : _occluders) {
+                SDL_Rect overlap;
+                if (SDL_IntersectRect(&occluder, &visible, &overlap) == SDL_TRUE &&
+                    static_cast<std::int64_t>(overlap.w) * overlap.h > largest) {
+                    largest = static_cast<std::int64_t>(overlap.w) * overlap.h;
+                    quad->hole = overlap;
+                }
+            }
+        }
+        if (!quad->upright || !quad->opaque) {
             continue;
         }
         _occluders.push_back(visible);
@@ -373,27 +390,53 @@ bool SdlRenderBackend::HideCovered() {
     return covered;
 }
 
+bool SdlRenderBackend::OneToOne(const Quad& quad) {
+    return quad.texture != nullptr && quad.hasSource && quad.source.w == quad.pixels.w &&
+           quad.source.h == quad.pixels.h;
+}
+
 // Drawing quads: plain rectangles filled (blended into the frame's memory when it is ours), upright
-// copies pixel for pixel, turned ones through SDL's rotated copy.
+// copies pixel for pixel, turned ones through SDL's rotated copy; what an opaque quad above hides of
+// a quad drawn pixel for pixel is left out.
 
 void SdlRenderBackend::DrawQuad(const Quad& quad) {
-    SDL_Renderer* renderer = _display.Renderer();
     ++_stats.drawn;
     const SDL_Rect frame{0, 0, _frameWidth, _frameHeight};
     SDL_Rect visible;
     SDL_IntersectRect(&quad.pixels, &frame, &visible);
-    _stats.pixels += static_cast<std::int64_t>(visible.w) * visible.h;
+    if (quad.hole.w <= 0 || quad.hole.h <= 0) {
+        DrawPart(quad, visible);
+        return;
+    }
+    // The bands around the hole: above and below across the whole width, then left and right of it.
+    const SDL_Rect& hole = quad.hole;
+    const SDL_Rect bands[4] = {
+        {visible.x, visible.y, visible.w, hole.y - visible.y},
+        {visible.x, hole.y + hole.h, visible.w, visible.y + visible.h - hole.y - hole.h},
+        {visible.x, hole.y, hole.x - visible.x, hole.h},
+        {hole.x + hole.w, hole.y, visible.x + visible.w - hole.x - hole.w, hole.h},
+    };
+    for (const SDL_Rect& band : bands) {
+        if (band.w > 0 && band.h > 0) {
+            DrawPart(quad, band);
+        }
+    }
+}
+
+void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
+    SDL_Renderer* renderer = _display.Renderer();
+    _stats.pixels += static_cast<std::int64_t>(part.w) * part.h;
     const Color& color = quad.color;
     if (quad.texture == nullptr && quad.upright) {
         if (color.a < 1.0f && _display.FrameSurface() != nullptr) {
             SDL_RenderFlush(renderer);
-            FrameBlend::Fill(_display.FrameSurface(), visible, color);
+            FrameBlend::Fill(_display.FrameSurface(), part, color);
             return;
         }
         SDL_SetRenderDrawBlendMode(renderer, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                                Channel(color.a));
-        SDL_RenderFillRect(renderer, &visible);
+        SDL_RenderFillRect(renderer, &part);
         return;
     }
     SDL_Texture* texture = quad.texture != nullptr ? quad.texture : _textures.White();
@@ -404,7 +447,11 @@ void SdlRenderBackend::DrawQuad(const Quad& quad) {
     if (quad.clipped) {
         SDL_RenderSetClipRect(renderer, &quad.clip);
     }
-    if (quad.upright) {
+    if (quad.upright && OneToOne(quad)) {
+        const SDL_Rect piece{quad.source.x + part.x - quad.pixels.x, quad.source.y + part.y - quad.pixels.y,
+                             part.w, part.h};
+        SDL_RenderCopy(renderer, texture, &piece, &part);
+    } else if (quad.upright) {
         SDL_RenderCopy(renderer, texture, source, &quad.pixels);
     } else {
         SDL_RenderCopyExF(renderer, texture, source, &quad.destination, quad.angle, nullptr,

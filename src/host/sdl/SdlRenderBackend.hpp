@@ -34,7 +34,8 @@ class SdlDisplay;
 // A frame is planned before it is drawn, so that nobody's unseen pixels cost anything: the quads of
 // the frame are collected first (in lists kept from frame to frame, so a frame allocates nothing),
 // then, from the top down, a quad wholly behind an opaque upright one, or wholly off the frame, is
-// dropped, and the clear is left out when an opaque quad covers the whole frame. Upright quads land
+// dropped, a quad copied pixel for pixel leaves out the largest part an opaque quad above covers, and
+// the clear is left out when an opaque quad covers the whole frame. Upright quads land
 // on whole pixels (their edges rounded), sprites drawn upright use a copy resampled to their
 // on-screen size (see `SdlTextureCache`), and a translucent plain rectangle is blended straight into
 // the frame's memory when the frame is the program's own (headless).
@@ -60,8 +61,8 @@ public:
         // Quads collected from the scene, and how many of them were drawn.
         int quads = 0;
         int drawn = 0;
-        // Pixels written by the drawn quads and the clear (each quad counted over its whole
-        // rectangle on the frame).
+        // Pixels written by the drawn quads and the clear (each quad counted over what of it was
+        // drawn on the frame).
         std::int64_t pixels = 0;
         bool cleared = false;
     };
@@ -88,6 +89,8 @@ private:
         Color color;
         // Every pixel of `pixels` ends up the quad's own colour: nothing below shows through.
         bool opaque = false;
+        // What an opaque quad above covers of it, left out when it is drawn; empty for none.
+        SDL_Rect hole{};
         // Drawn only inside `clip` (a text too long for its rectangle).
         bool clipped = false;
         SDL_Rect clip{};
@@ -104,6 +107,11 @@ private:
     // Marks the quads nobody would see; false when something must be cleared beneath them all.
     bool HideCovered();
     void DrawQuad(const Quad& quad);
+    // Draws the part `part` (inside the frame and the quad) of `quad`; quads not copied pixel for
+    // pixel are drawn whole.
+    void DrawPart(const Quad& quad, const SDL_Rect& part);
+    // Whether the quad's texture is copied pixel for pixel, so that any part of it can be drawn alone.
+    static bool OneToOne(const Quad& quad);
     // The pixels a world point falls on; y counts down from the top.
     SDL_Point ScreenPixel(Vector2 world) const;
     bool PrepareTarget();

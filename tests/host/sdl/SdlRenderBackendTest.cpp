@@ -282,6 +282,32 @@ TEST_F(SdlRenderBackendTest, AClosedCoverHidesTheBoardAndAFullScreenBackdropTheC
     EXPECT_FALSE(withBoard.cleared);
 }
 
+TEST_F(SdlRenderBackendTest, WhatAnOpaqueQuadCoversOfALargerOneIsLeftOutWithTheSameFrame) {
+    // A board's frame: a translucent sprite and a translucent panel, each larger than the opaque
+    // picture over them, and a text between them and the picture, across the frame's edge.
+    Image* frame = Panel(_canvas, {-400.0f, 0.0f}, {420.0f, 420.0f}, Color(1.0f, 0.9f, 0.8f, 0.8f));
+    frame->SetSprite(Ramp(40, 40, 180));
+    Panel(_canvas, {400.0f, 0.0f}, {420.0f, 420.0f}, Color(0.1f, 0.1f, 0.3f, 0.6f));
+    Label({-400.0f, 240.0f}, {400.0f, 100.0f}, "over the edge", Color::green);
+    Image* left = Panel(_canvas, {-400.0f, 0.0f}, {400.0f, 400.0f}, Color::white);
+    left->SetSprite(Ramp(20, 20));
+    Image* right = Panel(_canvas, {400.0f, 0.0f}, {400.0f, 400.0f}, Color::red);
+    // Nearly opaque pictures give the same pixels but hide nothing: the reference frame.
+    left->SetColor(Color(1.0f, 1.0f, 1.0f, 0.999f));
+    right->SetColor(Color(1.0f, 0.0f, 0.0f, 0.999f));
+    for (int i = 0; i < 3; ++i) {
+        Draw();
+    }
+    const std::vector<std::uint32_t> whole = _pixels;
+    const std::int64_t wholePixels = _backend->LastFrame().pixels;
+    left->SetColor(Color::white);
+    right->SetColor(Color::red);
+    Draw();
+    EXPECT_EQ(_pixels, whole);
+    // Of each 420 x 420 quad only the 10-pixel border around the picture is drawn.
+    EXPECT_EQ(wholePixels - _backend->LastFrame().pixels, 2 * std::int64_t{400} * 400);
+}
+
 TEST_F(SdlRenderBackendTest, TranslucentBlocksBlendAsSdlItselfBlends) {
     // Stripes of colour under a translucent full-screen block and a band, as a splash draws them.
     const Color stripes[] = {Color::red, Color::green, Color(0.2f, 0.4f, 0.9f), Color::white,
