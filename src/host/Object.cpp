@@ -419,20 +419,27 @@ void Object::Stretch(Vector2 offsetMin, Vector2 offsetMax) {
 }
 
 void Object::SetKeepAspect(bool keepAspect) {
-    RectAnchors anchors = _anchors.value_or(RectAnchors{});
-    if (!_anchors) {
-        // Until anchors are given the room is the object's own rectangle where it stands.
-        anchors.SetArea(LayoutFrame(), {_localPosition.x - _pivot.x * _size.x,
-                                        _localPosition.y - _pivot.y * _size.y, _size.x, _size.y});
-    }
+    RectAnchors anchors = AnchorsOrPin();
     anchors.keepAspect = keepAspect;
     ChangeAnchors(anchors);
 }
 
 void Object::SetInsideSafeArea(bool insideSafeArea) {
-    RectAnchors anchors = _anchors.value_or(RectAnchors{});
+    // The anchors and offsets stay; only the frame they are measured in changes.
+    RectAnchors anchors = AnchorsOrPin();
     anchors.insideSafeArea = insideSafeArea;
     ChangeAnchors(anchors);
+}
+
+RectAnchors Object::AnchorsOrPin() const {
+    if (_anchors) {
+        return *_anchors;
+    }
+    // Until anchors are given, the object is pinned at the frame's centre where it stands.
+    RectAnchors anchors;
+    anchors.SetArea(LayoutFrame(), {_localPosition.x - _pivot.x * _size.x,
+                                    _localPosition.y - _pivot.y * _size.y, _size.x, _size.y});
+    return anchors;
 }
 
 void Object::ChangeAnchors(RectAnchors anchors) {

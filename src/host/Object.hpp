@@ -142,9 +142,10 @@ public:
     // Keeps the object's size and aspect, scaled uniformly to the largest that fits in the anchored area.
     // Set it before the anchors: anchoring an object without it gives the object the area's size.
     void SetKeepAspect(bool keepAspect);
-    // Takes the canvas's safe area, in the parent's units, as the frame instead of the parent's rectangle.
-    // Meant for a child of a canvas, or of an object stretched over it.
+    // Takes the canvas's safe area, in the parent's units, as the frame instead of the parent's rectangle,
+    // keeping the anchors and offsets. Meant for a child of a canvas, or of an object stretched over it.
     void SetInsideSafeArea(bool insideSafeArea);
+    // (Both keep an object without anchors at its size, pinned to the frame's centre where it stands.)
     // Null for an object without anchors.
     const RectAnchors* anchors() const { return _anchors ? &*_anchors : nullptr; }
     // The rectangle the object is anchored in, in its parent's units: the parent's rectangle or the
@@ -204,6 +205,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
     static Component* FirstComponentWhere(bool (*matches)(const Component&));
     void ChangeAnchors(RectAnchors anchors);
+    RectAnchors AnchorsOrPin() const;
     // Places the object by its anchors in its frame; a no-op without anchors.
     void Relayout();
     void RelayoutChildren();

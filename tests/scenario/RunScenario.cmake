@@ -1,4 +1,5 @@
-# Runs one scenario: EXECUTABLE with ARGS (joined by "|") in WORKING_DIR (made fresh), then checks the exit code
+# Runs one scenario: EXECUTABLE with ARGS (joined by "|") in WORKING_DIR (made fresh), for at most RUN_TIMEOUT
+# seconds, then checks the exit code
 # against EXPECTED_EXIT and, when given, that the output contains EXPECTED_TEXT, contains the lines of
 # EXPECTED_IN_ORDER (joined by "|") one after the other, and does not contain REJECTED_TEXT.
 # PREPARE and VERIFY, when given, are scripts included before and after the run, in this scope: they
@@ -15,7 +16,7 @@ execute_process(
   RESULT_VARIABLE exit_code
   OUTPUT_VARIABLE output
   ERROR_VARIABLE output
-  TIMEOUT 50)
+  TIMEOUT ${RUN_TIMEOUT})
 message("${output}")
 if(NOT "${exit_code}" STREQUAL "${EXPECTED_EXIT}")
   message(FATAL_ERROR "exit code ${exit_code}, expected ${EXPECTED_EXIT}")

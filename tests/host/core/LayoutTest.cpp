@@ -173,6 +173,13 @@ TEST_F(LayoutTest, SafeAreaFramesTakeTheInsetsAndAreClampedToTheWindow) {
     _world.Tick();
     ExpectRect(AreaInParent(*safe), {-1170.0f, -540.0f, 2340.0f - 132.0f, 1080.0f});
 
+    // A panel put inside the safe area keeps its size and stays centred in it.
+    Object* panel = Object::Create("Panel", screen);
+    panel->SetSize({900.0f, 520.0f});
+    panel->SetInsideSafeArea(true);
+    panel->Pin({0.5f, 0.5f});
+    ExpectRect(AreaInParent(*panel), {-1170.0f + (2340.0f - 132.0f) * 0.5f - 450.0f, -260.0f, 900.0f, 520.0f});
+
     _world.app().SetSafeAreaInsets(5000.0f, -10.0f, 5000.0f, 5000.0f);
     const Rect clamped = _world.app().safeArea();
     EXPECT_EQ(clamped, (Rect{2340.0f, 1080.0f, 0.0f, 0.0f}));
