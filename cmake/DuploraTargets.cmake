@@ -45,17 +45,49 @@ function(duplora_test_settings name deps)
   duplora_warnings(${name})
 endfunction()
 
+# duplora_usage_flags(OUT target...)
+# The compile definitions and options that the targets, and the targets they link in turn, pass on
+# to whatever links them.
+function(duplora_usage_flags out)
+  set(flags "")
+  set(seen "")
+  set(queue ${ARGN})
+  while(queue)
+    list(POP_FRONT queue target)
+    if(NOT TARGET ${target} OR target IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${target})
+    foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS INTERFACE_LINK_LIBRARIES)
+      get_target_property(values ${target} ${property})
+      if(NOT values)
+        continue()
+      endif()
+      if(property STREQUAL "INTERFACE_LINK_LIBRARIES")
+        list(APPEND queue ${values})
+      else()
+        list(APPEND flags ${values})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES flags)
+  list(SORT flags)
+  set(${out} "${flags}" PARENT_SCOPE)
+endfunction()
+
 # duplora_test_header(TARGET DEPS)
-# GoogleTest's header, precompiled once for all the test programs with the same dependencies, in a
-# small object library of their own settings, so that a build of one test program makes no other.
-# A header that does not fit (flags changed afterwards) is only a warning, and the compiler reads
-# the header itself. Measured with GCC 12 it pays for GoogleTest only: nlohmann-json, SDL and
-# CLI11 cost their time in the templates each source instantiates, not in parsing.
+# GoogleTest's header, precompiled once for all the test programs whose dependencies give them the
+# same compiler flags, in a small object library of the first one's settings, so that building one
+# test program makes no other. A header that does not fit after all (flags set later) is only a
+# warning, and the compiler then reads the header itself. Measured with GCC 12 this pays for
+# GoogleTest only: nlohmann-json, SDL and CLI11 cost their time in the templates each source
+# instantiates, not in parsing.
 function(duplora_test_header name deps)
   if(NOT DUPLORA_PCH)
     return()
   endif()
-  string(MD5 key "${deps}")
+  duplora_usage_flags(flags ${deps} GTest::gtest GTest::gtest_main GTest::gmock)
+  string(MD5 key "${flags}")
   set(owner "duplora_test_header_${key}")
   if(NOT TARGET ${owner})
     set(source "${CMAKE_BINARY_DIR}/duplora_test_header.cpp")
