@@ -29,10 +29,11 @@ TEST(GameManagerTest, TheFirstOneStaysWithItsReadySplashAndASecondRemovesItself)
     // Initialised: it takes a free text at once.
     EXPECT_TRUE(first->splash()->ShowMessage(first->splash()->gameObject(), false));
 
-    GameManager* second = PlaceGameManager("Second");
+    host::Object* second = PlaceGameManager("Second")->gameObject();
     world.Tick();
     EXPECT_EQ(GameManager::instance(), first);
-    EXPECT_TRUE(second->IsDestroyed());
+    // The second removed its component, which is gone after the frame; its object stays.
+    EXPECT_EQ(second->GetComponent<GameManager>(), nullptr);
     EXPECT_FALSE(first->IsDestroyed());
 }
 
