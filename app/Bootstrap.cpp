@@ -123,6 +123,9 @@ std::optional<int> Bootstrap::OpenDataFolder() {
     }
     host::PreferenceStore::Instance().Open(folder);
     host::ResourceStore::Instance().SetRoot(_options.assetsDir);
+    // On the real clock a round's picture is decoded on a thread of its own; a run on a fixed step
+    // decodes on the main loop, so that its frames are the same every time.
+    host::ResourceStore::Instance().SetDecodeOnWorker(!_options.fixedDt);
     SystemUtil::SetCommandLineArgs(_options.commandLineArgs);
     // Before any `--set` and before the game's service facade takes hold of a service.
     platform::PlatformServices::OpenDesktop(folder);

@@ -54,8 +54,13 @@ ResourceStore& ResourceStore::Instance() {
 void ResourceStore::SetRoot(std::filesystem::path root) {
     _root = std::move(root);
     _loaded.clear();
+    for (auto& [path, decoding] : _decoding) {
+        decoding.wait();
+    }
     _textures.clear();
     _textureFailed.clear();
+    _prepared.clear();
+    _decoding.clear();
 }
 
 bool ResourceStore::ReadAsset(std::string_view path, std::initializer_list<std::string_view> extensions,
@@ -109,9 +114,54 @@ std::shared_ptr<const Json> ResourceStore::LoadJson(std::string_view path) {
     });
 }
 
+void ResourceStore::SetDecodeOnWorker(bool onWorker) {
+    if (onWorker && !_worker) {
+        _worker = std::make_unique<PictureWorker>();
+    } else if (!onWorker && _worker) {
+        for (auto& [path, decoding] : _decoding) {
+            decoding.wait();
+        }
+        _worker.reset();
+    }
+}
+
+std::shared_ptr<const Texture> ResourceStore::Keep(std::string_view path, PictureWorker::Decoded decoded) {
+    if (!decoded.texture) {
+        Report(path, decoded.error);
+        _textureFailed.emplace(path);
+        return nullptr;
+    }
+    _textures.insert_or_assign(std::string(path), decoded.texture);
+    return decoded.texture;
+}
+
+std::shared_ptr<const Texture> ResourceStore::DecodeTexture(std::string_view path) {
+    if (const auto decoding = _decoding.find(path); decoding != _decoding.end()) {
+        // Shown before the worker was done: waiting costs less than decoding it a second time.
+        PictureWorker::Decoded decoded = decoding->second.get();
+        _decoding.erase(decoding);
+        return Keep(path, std::move(decoded));
+    }
+    std::filesystem::path file;
+    std::vector<std::uint8_t> bytes;
+    if (!ReadAsset(path, {".png", ".jpg", ".jpeg"}, file, bytes)) {
+        _textureFailed.emplace(path);
+        return nullptr;
+    }
+    PictureWorker::Decoded decoded;
+    decoded.texture = Texture::Decode(bytes, file.string(), decoded.error);
+    decoded.error = file.string() + ": " + decoded.error;
+    return Keep(path, std::move(decoded));
+}
+
 std::shared_ptr<const Texture> ResourceStore::LoadTexture(std::string_view path) {
-    const auto known = _textures.find(path);
-    if (known != _textures.end()) {
+    // Taken by whoever shows it first, and from then on held by its users only.
+    if (const auto prepared = _prepared.find(path); prepared != _prepared.end()) {
+        std::shared_ptr<const Texture> texture = std::move(prepared->second);
+        _prepared.erase(prepared);
+        return texture;
+    }
+    if (const auto known = _textures.find(path); known != _textures.end()) {
         if (std::shared_ptr<const Texture> alive = known->second.lock()) {
             return alive;
         }
@@ -119,22 +169,41 @@ std::shared_ptr<const Texture> ResourceStore::LoadTexture(std::string_view path)
     if (_textureFailed.contains(path)) {
         return nullptr;
     }
+    return DecodeTexture(path);
+}
+
+bool ResourceStore::PrepareTexture(std::string_view path) {
+    if (_prepared.contains(path) || _textureFailed.contains(path)) {
+        return true;
+    }
+    if (const auto known = _textures.find(path); known != _textures.end() && !known->second.expired()) {
+        return true;
+    }
+    if (const auto decoding = _decoding.find(path); decoding != _decoding.end()) {
+        if (decoding->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
+        PictureWorker::Decoded decoded = decoding->second.get();
+        _decoding.erase(decoding);
+        if (std::shared_ptr<const Texture> texture = Keep(path, std::move(decoded))) {
+            _prepared.emplace(std::string(path), std::move(texture));
+        }
+        return true;
+    }
+    if (!_worker) {
+        if (std::shared_ptr<const Texture> texture = DecodeTexture(path)) {
+            _prepared.emplace(std::string(path), std::move(texture));
+        }
+        return true;
+    }
     std::filesystem::path file;
     std::vector<std::uint8_t> bytes;
-    std::shared_ptr<const Texture> texture;
-    std::string error;
-    if (ReadAsset(path, {".png", ".jpg", ".jpeg"}, file, bytes)) {
-        texture = Texture::Decode(bytes, file.string(), error);
-        if (!texture) {
-            Report(path, file.string() + ": " + error);
-        }
-    }
-    if (!texture) {
+    if (!ReadAsset(path, {".png", ".jpg", ".jpeg"}, file, bytes)) {
         _textureFailed.emplace(path);
-        return nullptr;
+        return true;
     }
-    _textures.insert_or_assign(std::string(path), texture);
-    return texture;
+    _decoding.emplace(std::string(path), _worker->Decode(std::move(bytes), file.string()));
+    return false;
 }
 
 std::shared_ptr<const Sprite> ResourceStore::LoadSprite(std::string_view path) {
@@ -152,7 +221,7 @@ std::shared_ptr<const Sprite> ResourceStore::LoadSprite(std::string_view path) {
         }
         return std::make_shared<const Sprite>(
             header.width, header.height, [this, key = std::string(path)] { return LoadTexture(key); },
-            LastPart(path));
+            [this, key = std::string(path)] { return PrepareTexture(key); }, LastPart(path));
     });
 }
 

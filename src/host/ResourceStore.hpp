@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/AudioClip.hpp"
+#include "host/PictureWorker.hpp"
 #include "host/Sprite.hpp"
 #include "host/Texture.hpp"
 
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -30,7 +32,11 @@ using Json = nlohmann::json;
 // them read-only. Pictures are the exception, because they are most of a pack's size: loading a sprite
 // reads only the picture's header (its size, and whether it is a PNG or JPEG within the limits), and the
 // pixels are decoded when an image first shows the sprite, kept while anything holds the texture and
-// let go when nothing does. Sprites decode through their store, so none may outlive it.
+// let go when nothing does. Sprites decode through their store, so none may outlive it. With the
+// picture worker on (the game on the real clock), Sprite::Prepare decodes on the worker's thread and
+// the pixels are handed to the main loop when done; without it (tests, runs on a fixed step) pictures
+// are decoded on the main loop when first prepared or shown, so that every frame of such a run is the
+// same from one run to the next.
 // A missing, oversized or malformed asset is absent (null), and the store says so once per path in the
 // log. Paths are relative and may not leave the root. Main loop only.
 class ResourceStore {
@@ -43,6 +49,9 @@ public:
 
     // The process's store; its root is set at start-up.
     static ResourceStore& Instance();
+
+    // Turns the picture worker on or off; pictures already being decoded are waited for when shown.
+    void SetDecodeOnWorker(bool onWorker);
 
     // Forgets everything loaded and looks under `root` from now on.
     void SetRoot(std::filesystem::path root);
@@ -69,6 +78,10 @@ private:
 
     std::shared_ptr<const Json> LoadJson(std::string_view path);
     std::shared_ptr<const Texture> LoadTexture(std::string_view path);
+    bool PrepareTexture(std::string_view path);
+    // Decodes on the spot, or takes what the worker made; null after the one log line.
+    std::shared_ptr<const Texture> DecodeTexture(std::string_view path);
+    std::shared_ptr<const Texture> Keep(std::string_view path, PictureWorker::Decoded decoded);
     std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
     std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
 
@@ -95,6 +108,11 @@ private:
     // Decoded pictures, held by their users only, and the pictures that failed to decode.
     std::map<std::string, std::weak_ptr<const Texture>, std::less<>> _textures;
     std::set<std::string, std::less<>> _textureFailed;
+    // Prepared pictures, held here until an image takes them, and those the worker is decoding.
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> _prepared;
+    std::map<std::string, std::shared_future<PictureWorker::Decoded>, std::less<>> _decoding;
+    // Declared last, so that its thread is joined before the jobs' futures above go.
+    std::unique_ptr<PictureWorker> _worker;
 };
 
 } // namespace host

@@ -28,9 +28,15 @@ std::shared_ptr<const Texture> Sprite::GetTexture() const {
     return texture;
 }
 
-Sprite::Sprite(int width, int height, TextureLoader loader, std::string name)
-    : _loader(std::move(loader)), _rect{0, 0, width, height}, _name(std::move(name)) {
-    assert(_loader && width >= 0 && height >= 0 && "A sprite without a texture needs its loader and size");
+bool Sprite::Prepare() const {
+    return !_loader || !_loaded.expired() || _preparer();
+}
+
+Sprite::Sprite(int width, int height, TextureLoader loader, TexturePreparer preparer, std::string name)
+    : _loader(std::move(loader)), _preparer(std::move(preparer)), _rect{0, 0, width, height},
+      _name(std::move(name)) {
+    assert(_loader && _preparer && width >= 0 && height >= 0 &&
+           "A sprite without a texture needs its loader, its preparer and its size");
 }
 
 } // namespace host

@@ -18,6 +18,9 @@ public:
     // Gives the texture of a sprite that does not hold it: the same one while anybody holds it, null
     // when it cannot be made.
     using TextureLoader = std::function<std::shared_ptr<const Texture>()>;
+    // Starts making the texture of a sprite that does not hold it, away from the main loop where it
+    // can; true once the loader will give it without decoding on the spot.
+    using TexturePreparer = std::function<bool()>;
 
     // In texture pixels, from the top-left corner.
     struct PixelRect {
@@ -31,12 +34,16 @@ public:
     Sprite(std::shared_ptr<const Texture> texture, std::string name);
     // `rect` must lie inside the texture.
     Sprite(std::shared_ptr<const Texture> texture, PixelRect rect, std::string name);
-    // The whole of a texture of `width` x `height` pixels, made by `loader` when asked for.
-    Sprite(int width, int height, TextureLoader loader, std::string name);
+    // The whole of a texture of `width` x `height` pixels, made by `loader` when asked for, ahead of
+    // time by `preparer`.
+    Sprite(int width, int height, TextureLoader loader, TexturePreparer preparer, std::string name);
 
     // Decodes now when the texture is not held by this sprite and nobody else holds it either. A sprite
     // without its texture is for the main loop only.
     std::shared_ptr<const Texture> GetTexture() const;
+    // Whether GetTexture can give the texture without decoding it now; when not, the decoding is
+    // started elsewhere and a later call says when it is done. Main loop only.
+    bool Prepare() const;
     const PixelRect& Rect() const { return _rect; }
     int Width() const { return _rect.width; }
     int Height() const { return _rect.height; }
@@ -45,6 +52,7 @@ public:
 private:
     std::shared_ptr<const Texture> _texture;
     TextureLoader _loader;
+    TexturePreparer _preparer;
     // The loader's last texture, so that asking again while it is held costs no lookup.
     mutable std::weak_ptr<const Texture> _loaded;
     PixelRect _rect;

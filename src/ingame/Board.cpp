@@ -72,6 +72,18 @@ host::Routine Board::IncreaseParts() {
 
 host::Routine Board::Setup(std::shared_ptr<const host::Sprite> mainSprite,
                            std::vector<content::PuzzleImagePart> parts, int index, int count) {
+    // The picture and its patches are decoded away from the main loop while the board is covered (on a
+    // fixed step they are decoded at once and nothing waits).
+    const auto prepared = [&mainSprite, &parts] {
+        bool ready = mainSprite == nullptr || mainSprite->Prepare();
+        for (const content::PuzzleImagePart& part : parts) {
+            ready = (part.PartSprite() == nullptr || part.PartSprite()->Prepare()) && ready;
+        }
+        return ready;
+    };
+    if (!prepared()) {
+        co_await host::WaitUntil(prepared);
+    }
     _mainImage->SetSprite(std::move(mainSprite));
     ClearTokens();
     while (_tokenBuffer.Count() < parts.size()) {

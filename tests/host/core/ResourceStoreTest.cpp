@@ -89,6 +89,35 @@ TEST_F(ResourceStoreTest, PicturesAreDecodedWhileHeldAndLetGoAfter) {
     EXPECT_TRUE(_log.Lines().empty());
 }
 
+// Prepared pictures are kept until an image takes them; on the worker they are made on its thread, and a
+// picture shown before the worker is done is waited for, not decoded twice.
+TEST_F(ResourceStoreTest, PreparedPicturesAreKeptUntilShown) {
+    _folder.Write("Images/Logo.png", testassets::EncodePng(3, 2));
+    _folder.Write("Images/Cut.png", testassets::EncodePng(16, 16).substr(0, 60));
+    for (const bool onWorker : {false, true}) {
+        ResourceStore store(_folder.Path());
+        store.SetDecodeOnWorker(onWorker);
+        const auto logo = store.Load<Sprite>("Images/Logo");
+        const auto cut = store.Load<Sprite>("Images/Cut");
+        ASSERT_NE(logo, nullptr);
+        ASSERT_NE(cut, nullptr);
+        EXPECT_EQ(logo->Prepare(), !onWorker);
+        EXPECT_EQ(cut->Prepare(), !onWorker);
+        std::weak_ptr<const Texture> decoded;
+        {
+            const auto shown = logo->GetTexture();
+            ASSERT_NE(shown, nullptr) << onWorker;
+            EXPECT_EQ(shown->Pixels(), testassets::Pixels(3, 2));
+            EXPECT_TRUE(logo->Prepare());
+            decoded = shown;
+        }
+        EXPECT_TRUE(decoded.expired()) << onWorker;
+        EXPECT_EQ(cut->GetTexture(), nullptr);
+        EXPECT_TRUE(cut->Prepare());
+    }
+    EXPECT_EQ(_log.Count("\"Images/Cut\""), 2U);
+}
+
 // A picture whose header is sound but whose data is not loads as a sprite, and draws as nothing, with
 // one line however often it is asked for.
 TEST_F(ResourceStoreTest, PictureDamagedPastItsHeaderHasNoTexture) {
