@@ -141,7 +141,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--safe-area", safeArea,
                    "Insets of the safe area from the window's edges in pixels: LEFT,TOP,RIGHT,BOTTOM");
     cli.add_option("--scene", scene,
-                   "Open this scene first: \"Main\" (the game, the default), \"Demo\" or \"Boards\"");
+                   "Open this scene first: \"Logo\" (the game, the default), \"Main\" (without the logo), "
+                   "\"Demo\" or \"Boards\"");
 
     try {
         cli.parse(argc, argv);
