@@ -25,17 +25,17 @@ using host::Object;
 using host::Vector2;
 using Pieces = ScreenPieces;
 
-constexpr Vector2 PANEL_SIZE{1120.0f, 700.0f};
+constexpr Vector2 PANEL_SIZE{1120.0f, 660.0f};
 constexpr Vector2 TITLE_SIZE{960.0f, 120.0f};
-constexpr float TITLE_Y = 250.0f;
+constexpr float TITLE_Y = 235.0f;
 constexpr Vector2 BUTTON_SIZE{320.0f, 130.0f};
-constexpr float BUTTON_Y = -230.0f;
+constexpr float BUTTON_Y = -215.0f;
 // Three buttons side by side, or two about the centre.
 constexpr float BUTTON_STEP = 350.0f;
 constexpr float PAIR_OFFSET = 190.0f;
-constexpr Vector2 STAMP_SIDE{220.0f, 220.0f};
-// The stamp lands askew on the panel's upper right corner, sticking out of it.
-constexpr Vector2 STAMP_POSITION{500.0f, 270.0f};
+constexpr Vector2 STAMP_SIDE{180.0f, 180.0f};
+// The stamp lands askew in the panel's upper right corner, right of the title and above the texts.
+constexpr Vector2 STAMP_POSITION{455.0f, 215.0f};
 constexpr float STAMP_ROTATION = -14.0f;
 
 // The popup's root with its dimmer and the panel that pops, wired to `state`; returns the panel's
@@ -83,8 +83,8 @@ Object* Stamp(Object* popup, const std::string& name, const std::string& art, co
     stamp->SetLocalRotation(STAMP_ROTATION);
     stamp->AddComponent<host::CanvasGroup>();
     Pieces::Icon(stamp, "Art", {0.0f, 20.0f}, STAMP_SIDE.x * 0.8f, art, host::Color::white);
-    Pieces::Label(stamp, "Caption", {0.0f, -STAMP_SIDE.y * 0.45f}, {STAMP_SIDE.x + 80.0f, 60.0f}, caption, 40,
-                  Palette::GOLD, Pieces::Face::DISPLAY);
+    Pieces::Label(stamp, "Caption", {0.0f, -STAMP_SIDE.y * 0.45f}, {STAMP_SIDE.x + 20.0f, 50.0f}, caption, 36,
+                  Palette::ACCENT_COOL, Pieces::Face::DISPLAY);
     auto* reward = stamp->AddComponent<RewardStamp>();
     reward->SetSound(sound);
     return stamp;
@@ -101,8 +101,8 @@ template <typename T> void ThemeLeaveButtons(Object* popup, T* state) {
 State* BuildThemeRoundComplete(Object* parent) {
     auto* state = MakeState<ThemeRoundCompletedState>(parent);
     Object* popup = Frame(state, "Picture Cleared!");
-    Sentence(popup, "ProgressCaption", 130.0f, "Pictures done in this theme");
-    state->SetProgressText(Headline(popup, "Progress", 20.0f, 110, Palette::ACCENT));
+    Sentence(popup, "ProgressCaption", 115.0f, "Pictures done in this theme");
+    state->SetProgressText(Headline(popup, "Progress", 10.0f, 110, Palette::ACCENT));
     ThemeLeaveButtons(popup, state);
     PrimaryButton(popup, "NextButton", BUTTON_STEP, "Next", ScreenArtwork::ICON_PLAY,
                   [state] { state->OnNext(); });
@@ -112,8 +112,8 @@ State* BuildThemeRoundComplete(Object* parent) {
 State* BuildThemeStageComplete(Object* parent) {
     auto* state = MakeState<ThemeStageCompletedState>(parent);
     Object* popup = Frame(state, "Stage Clear!");
-    state->SetThemeNameText(Headline(popup, "ThemeName", 110.0f, 80, Palette::ACCENT));
-    Sentence(popup, "Message", 10.0f, "Every picture of the level found");
+    state->SetThemeNameText(Headline(popup, "ThemeName", 105.0f, 80, Palette::ACCENT));
+    Sentence(popup, "Message", 15.0f, "Every picture of the level found");
     // The level clear already sounded with its splash; the stamp lands silently.
     Stamp(popup, "ClearStamp", ScreenArtwork::MEDAL_COMPLETE, "CLEAR", "");
     ThemeLeaveButtons(popup, state);
@@ -125,8 +125,8 @@ State* BuildThemeStageComplete(Object* parent) {
 State* BuildThemeGameOver(Object* parent) {
     auto* state = MakeState<ThemeGameOverState>(parent);
     Object* popup = Frame(state, "Time's Up");
-    Sentence(popup, "Message", 80.0f, "The pictures you have cleared stay cleared.");
-    Sentence(popup, "RetryMessage", 0.0f, "Try again from this picture?");
+    Sentence(popup, "Message", 85.0f, "The pictures you have cleared stay cleared.");
+    Sentence(popup, "RetryMessage", 10.0f, "Try again from this picture?");
     ThemeLeaveButtons(popup, state);
     PrimaryButton(popup, "RetryButton", BUTTON_STEP, "Retry", ScreenArtwork::ICON_RETRY,
                   [state] { state->OnRetry(); });
@@ -136,10 +136,10 @@ State* BuildThemeGameOver(Object* parent) {
 State* BuildChallengeContinue(Object* parent) {
     auto* state = MakeState<ChallengeContinueState>(parent);
     Object* popup = Frame(state, "Time's Up");
-    host::Text* score = Headline(popup, "Score", 120.0f, 80, Palette::ACCENT);
-    host::Text* best = Headline(popup, "BestScore", 30.0f, 48, Palette::GOLD);
+    host::Text* score = Headline(popup, "Score", 115.0f, 80, Palette::ACCENT);
+    host::Text* best = Headline(popup, "BestScore", 35.0f, 48, Palette::INK_SOFT);
     state->SetTexts(best, score);
-    Sentence(popup, "Message", -70.0f, "Watch a short video for 30 more seconds");
+    Sentence(popup, "Message", -60.0f, "Watch a short video for 30 more seconds");
     SecondaryButton(popup, "CloseButton", -PAIR_OFFSET, "No thanks", ScreenArtwork::ICON_CLOSE,
                     [state] { state->OnBack(); });
     PrimaryButton(popup, "WatchButton", PAIR_OFFSET, "Watch", ScreenArtwork::ICON_PLAY,
@@ -150,7 +150,7 @@ State* BuildChallengeContinue(Object* parent) {
 State* BuildChallengeResult(Object* parent) {
     auto* state = MakeState<ChallengeResultState>(parent);
     Object* popup = Frame(state, "Challenge Over");
-    host::Text* score = Headline(popup, "Score", 60.0f, 110, Palette::ACCENT);
+    host::Text* score = Headline(popup, "Score", 20.0f, 110, Palette::ACCENT);
     Object* mark = Stamp(popup, "NewRecord", ScreenArtwork::MEDAL_MASTER, "NEW BEST",
                          content::GameConstants::FX_LEVEL_COMPLETE_STEMP);
     state->SetParts(score, mark);
