@@ -319,6 +319,16 @@ TEST_F(ContinuePopupTest, ClosingThroughTheBackOperationReportsZeroOnce) {
     EXPECT_EQ(rewards, std::vector<float>{0.0f});
 }
 
+TEST_F(ContinuePopupTest, WithoutACallbackTheRewardIsDroppedAndThePopupStillCloses) {
+    PlayTheme(false);
+    auto args = std::make_shared<State::ParamMap>();
+    (*args)[ChallengeContinueState::PARAM_SCORE] = std::int64_t{4};
+    Push(ChallengeContinueState::STATE_NAME, args);
+    continuePopup->OnWatchAd();
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Home", "Select Theme", "InGame"}));
+}
+
 // The phone paths of the video, played on the desktop stand-in.
 struct VideoCase {
     const char* name;
