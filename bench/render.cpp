@@ -12,25 +12,11 @@
 // The three run in this order on one world, since the round only goes forward. With the environment
 // variable DUPLORA_BENCH_SHOTS naming a folder, each moment's frame is saved there as a PNG file.
 
-#include "framework/State.hpp"
-#include "framework/StateManager.hpp"
-#include "host/Application.hpp"
-#include "host/Button.hpp"
-#include "host/HostLog.hpp"
-#include "host/ManualClock.hpp"
 #include "host/Object.hpp"
-#include "host/PreferenceStore.hpp"
-#include "host/ResourceStore.hpp"
-#include "host/SceneManager.hpp"
-#include "host/sdl/FontLocator.hpp"
-#include "host/sdl/SdlDisplay.hpp"
-#include "host/sdl/SdlRenderBackend.hpp"
 #include "ingame/Splash.hpp"
-#include "platform/PlatformServices.hpp"
-#include "scenes/MainScene.hpp"
-#include "screens/HomeState.hpp"
 
 #include "AllocationCounter.hpp"
+#include "HeadlessGameWorld.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -42,96 +28,21 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
 // The round's start-up: services, the loading curtain, "Ready" and "Go", the gauge filling.
 constexpr int MAX_FRAMES = 60 * 30;
 
 // The main scene on a headless display, running the game's start-up and then a challenge game.
-class RoundWorld {
-public:
-    RoundWorld() : _dataDir(std::filesystem::temp_directory_path() / "duplora-bench-render") {
-        host::HostLog::SetStandardErrorEnabled(false);
-        std::filesystem::remove_all(_dataDir);
-        std::filesystem::create_directories(_dataDir);
-        host::PreferenceStore::Instance().Open(_dataDir);
-        host::ResourceStore::Instance().SetRoot(DUPLORA_TEST_ASSETS_DIR);
-        platform::PlatformServices::OpenDesktop(_dataDir);
+bench::HeadlessGameWorld& World() {
+    static auto* world = new bench::HeadlessGameWorld("duplora-bench-render");
+    return *world;
+}
 
-        std::string error;
-        _display = host::SdlDisplay::Open(host::SdlDisplay::Mode::HEADLESS, error, false);
-        auto clock = std::make_unique<host::ManualClock>();
-        _clock = clock.get();
-        _app = std::make_unique<host::Application>(std::move(clock));
-        if (_display == nullptr) {
-            _error = error;
-            return;
-        }
-        auto backend = std::make_unique<host::SdlRenderBackend>(*_display, host::FontLocator::DefaultFont());
-        _backend = backend.get();
-        _app->SetRenderBackend(std::move(backend));
-        _app->SetScreenSize({static_cast<float>(host::SdlDisplay::HEADLESS_WIDTH),
-                             static_cast<float>(host::SdlDisplay::HEADLESS_HEIGHT)});
-        _app->sceneManager().Register(MainScene::SCENE_NAME, &MainScene::Build);
-        if (!_app->sceneManager().LoadScene(MainScene::SCENE_NAME)) {
-            _error = "the main scene did not load";
-        }
-    }
-    // Never destroyed: the game's singletons would go before it at exit. The next run clears its folder.
-    static RoundWorld& Instance() {
-        static RoundWorld* world = new RoundWorld();
-        return *world;
-    }
-
-    const std::string& Error() const { return _error; }
-
-    // Opens the challenge game from the home screen once, when the start-up has shown it.
-    bool StartChallenge() {
-        if (_challengeStarted) {
-            return true;
-        }
-        const bool home = RunUntil([] {
-            // The first load of the home screen asks to sign in; the player says not now.
-            host::Object* notNow = host::Object::FindInScene("SignInPrompt/NotNowButton");
-            if (notNow != nullptr && notNow->activeInHierarchy()) {
-                notNow->GetComponent<host::Button>()->Click();
-            }
-            const StateManager* manager = StateManager::instance();
-            return manager != nullptr && !manager->nowTransitioning() && manager->topState() != nullptr &&
-                   manager->topState()->stateName() == HomeState::STATE_NAME;
-        });
-        if (home) {
-            host::Object::FindObjectOfType<HomeState>()->OnPlayChallengeMode();
-            _challengeStarted = true;
-        }
-        return home;
-    }
-    host::SdlRenderBackend& Backend() { return *_backend; }
-
-    // Runs 60 Hz frames until `reached` holds; false when it never does.
-    bool RunUntil(const std::function<bool()>& reached) {
-        for (int frame = 0; frame < MAX_FRAMES && _error.empty(); ++frame) {
-            if (reached()) {
-                return true;
-            }
-            Step(FRAME);
-        }
-        return false;
-    }
-
-    void Step(double seconds) {
-        _clock->Advance(seconds);
-        _app->Tick();
-    }
-
-private:
-    std::filesystem::path _dataDir;
-    std::unique_ptr<host::SdlDisplay> _display;
-    host::SdlRenderBackend* _backend = nullptr;
-    host::ManualClock* _clock = nullptr;
-    std::unique_ptr<host::Application> _app;
-    std::string _error;
-    bool _challengeStarted = false;
-};
+// Opens the challenge game from the home screen once, when the start-up has shown it.
+bool StartChallenge() {
+    static bool started = false;
+    started = started || World().StartChallengeFromHome(MAX_FRAMES);
+    return started;
+}
 
 // The first descendant of `object` named `name`, depth first: the screens' layout may move it.
 const host::Object* Descendant(const host::Object* object, const std::string& name) {
@@ -164,16 +75,16 @@ bool SplashRunning() {
 
 // Draws the same scene again and again: the clock stands still, so nothing moves.
 void DrawStill(benchmark::State& state, const char* moment, const std::function<bool()>& reached) {
-    RoundWorld& world = RoundWorld::Instance();
+    bench::HeadlessGameWorld& world = World();
     if (!world.Error().empty()) {
         state.SkipWithError(world.Error().c_str());
         return;
     }
-    if (!world.StartChallenge()) {
+    if (!StartChallenge()) {
         state.SkipWithError("the start-up never showed the home screen");
         return;
     }
-    if (!world.RunUntil(reached)) {
+    if (!world.RunUntil(moment, reached, MAX_FRAMES)) {
         state.SkipWithError((std::string("the round never reached its moment: ") + moment).c_str());
         return;
     }
@@ -182,7 +93,7 @@ void DrawStill(benchmark::State& state, const char* moment, const std::function<
         world.Step(0.0);
     }
     if (const char* shots = std::getenv("DUPLORA_BENCH_SHOTS")) {
-        world.Backend().SaveScreenshot(std::filesystem::path(shots) / (std::string(moment) + ".png"));
+        world.Backend()->SaveScreenshot(std::filesystem::path(shots) / (std::string(moment) + ".png"));
     }
     std::size_t allocations = 0;
     for (auto _ : state) {
