@@ -57,8 +57,8 @@ template <typename T> T* PinRight(T* piece, float x) {
 
 // A counter pinned at `x` from the right edge; returns its number.
 host::Text* RightCounter(Object* parent, const char* name, float x, const char* icon, const char* value,
-                         host::Color iconColor) {
-    host::Text* number = Pieces::Counter(parent, name, Vector2::zero(), COUNTER_SIZE, icon, value, iconColor);
+                         host::Color iconColor, Vector2 size = COUNTER_SIZE) {
+    host::Text* number = Pieces::Counter(parent, name, Vector2::zero(), size, icon, value, iconColor);
     number->gameObject()->parent()->Pin({1.0f, 0.5f}, {x, 0.0f});
     return number;
 }
@@ -108,8 +108,10 @@ void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
     parts.itemAmountText = hint->label();
 
     parts.normalModeRoot = Stretched(bar, "ThemeRoot");
-    parts.foundDifferenceText = RightCounter(parts.normalModeRoot, "Found", NEAR_COUNTER_X,
-                                             ScreenArtwork::ICON_FOUND, "0/0", Palette::FOUND);
+    // Theme mode has one counter: it takes the room of the challenge's two.
+    parts.foundDifferenceText = RightCounter(
+        parts.normalModeRoot, "Found", (NEAR_COUNTER_X + FAR_COUNTER_X) * 0.5f, ScreenArtwork::ICON_FOUND,
+        "0/0", Palette::FOUND, {COUNTER_SIZE.x * 2.0f + GAP, COUNTER_SIZE.y});
     parts.itemRewardAdButton =
         PinRight(Pieces::SecondaryButton(parts.normalModeRoot, "RewardAdButton", Vector2::zero(), HINT_SIZE,
                                          "+" + std::to_string(InGameState::DESKTOP_REWARD_ITEM_AMOUNT),
