@@ -178,7 +178,8 @@ TEST_F(LayoutTest, SafeAreaFramesTakeTheInsetsAndAreClampedToTheWindow) {
     panel->SetSize({900.0f, 520.0f});
     panel->SetInsideSafeArea(true);
     panel->Pin({0.5f, 0.5f});
-    ExpectRect(AreaInParent(*panel), {-1170.0f + (2340.0f - 132.0f) * 0.5f - 450.0f, -260.0f, 900.0f, 520.0f});
+    ExpectRect(AreaInParent(*panel),
+               {-1170.0f + (2340.0f - 132.0f) * 0.5f - 450.0f, -260.0f, 900.0f, 520.0f});
 
     _world.app().SetSafeAreaInsets(5000.0f, -10.0f, 5000.0f, 5000.0f);
     const Rect clamped = _world.app().safeArea();
