@@ -1,14 +1,13 @@
 #include "framework/MessageBoxState.hpp"
 
 #include "framework/StateManager.hpp"
-#include "host/Button.hpp"
-#include "host/Canvas.hpp"
 #include "host/ConstructionScope.hpp"
 #include "host/Debug.hpp"
-#include "host/Image.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
-#include "sound/UISoundEvent.hpp"
+#include "screens/Palette.hpp"
+#include "screens/ScreenButton.hpp"
+#include "screens/ScreenPieces.hpp"
 
 #include <cassert>
 #include <memory>
@@ -16,41 +15,8 @@
 namespace {
 
 // Layout in the canvas's reference units.
-constexpr host::Vector2 PANEL_SIZE{900.0f, 520.0f};
-constexpr host::Vector2 BUTTON_SIZE{300.0f, 110.0f};
-constexpr host::Color DIM_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr host::Color PANEL_COLOR{0.98f, 0.96f, 0.9f, 1.0f};
-constexpr host::Color TITLE_COLOR{0.25f, 0.2f, 0.15f, 1.0f};
-constexpr host::Color MESSAGE_COLOR{0.3f, 0.3f, 0.3f, 1.0f};
-constexpr host::Color OK_COLOR{0.3f, 0.65f, 0.35f, 1.0f};
-constexpr host::Color CANCEL_COLOR{0.75f, 0.35f, 0.3f, 1.0f};
-
-host::Text* AddText(host::Object* parent, const char* name, host::Vector3 position, host::Vector2 size,
-                    int fontSize, host::Color color) {
-    host::Object* object = host::Object::Create(name, parent);
-    object->SetLocalPosition(position);
-    object->SetSize(size);
-    auto* text = object->AddComponent<host::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    // Texts never take taps: the panel under them does.
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-host::Object* AddButton(host::Object* parent, const char* name, const char* label, host::Vector3 position,
-                        host::Color color, std::function<void()> onClick) {
-    host::Object* object = host::Object::Create(name, parent);
-    object->SetLocalPosition(position);
-    object->SetSize(BUTTON_SIZE);
-    object->AddComponent<host::Image>()->SetColor(color);
-    auto* button = object->AddComponent<host::Button>();
-    button->AddListener(std::move(onClick));
-    object->AddComponent<UISoundEvent>()->SetClipName(MessageBoxState::FX_BUTTON_CLICK);
-    AddText(object, "Label", {}, BUTTON_SIZE, 44, host::Color::white);
-    object->GetChild(0)->GetComponent<host::Text>()->SetText(label);
-    return object;
-}
+constexpr host::Vector2 PANEL_SIZE{960.0f, 560.0f};
+constexpr host::Vector2 BUTTON_SIZE{300.0f, 120.0f};
 
 } // namespace
 
@@ -79,31 +45,24 @@ MessageBoxState* MessageBoxState::Build(host::Object* parent) {
     host::Object* root = host::Object::Create(STATE_NAME, parent);
     root->Stretch();
     auto* state = root->AddComponent<MessageBoxState>();
+    ScreenPieces::Dim(root);
 
-    // The dim covers the whole window; the panel stays centred in the safe area.
-    host::Object* dim = host::Object::Create("Dim", root);
-    dim->Stretch();
-    dim->AddComponent<host::Image>()->SetColor(DIM_COLOR);
-    host::Object* panel = host::Object::Create(POPUP_NAME, root);
-    panel->SetSize(PANEL_SIZE);
-    panel->SetInsideSafeArea(true);
-    panel->Pin({0.5f, 0.5f});
-    panel->AddComponent<host::Image>()->SetColor(PANEL_COLOR);
-
-    host::Text* title = AddText(panel, TITLE_NAME, {0.0f, 190.0f, 0.0f}, {820.0f, 90.0f}, 56, TITLE_COLOR);
-    title->SetFont(host::FontFace::DISPLAY);
-    title->SetBestFit(32);
+    host::Object* popup = ScreenPieces::Node(root, POPUP_NAME, {}, PANEL_SIZE);
+    popup->Pin({0.5f, 0.5f});
+    ScreenPieces::Panel(popup, "Panel", {}, PANEL_SIZE);
+    host::Text* title =
+        ScreenPieces::Title(popup, TITLE_NAME, {0.0f, 185.0f}, {860.0f, 100.0f}, "", Palette::INK);
     host::Text* message =
-        AddText(panel, MESSAGE_NAME, {0.0f, 30.0f, 0.0f}, {820.0f, 200.0f}, 40, MESSAGE_COLOR);
-    message->SetBestFit(24);
+        ScreenPieces::Label(popup, MESSAGE_NAME, {0.0f, 30.0f}, {860.0f, 190.0f}, "", 40, Palette::INK_SOFT);
     // With both buttons the OK one stands on the left; alone it is centred (see `OnLoad`).
-    host::Object* ok = AddButton(panel, OK_BUTTON_NAME, "OK", {-190.0f, -170.0f, 0.0f}, OK_COLOR,
-                                 [state] { state->OnOK(); });
-    host::Object* cancel = AddButton(panel, CANCEL_BUTTON_NAME, "Cancel", {190.0f, -170.0f, 0.0f},
-                                     CANCEL_COLOR, [state] { state->OnCancel(); });
+    ScreenButton* ok = ScreenPieces::PrimaryButton(popup, OK_BUTTON_NAME, {-175.0f, -170.0f}, BUTTON_SIZE,
+                                                   "OK", "", [state] { state->OnOK(); });
+    ScreenButton* cancel =
+        ScreenPieces::SecondaryButton(popup, CANCEL_BUTTON_NAME, {175.0f, -170.0f}, BUTTON_SIZE, "Cancel", "",
+                                      [state] { state->OnCancel(); });
 
-    state->SetPopup(panel);
-    state->SetParts(title, message, ok, cancel);
+    state->SetPopup(popup);
+    state->SetParts(title, message, ok->gameObject(), cancel->gameObject());
     root->SetActive(false);
     return state;
 }
