@@ -234,6 +234,46 @@ TEST_F(SdlRenderBackendTest, BreaksLinesAndAlignsThem) {
     EXPECT_LT(box.right - box.left, 30);
 }
 
+// With the real font: the sentence wraps inside its panel's text box, the title shrinks to fit, and a
+// text too long even at its minimum size is clipped at its rectangle, in either face.
+TEST_F(SdlRenderBackendTest, TextsWrapShrinkAndAreClippedAtTheirRectangle) {
+    Text* sentence = Label({0.0f, 0.0f}, {820.0f, 200.0f}, "Sorry. We will work hard and add features soon.",
+                           Color::green);
+    sentence->SetFontSize(40);
+    Draw();
+    Box box = Bounds(Green);
+    EXPECT_GE(box.left, 960 - 410);
+    EXPECT_LE(box.right, 960 + 410);
+    EXPECT_GT(box.bottom - box.top, 70) << "two lines";
+
+    sentence->gameObject()->SetActive(false);
+    Text* title = Label({0.0f, 0.0f}, {300.0f, 100.0f}, "Bonus Time", Color::green);
+    title->SetFont(FontFace::DISPLAY);
+    title->SetFontSize(150);
+    title->SetBestFit(20);
+    title->SetWrap(false);
+    Draw();
+    box = Bounds(Green);
+    EXPECT_GE(box.left, 960 - 150);
+    EXPECT_LE(box.right, 960 + 150);
+    EXPECT_GT(box.right - box.left, 200) << "shrunk no further than it needs";
+
+    title->gameObject()->SetActive(false);
+    HostLogCapture log;
+    Text* clipped =
+        Label({0.0f, 0.0f}, {300.0f, 60.0f}, "far too many words for so small a box", Color::green);
+    clipped->SetBestFit(40);
+    Draw();
+    Draw();
+    box = Bounds(Green);
+    EXPECT_GT(Count(Green), 100);
+    EXPECT_GE(box.left, 960 - 150);
+    EXPECT_LE(box.right, 960 + 150);
+    EXPECT_GE(box.top, 540 - 30);
+    EXPECT_LE(box.bottom, 540 + 30);
+    EXPECT_EQ(log.Count("does not fit its rectangle"), 1u);
+}
+
 TEST_F(SdlRenderBackendTest, ScreenshotHoldsExactlyTheDrawnFrame) {
     Panel(_canvas, {-400.0f, 200.0f}, {200.0f, 100.0f}, Color::red);
     Draw();
