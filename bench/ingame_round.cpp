@@ -17,33 +17,25 @@
 #include "content/GameConstants.hpp"
 #include "content/PuzzleDataBase.hpp"
 #include "framework/StateManager.hpp"
-#include "host/Application.hpp"
 #include "host/Debug.hpp"
-#include "host/HostLog.hpp"
 #include "host/Image.hpp"
-#include "host/ManualClock.hpp"
 #include "host/Object.hpp"
-#include "host/PreferenceStore.hpp"
 #include "host/ResourceStore.hpp"
-#include "host/SceneManager.hpp"
 #include "ingame/Board.hpp"
 #include "ingame/InGameState.hpp"
 #include "ingame/InGameTimer.hpp"
-#include "platform/PlatformServices.hpp"
-#include "scenes/MainScene.hpp"
 
 #include "AllocationCounter.hpp"
+#include "HeadlessGameWorld.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double FRAME = bench::HeadlessGameWorld::FRAME;
 constexpr double STANDING_STEP = 1e-6;
 constexpr int PARTS = 12;
 constexpr int MAX_FRAMES = 60 * 60;
@@ -60,22 +52,13 @@ content::PuzzleModeData TwelveOf(content::PlayMode playMode, const content::Puzz
     return content::PuzzleModeData(values);
 }
 
-// The main scene with a challenge game running over the pack's 12-part pictures.
+// The main scene, not drawn, with a challenge game running over the pack's 12-part pictures.
 class RoundWorld {
 public:
-    RoundWorld() : _dataDir(std::filesystem::temp_directory_path() / "duplora-bench-ingame") {
-        host::HostLog::SetStandardErrorEnabled(false);
+    RoundWorld() : _world("duplora-bench-ingame") {
+        _world.SetDrawing(false);
         // As in a release build: the debug lines are not written.
         host::Debug::logLevel = host::LogLevel::ERROR;
-        std::filesystem::remove_all(_dataDir);
-        std::filesystem::create_directories(_dataDir);
-        host::PreferenceStore::Instance().Open(_dataDir);
-        host::ResourceStore::Instance().SetRoot(DUPLORA_TEST_ASSETS_DIR);
-        platform::PlatformServices::OpenDesktop(_dataDir);
-        auto clock = std::make_unique<host::ManualClock>();
-        _clock = clock.get();
-        _app = std::make_unique<host::Application>(std::move(clock));
-
         const auto pack = content::PuzzleDataBase::Load(host::ResourceStore::Instance());
         if (pack == nullptr) {
             _error = "no content pack at " + std::string(DUPLORA_TEST_ASSETS_DIR);
@@ -86,29 +69,33 @@ public:
                 _pictures.push_back(picture);
             }
         }
+        if (_pictures.empty()) {
+            _error = "no 12-part picture in the pack";
+        }
+        // Before the start-up's first frame, so that the data manager indexes this catalogue.
         content::DataManager::Instance()->SetPuzzleDataBase(std::make_shared<const content::PuzzleDataBase>(
             pack->MainPuzzleData(), pack->ThemeBasicModeData(), pack->ThemeMasterModeData(),
             TwelveOf(content::PlayMode::CHALLANGE, pack->ChallangeModeData())));
-        _app->sceneManager().Register(MainScene::SCENE_NAME, &MainScene::Build);
-        if (_pictures.empty() || !_app->sceneManager().LoadScene(MainScene::SCENE_NAME)) {
-            _error = "no 12-part picture, or the main scene did not load";
-        }
     }
-    // Never destroyed: the game's singletons would go before it at exit. The next run clears its folder.
+    // Never destroyed, as the game world it holds.
     static RoundWorld& Instance() {
         static RoundWorld* world = new RoundWorld();
         return *world;
     }
 
-    const std::string& Error() const { return _error; }
+    const std::string& Error() const { return _error.empty() ? _world.Error() : _error; }
     InGameState& State() const { return *_state; }
 
     // Opens a challenge game over the 12-part pictures and runs frames until its round runs.
     bool OpenRound() {
-        if (!RunUntil([] {
-                const StateManager* manager = StateManager::instance();
-                return manager != nullptr && !manager->nowTransitioning() && manager->topState() != nullptr;
-            })) {
+        if (!Error().empty() || !_world.RunUntil(
+                                    "the start-up's first screen",
+                                    [] {
+                                        const StateManager* manager = StateManager::instance();
+                                        return manager != nullptr && !manager->nowTransitioning() &&
+                                               manager->topState() != nullptr;
+                                    },
+                                    MAX_FRAMES)) {
             return false;
         }
         StateManager* manager = StateManager::instance();
@@ -116,13 +103,14 @@ public:
         auto params = std::make_shared<::State::ParamMap>();
         (*params)[InGameState::PARAM_PLAY_MODE] = content::PlayMode::CHALLANGE;
         (*params)[InGameState::PARAM_PUZZLE_IMAGE_DATAS] = _pictures;
-        if (!manager->OpenStateForced(InGameState::STATE_NAME, params)) {
-            return false;
-        }
-        return RunUntil([this, manager] {
-            return !manager->nowTransitioning() && Timer().remainingTime() > 0.0f && !Timer().isPaused() &&
-                   manager->blockScreenActiveCount() == 0;
-        });
+        return manager->OpenStateForced(InGameState::STATE_NAME, params) &&
+               _world.RunUntil(
+                   "a running round",
+                   [this, manager] {
+                       return !manager->nowTransitioning() && Timer().remainingTime() > 0.0f &&
+                              !Timer().isPaused() && manager->blockScreenActiveCount() == 0;
+                   },
+                   MAX_FRAMES);
     }
 
     InGameTimer& Timer() const {
@@ -133,32 +121,17 @@ public:
         return *host::Object::FindInScene("Canvas/InGame/SafeArea/Boards/LeftBoard")->GetComponent<Board>();
     }
 
-    bool RunUntil(const std::function<bool()>& reached) {
-        for (int frame = 0; frame < MAX_FRAMES && _error.empty(); ++frame) {
-            if (reached()) {
-                return true;
-            }
-            Step(FRAME);
-        }
-        return false;
-    }
-
-    void Step(double seconds) {
-        _clock->Advance(seconds);
-        _app->Tick();
-    }
+    void Step(double seconds) { _world.Step(seconds); }
 
 private:
-    std::filesystem::path _dataDir;
-    host::ManualClock* _clock = nullptr;
-    std::unique_ptr<host::Application> _app;
+    bench::HeadlessGameWorld _world;
     InGameState::PuzzleImageDataList _pictures;
     InGameState* _state = nullptr;
     std::string _error;
 };
 
 bool Ready(benchmark::State& state, RoundWorld& world) {
-    if (!world.Error().empty() || !world.OpenRound()) {
+    if (!world.OpenRound()) {
         state.SkipWithError(world.Error().empty() ? "the round did not start" : world.Error().c_str());
         return false;
     }
