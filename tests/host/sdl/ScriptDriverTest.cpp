@@ -89,10 +89,16 @@ TEST_F(ScriptDriverTest, ClicksGoThroughTheHitTestSoABlockerSwallowsThem) {
     EXPECT_EQ(status(), ScriptDriver::Status::FINISHED) << failure();
     EXPECT_EQ(_clicks, 1);
 
-    // A tap at the button's centre on the screen: the canvas centres on (960, 540).
+    // A tap at the button's centre on the reference canvas, whose centre is (960, 540)...
     _blocker->SetActive(false);
     Run("tap 1260 540\n");
     EXPECT_EQ(_clicks, 2);
+    // ...hits it in a 1280x720 window too, where the same point is two thirds as far from the origin.
+    _world.app().SetScreenSize({1280.0f, 720.0f});
+    Run("tap 1260 540\n");
+    EXPECT_EQ(_clicks, 3);
+    Run("tap 1000 300\n");
+    EXPECT_EQ(_clicks, 3);
 }
 
 TEST_F(ScriptDriverTest, FailuresNameTheLineAndWhatWasSeen) {
