@@ -118,10 +118,14 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     std::string scene;
 
     cli.add_flag("--headless", options.headless, "Draw offscreen with the software renderer, without sound");
+    cli.add_flag("--draw-all-frames", options.drawAllFrames,
+                 "Headless, draw every frame, not only those a screenshot shows");
     cli.add_option("--fixed-dt", options.fixedDt,
                    "Advance the game exactly SECONDS every frame, as fast as it can")
         ->check(FINITE_NON_NEGATIVE & CLI::Range(0.0001, 1.0));
     cli.add_option("--frames", options.frames, "Exit after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", options.seed,
+                   "Draw the game's randomness from this number, so that a run repeats");
     cli.add_option("--seconds", options.seconds, "Exit after S seconds of game time")
         ->check(FINITE_NON_NEGATIVE);
     cli.add_option("--data-dir", dataDir, "Folder of preferences, saved data, logs and analytics");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,10 +20,15 @@ struct AppOptions {
     static constexpr int EXIT_BAD_INPUT = 2;
 
     bool headless = false;
+    // A headless run with a script or a frame or time limit draws only the frames its screenshots
+    // show; this draws every one (benchmarks of drawing, comparisons).
+    bool drawAllFrames = false;
     // With a fixed step every frame advances the game clock by exactly this much and runs as fast as
     // it can; without it the real clock drives the game.
     std::optional<double> fixedDt;
     std::optional<long long> frames;
+    // `--seed N`: the game's randomness repeats from N (pictures, their order, the differences shown).
+    std::optional<std::uint64_t> seed;
     std::optional<double> seconds;
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;

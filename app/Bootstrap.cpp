@@ -2,6 +2,7 @@
 
 #include "AppOptions.hpp"
 #include "GameWiring.hpp"
+#include "OnDemandRenderBackend.hpp"
 
 #include "host/Application.hpp"
 #include "host/Console.hpp"
@@ -21,11 +22,13 @@
 #include "host/sdl/SdlRenderBackend.hpp"
 #include "platform/Clipboard.hpp"
 #include "platform/PlatformServices.hpp"
+#include "platform/SimulatedAdService.hpp"
 #include "util/SystemUtil.hpp"
 
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <system_error>
 #include <variant>
@@ -60,6 +63,15 @@ host::RuntimePlatform PlatformOf(const std::optional<std::string>& name) {
         return host::RuntimePlatform::IOS;
     }
     return host::RuntimePlatform::Other;
+}
+
+// On a fixed step game time runs far ahead of the wall clock, most of all when nothing is drawn: each
+// frame first waits for the notifications the advertising stand-in has queued on its thread, so that a
+// run sees them on the same frame however busy the machine is.
+void AwaitAdNotifications() {
+    if (auto* ads = dynamic_cast<platform::SimulatedAdService*>(&platform::PlatformServices::Ads())) {
+        ads->notifications().Flush(std::chrono::seconds(5));
+    }
 }
 
 void Report(const std::string& line) {
@@ -153,6 +165,10 @@ std::optional<int> Bootstrap::OpenDisplay() {
 }
 
 void Bootstrap::StartApplication() {
+    if (_options.seed) {
+        _seededRandom = std::make_unique<host::SeededRandomSource>(*_options.seed);
+        _seededRandomScope = std::make_unique<host::RandomSource::Scope>(*_seededRandom);
+    }
     std::unique_ptr<host::Clock> clock;
     if (_options.fixedDt) {
         auto manual = std::make_unique<host::ManualClock>();
@@ -165,7 +181,16 @@ void Bootstrap::StartApplication() {
     auto renderBackend = std::make_unique<host::SdlRenderBackend>(*_display, _options.fontFile,
                                                                   _overlay.get(), _options.displayFontFile);
     _renderer = renderBackend.get();
-    _application->SetRenderBackend(std::move(renderBackend));
+    // A headless run that ends by itself is watched only through its screenshots.
+    if (_options.headless && !_options.drawAllFrames &&
+        (_options.scriptFile || _options.frames || _options.seconds)) {
+        auto onDemand = std::make_unique<OnDemandRenderBackend>(std::move(renderBackend),
+                                                                [this] { return ShotComing(); });
+        _onDemand = onDemand.get();
+        _application->SetRenderBackend(std::move(onDemand));
+    } else {
+        _application->SetRenderBackend(std::move(renderBackend));
+    }
     _application->SetEventSource(std::make_unique<host::SdlEventSource>(*_display, _overlay.get()));
     if (!_options.headless) {
         if (std::unique_ptr<host::SdlAudioDevice> audio = host::SdlAudioDevice::Open()) {
@@ -206,10 +231,9 @@ void Bootstrap::StartScriptDriver() {
     if (_script == nullptr) {
         return;
     }
-    host::SdlRenderBackend* renderer = _renderer;
     _driver = std::make_unique<host::ScriptDriver>(
         std::move(*_script), *_application,
-        [renderer](const std::filesystem::path& path) { return renderer->SaveScreenshot(path); });
+        [this](const std::filesystem::path& path) { return SaveScreenshot(path); });
     _driver->SetStateQuery(&GameWiring::States());
 }
 
@@ -228,6 +252,7 @@ int Bootstrap::RunLoop() {
             }
         }
         if (_manualClock != nullptr) {
+            AwaitAdNotifications();
             _manualClock->Advance(*_options.fixedDt);
         }
         _application->Tick();
@@ -248,11 +273,41 @@ int Bootstrap::RunLoop() {
 }
 
 int Bootstrap::SaveExitScreenshot(int exitCode) {
-    if (_options.screenshotFile && !_renderer->SaveScreenshot(*_options.screenshotFile) &&
+    if (_options.screenshotFile && !SaveScreenshot(*_options.screenshotFile) &&
         exitCode == AppOptions::EXIT_OK) {
-        return AppOptions::EXIT_EXPECTATION_FAILED;
+        exitCode = AppOptions::EXIT_EXPECTATION_FAILED;
+    }
+    if (_onDemand != nullptr) {
+        host::HostLog::Write(host::LogLevel::DEBUG, "Drew " + std::to_string(_onDemand->FramesDrawn()) +
+                                                        " of " + std::to_string(host::Time::frameCount()) +
+                                                        " frames");
     }
     return exitCode;
+}
+
+bool Bootstrap::ShotComing() const {
+    constexpr int lead = OnDemandRenderBackend::LEAD_FRAMES;
+    const double frameSeconds = _options.fixedDt.value_or(host::Time::unscaledDeltaTime());
+    const bool exitShot = _options.screenshotFile.has_value();
+    if (_driver && _driver->ShotWithin(lead, frameSeconds, exitShot)) {
+        return true;
+    }
+    if (!exitShot) {
+        return false;
+    }
+    if (_options.frames && static_cast<long long>(host::Time::frameCount()) + lead > *_options.frames) {
+        return true;
+    }
+    return _options.seconds &&
+           host::Time::unscaledTimeAsDouble() + lead * frameSeconds + host::Wait::TIME_EPSILON >=
+               *_options.seconds;
+}
+
+bool Bootstrap::SaveScreenshot(const std::filesystem::path& path) {
+    if (_onDemand != nullptr) {
+        _onDemand->DrawIfStale(*_application);
+    }
+    return _renderer->SaveScreenshot(path);
 }
 
 } // namespace app

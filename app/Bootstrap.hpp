@@ -1,5 +1,9 @@
 #pragma once
 
+#include "host/RandomSource.hpp"
+#include "host/SeededRandomSource.hpp"
+
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -17,6 +21,7 @@ class SdlRenderBackend;
 namespace app {
 
 struct AppOptions;
+class OnDemandRenderBackend;
 
 // Starts the game from parsed options and runs its main loop to the end, in named steps: the log file
 // and the script; the data folder (its lock, the preferences, the content pack, the command line for
@@ -52,6 +57,10 @@ private:
     void StartScriptDriver();
     int RunLoop();
     int SaveExitScreenshot(int exitCode);
+    // Whether a shot may come within the frames the on-demand drawing leads it by.
+    bool ShotComing() const;
+    // Draws the frame first when it was not drawn.
+    bool SaveScreenshot(const std::filesystem::path& path);
 
     const AppOptions& _options;
     std::unique_ptr<host::Script> _script;
@@ -61,8 +70,13 @@ private:
     std::unique_ptr<ClipboardHook> _clipboardHook;
     std::unique_ptr<host::ConsoleOverlay> _overlay;
     host::ManualClock* _manualClock = nullptr;
+    // `--seed`: the game's randomness while the run lasts.
+    std::unique_ptr<host::SeededRandomSource> _seededRandom;
+    std::unique_ptr<host::RandomSource::Scope> _seededRandomScope;
     std::unique_ptr<host::Application> _application;
     host::SdlRenderBackend* _renderer = nullptr;
+    // Between the application and the renderer when a headless run draws only what it shoots.
+    OnDemandRenderBackend* _onDemand = nullptr;
     std::unique_ptr<host::ScriptDriver> _driver;
 };
 

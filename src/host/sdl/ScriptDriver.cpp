@@ -58,6 +58,64 @@ ScriptDriver::Status ScriptDriver::BeforeFrame() {
     return _status;
 }
 
+bool ScriptDriver::ShotWithin(int frames, double frameSeconds, bool endCounts) const {
+    if (_status != Status::RUNNING) {
+        return false;
+    }
+    std::size_t next = _next;
+    bool waiting = _waiting;
+    double waitStartTime = _waitStartTime;
+    std::uint64_t waitStartFrame = _waitStartFrame;
+    double now = Time::unscaledTimeAsDouble();
+    std::uint64_t frame = Time::frameCount();
+    for (int ahead = 0; ahead < frames; ++ahead, now += frameSeconds, ++frame) {
+        bool frameRuns = false;
+        while (!frameRuns) {
+            if (next == _script.Commands().size()) {
+                return endCounts;
+            }
+            const Script::Command& command = _script.Commands()[next];
+            if (!waiting) {
+                waiting = true;
+                waitStartTime = now;
+                waitStartFrame = frame;
+            }
+            bool done = true;
+            switch (command.kind) {
+            case Script::Kind::SCREENSHOT:
+                return true;
+            case Script::Kind::QUIT:
+                return endCounts;
+            case Script::Kind::WAIT:
+                done = now - waitStartTime + Wait::TIME_EPSILON >= command.first;
+                break;
+            case Script::Kind::WAIT_FRAMES:
+                done = static_cast<double>(frame - waitStartFrame) >= command.first;
+                break;
+            case Script::Kind::WAIT_UNTIL_STATE: {
+                const std::optional<std::string> top =
+                    _stateQuery != nullptr ? _stateQuery->TopStateName() : std::nullopt;
+                done = top && *top == command.words[0];
+                break;
+            }
+            case Script::Kind::CLICK:
+            case Script::Kind::TAP:
+            case Script::Kind::KEY_BACK:
+                frameRuns = true;
+                break;
+            default:
+                break;
+            }
+            if (!done) {
+                break; // waits on into the next frame
+            }
+            waiting = false;
+            ++next;
+        }
+    }
+    return false;
+}
+
 ScriptDriver::Step ScriptDriver::Fail(const Script::Command& command, const std::string& message) {
     _failure = _script.FileName() + ":" + std::to_string(command.line) + ": " + message;
     _status = Status::FAILED;

@@ -39,6 +39,12 @@ public:
     void SetStateQuery(const StateQuery* query) { _stateQuery = query; }
     Status BeforeFrame();
     Status status() const { return _status; }
+    // Whether the script may reach a `screenshot` command, or its end (`quit` included) when
+    // `endCounts`, within the coming `frames` calls of `BeforeFrame`, one frame of `frameSeconds` apart,
+    // counting this one. Asked in the render phase, it tells a run that draws only what is looked at
+    // which frames to draw: time and frame waits are foreseen exactly, a `wait-until-state` as over
+    // once its state is on top, transition or not, so that a doubt draws a frame rather than skips one.
+    bool ShotWithin(int frames, double frameSeconds, bool endCounts) const;
     // "FILE:LINE: what went wrong" after a failure.
     const std::string& failure() const { return _failure; }
 

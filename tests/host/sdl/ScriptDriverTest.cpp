@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <variant>
 
 namespace host {
@@ -154,6 +155,57 @@ TEST_F(ScriptDriverTest, StateTimeoutsCountFromTheCommandToTheFrame) {
     // Timed out after exactly 0.25 s of game time: 15 frames after the first.
     EXPECT_EQ(Run("wait-until-state Home 0.25\n"), 1 + 15);
     EXPECT_EQ(status(), ScriptDriver::Status::FAILED);
+}
+
+// A run that draws only what is shot asks, in each frame's render phase, whether a shot comes within
+// the next frames: every shot (and the end of the script, when an exit screenshot waits for it) must be
+// foreseen for exactly the lead's frames before it, and no other frame drawn.
+TEST_F(ScriptDriverTest, ForeseesEachShotExactlyTheLeadsFramesAhead) {
+    constexpr int lead = 3;
+    struct Case {
+        const char* script;
+        bool endCounts;
+    };
+    const Case cases[] = {
+        {"wait 0.5\nscreenshot a.png\n", false},
+        {"wait 0.1\nscreenshot a.png\nwait 0.05\nscreenshot b.png\nwait 1\nscreenshot c.png\n", false},
+        {"wait-frames 10\nexpect-text Canvas/Label \"3 left\"\nconsole \"Shot Test\"\nscreenshot a.png\n",
+         false},
+        {"wait 0.2\nclick Canvas/Button\nscreenshot a.png\ntap 10 10\nkey back\nscreenshot b.png\n", false},
+        {"wait 0.3\nscreenshot a.png\nwait 0.3\n", true},
+        {"wait 0.4\nquit\nwait 9\nscreenshot never.png\n", true},
+        {"wait 0.4\n", false},
+    };
+    Console::Instance().RegisterAction("Shot Test", [] {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::vector<std::uint64_t> shotFrames;
+        auto parsed = Script::Parse(c.script, "test.script");
+        ASSERT_TRUE(std::holds_alternative<Script>(parsed));
+        ScriptDriver driver(std::get<Script>(std::move(parsed)), _world.app(),
+                            [&](const std::filesystem::path&) {
+                                shotFrames.push_back(Time::frameCount());
+                                return true;
+                            });
+        std::set<std::uint64_t> foreseen;
+        while (driver.BeforeFrame() == ScriptDriver::Status::RUNNING && Time::frameCount() < 1000) {
+            _world.Tick();
+            if (driver.ShotWithin(lead, 1.0 / 60.0, c.endCounts)) {
+                foreseen.insert(Time::frameCount());
+            }
+        }
+        if (c.endCounts) {
+            shotFrames.push_back(Time::frameCount());
+        }
+        std::set<std::uint64_t> wanted;
+        for (const std::uint64_t shot : shotFrames) {
+            for (std::uint64_t frame = shot; frame + lead > shot && frame > 0; --frame) {
+                wanted.insert(frame);
+            }
+        }
+        EXPECT_EQ(foreseen, wanted);
+    }
+    Console::Instance().UnregisterAction("Shot Test");
 }
 
 } // namespace
