@@ -64,6 +64,19 @@ const CLI::Validator FINITE_NON_NEGATIVE(
     },
     "FINITE >= 0");
 
+// A seed: a whole number from 0 to 2^64 - 1, digits only (CLI11 would take "-1" round to the top).
+const CLI::Validator WHOLE_NUMBER(
+    [](const std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (text.empty() || error != std::errc() || stop != end) {
+            return "needs a whole number from 0 to 18446744073709551615, got " + text;
+        }
+        return {};
+    },
+    "UINT64");
+
 } // namespace
 
 std::optional<std::array<int, 2>> AppOptions::ParseWindowSize(const std::string& text) {
@@ -125,7 +138,23 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
         ->check(FINITE_NON_NEGATIVE & CLI::Range(0.0001, 1.0));
     cli.add_option("--frames", options.frames, "Exit after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", options.seed,
-                   "Draw the game's randomness from this number, so that a run repeats");
+                   "Draw the game's randomness from this number, so that a run repeats")
+        ->check(WHOLE_NUMBER);
+    CLI::Option* autoplay =
+        cli.add_option("--autoplay", options.autoplaySeed, "Play by itself, its choices drawn from this seed")
+            ->check(WHOLE_NUMBER);
+    cli.add_option("--autoplay-miss", options.autoplayMissRate,
+                   "The share of the auto-player's taps that miss")
+        ->check(FINITE_NON_NEGATIVE & CLI::Range(0.0, 1.0))
+        ->needs(autoplay);
+    cli.add_option("--autoplay-reaction", options.autoplayReactionSeconds,
+                   "The auto-player's seconds between seeing something and tapping it")
+        ->check(FINITE_NON_NEGATIVE & CLI::Range(0.0, 60.0))
+        ->needs(autoplay);
+    cli.add_option("--autoplay-rounds", options.autoplayRounds,
+                   "End the run once the auto-player cleared N rounds")
+        ->check(CLI::Range(1LL, 1000000000LL))
+        ->needs(autoplay);
     cli.add_option("--seconds", options.seconds, "Exit after S seconds of game time")
         ->check(FINITE_NON_NEGATIVE);
     cli.add_option("--data-dir", dataDir, "Folder of preferences, saved data, logs and analytics");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ingame/AutoPlayer.hpp"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +31,13 @@ struct AppOptions {
     std::optional<long long> frames;
     // `--seed N`: the game's randomness repeats from N (pictures, their order, the differences shown).
     std::optional<std::uint64_t> seed;
+    // `--autoplay SEED`: the game plays by itself (see `AutoPlayer`); without `--seed` the game's
+    // randomness is drawn from SEED as well, so that the run repeats.
+    std::optional<std::uint64_t> autoplaySeed;
+    double autoplayMissRate = AutoPlayer::DEFAULT_MISS_RATE;
+    double autoplayReactionSeconds = AutoPlayer::DEFAULT_REACTION_SECONDS;
+    // `--autoplay-rounds N`: the run ends once the auto-player cleared N rounds.
+    std::optional<long long> autoplayRounds;
     std::optional<double> seconds;
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;

@@ -165,8 +165,8 @@ std::optional<int> Bootstrap::OpenDisplay() {
 }
 
 void Bootstrap::StartApplication() {
-    if (_options.seed) {
-        _seededRandom = std::make_unique<host::SeededRandomSource>(*_options.seed);
+    if (const std::optional<std::uint64_t> seed = _options.seed ? _options.seed : _options.autoplaySeed) {
+        _seededRandom = std::make_unique<host::SeededRandomSource>(*seed);
         _seededRandomScope = std::make_unique<host::RandomSource::Scope>(*_seededRandom);
     }
     std::unique_ptr<host::Clock> clock;
@@ -183,7 +183,7 @@ void Bootstrap::StartApplication() {
     _renderer = renderBackend.get();
     // A headless run that ends by itself is watched only through its screenshots.
     if (_options.headless && !_options.drawAllFrames &&
-        (_options.scriptFile || _options.frames || _options.seconds)) {
+        (_options.scriptFile || _options.frames || _options.seconds || _options.autoplayRounds)) {
         auto onDemand = std::make_unique<OnDemandRenderBackend>(std::move(renderBackend),
                                                                 [this] { return ShotComing(); });
         _onDemand = onDemand.get();
@@ -228,6 +228,11 @@ std::optional<int> Bootstrap::LoadFirstScene() {
 }
 
 void Bootstrap::StartScriptDriver() {
+    if (_options.autoplaySeed) {
+        _autoPlayer = std::make_unique<AutoPlayer>(
+            *_application, AutoPlayer::Settings{*_options.autoplaySeed, _options.autoplayMissRate,
+                                                _options.autoplayReactionSeconds});
+    }
     if (_script == nullptr) {
         return;
     }
@@ -250,6 +255,12 @@ int Bootstrap::RunLoop() {
                 (status == host::ScriptDriver::Status::FINISHED && _options.headless)) {
                 return AppOptions::EXIT_OK;
             }
+        }
+        if (_autoPlayer) {
+            if (_options.autoplayRounds && _autoPlayer->roundsCleared() >= *_options.autoplayRounds) {
+                return AppOptions::EXIT_OK;
+            }
+            _autoPlayer->BeforeFrame();
         }
         if (_manualClock != nullptr) {
             AwaitAdNotifications();
@@ -276,6 +287,12 @@ int Bootstrap::SaveExitScreenshot(int exitCode) {
     if (_options.screenshotFile && !SaveScreenshot(*_options.screenshotFile) &&
         exitCode == AppOptions::EXIT_OK) {
         exitCode = AppOptions::EXIT_EXPECTATION_FAILED;
+    }
+    if (_autoPlayer) {
+        host::HostLog::Write(host::LogLevel::DEBUG,
+                             "Auto-player: " + std::to_string(_autoPlayer->roundsCleared()) +
+                                 " rounds cleared, " + std::to_string(_autoPlayer->taps()) + " taps, " +
+                                 std::to_string(_autoPlayer->misses()) + " missed");
     }
     if (_onDemand != nullptr) {
         host::HostLog::Write(host::LogLevel::DEBUG, "Drew " + std::to_string(_onDemand->FramesDrawn()) +

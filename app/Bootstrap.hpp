@@ -2,6 +2,7 @@
 
 #include "host/RandomSource.hpp"
 #include "host/SeededRandomSource.hpp"
+#include "ingame/AutoPlayer.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -78,6 +79,7 @@ private:
     // Between the application and the renderer when a headless run draws only what it shoots.
     OnDemandRenderBackend* _onDemand = nullptr;
     std::unique_ptr<host::ScriptDriver> _driver;
+    std::unique_ptr<AutoPlayer> _autoPlayer;
 };
 
 } // namespace app

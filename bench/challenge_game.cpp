@@ -8,7 +8,8 @@
 // BM_ChallengeGame/0: every frame drawn by the SDL software renderer into a headless 1920x1080
 // frame, as a scenario run draws them. BM_ChallengeGame/1: the same game without drawing (the frames
 // nobody looks at): what the game's own logic, routines, tweens and layout cost.
-// Counters: `frames` and `game_seconds` of one game; `ms_per_frame`.
+// Counters: `frames` and `game_seconds` of one game; `ms_per_frame`; `game_seconds_per_wall_second`, how
+// many times faster than real time the game runs.
 
 #include "HeadlessGameWorld.hpp"
 
@@ -125,6 +126,8 @@ void BM_ChallengeGame(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames) / games;
     state.counters["game_seconds"] = static_cast<double>(frames) * HeadlessGameWorld::FRAME / games;
     state.counters["ms_per_frame"] = frames > 0 ? seconds * 1000.0 / static_cast<double>(frames) : 0.0;
+    state.counters["game_seconds_per_wall_second"] =
+        seconds > 0.0 ? static_cast<double>(frames) * HeadlessGameWorld::FRAME / seconds : 0.0;
 }
 BENCHMARK(BM_ChallengeGame)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(3);
 

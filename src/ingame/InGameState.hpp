@@ -193,6 +193,10 @@ public:
     float totalPlayTime() const { return _totalPlayTime; }
     std::int32_t totalItemUsedCount() const { return _totalItemUsedCount; }
     bool isPauseGame() const { return _pauseGame; }
+    // The boards and the countdown, for whatever plays the round from outside (the auto-player).
+    Board* leftBoard() const { return _leftBoard; }
+    Board* rightBoard() const { return _rightBoard; }
+    InGameTimer* timer() const { return _timer; }
     bool isAutoActionRunning() const { return _autoActionCoroutine.IsRunning(); }
     // A round is composed and the state not in a failed load.
     bool hasRound() const { return !_puzzleTokens.empty(); }
