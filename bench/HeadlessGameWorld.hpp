@@ -77,6 +77,7 @@ public:
     }
     // The software renderer while drawing, else absent.
     host::SdlRenderBackend* Backend() const { return _backend; }
+    host::Application& App() { return *_app; }
 
     // Runs 60 Hz frames until `reached` holds, at most `maxFrames`; false (noting `step` as the error)
     // when it never does.

@@ -8,6 +8,10 @@
 // BM_FrameDuringCurtain: the curtains closed over the boards, the splash gone. Target: under 6 ms.
 // BM_FrameInPlay: the curtains open, both pictures and their patches showing. Target: under 4 ms.
 // Counter `allocs_per_frame`: heap allocations of one such frame, in which nothing changed. Target: 0.
+// BM_ResizeInPlay: the screen changes size in the middle of the round, to a new size each time (from
+// 1600x900 up by 8 pixels a step), and the four frames after it are drawn, in which every resampled
+// copy is made again at the new size. Counter `worst_frame_ms`: the slowest of those frames. Target:
+// under 50 ms.
 //
 // The three run in this order on one world, since the round only goes forward. With the environment
 // variable DUPLORA_BENCH_SHOTS naming a folder, each moment's frame is saved there as a PNG file.
@@ -20,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -88,8 +93,8 @@ void DrawStill(benchmark::State& state, const char* moment, const std::function<
         state.SkipWithError((std::string("the round never reached its moment: ") + moment).c_str());
         return;
     }
-    // Caches fill in the first frames of a moment.
-    for (int i = 0; i < 3; ++i) {
+    // Caches fill in the first frames of a moment (a large resampled copy over several).
+    for (int i = 0; i < 10; ++i) {
         world.Step(0.0);
     }
     if (const char* shots = std::getenv("DUPLORA_BENCH_SHOTS")) {
@@ -129,5 +134,31 @@ void BM_FrameInPlay(benchmark::State& state) {
     DrawStill(state, "play", [] { return std::abs(CoverPosition()) > 1000.0f; });
 }
 BENCHMARK(BM_FrameInPlay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ResizeInPlay(benchmark::State& state) {
+    bench::HeadlessGameWorld& world = World();
+    if (!StartChallenge() || !world.RunUntil(
+                                 "play", [] { return std::abs(CoverPosition()) > 1000.0f; }, MAX_FRAMES)) {
+        state.SkipWithError("the round never reached its moment: play");
+        return;
+    }
+    double worst = 0.0;
+    int step = 0;
+    for (auto _ : state) {
+        const float width = 1600.0f + 8.0f * static_cast<float>(step++);
+        world.App().SetScreenSize({width, width * 9.0f / 16.0f});
+        for (int frame = 0; frame < 4; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            world.Step(0.0);
+            worst = std::max(
+                worst,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    world.App().SetScreenSize({static_cast<float>(host::SdlDisplay::HEADLESS_WIDTH),
+                               static_cast<float>(host::SdlDisplay::HEADLESS_HEIGHT)});
+    state.counters["worst_frame_ms"] = worst;
+}
+BENCHMARK(BM_ResizeInPlay)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace

@@ -71,10 +71,12 @@ std::uint32_t Pack(const float* premultiplied) {
         return 0;
     }
     const float toStraight = 255.0f / alpha;
+    // Rounded by adding a half and cutting: the values are never negative, so this is lround, without
+    // its call.
     const auto channel = [&](float value) {
-        return static_cast<std::uint32_t>(std::lround(std::clamp(value * toStraight, 0.0f, 255.0f)));
+        return static_cast<std::uint32_t>(std::clamp(value * toStraight, 0.0f, 255.0f) + 0.5f);
     };
-    return static_cast<std::uint32_t>(std::lround(alpha)) << 24 | channel(premultiplied[0]) << 16 |
+    return static_cast<std::uint32_t>(alpha + 0.5f) << 24 | channel(premultiplied[0]) << 16 |
            channel(premultiplied[1]) << 8 | channel(premultiplied[2]);
 }
 
@@ -82,14 +84,28 @@ std::uint32_t Pack(const float* premultiplied) {
 
 bool PictureResampler::Resample(const Source& source, int width, int height,
                                 std::vector<std::uint32_t>& out) {
+    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    return ResampleRows(source, width, height, 0, height, out.data());
+}
+
+bool PictureResampler::ResampleRows(const Source& source, int width, int height, int firstRow, int rowCount,
+                                    std::uint32_t* out) {
     const Weights across = MakeWeights(source.width, width);
     const Weights down = MakeWeights(source.height, height);
     const std::size_t rowFloats = static_cast<std::size_t>(width) * 4;
+    const int lastRow = std::min(height, firstRow + rowCount);
+    if (firstRow >= lastRow) {
+        return true;
+    }
+    // The source rows these output rows read.
+    const int sourceFirst = down.first[static_cast<std::size_t>(firstRow)];
+    const int sourceEnd =
+        std::min(source.height, down.first[static_cast<std::size_t>(lastRow - 1)] + down.taps);
 
-    // Across first: every source row at the new width, premultiplied.
-    std::vector<float> rows(static_cast<std::size_t>(source.height) * rowFloats);
+    // Across first: those source rows at the new width, premultiplied.
+    std::vector<float> rows(static_cast<std::size_t>(sourceEnd - sourceFirst) * rowFloats);
     std::vector<float> premultiplied(static_cast<std::size_t>(source.width) * 4);
-    for (int y = 0; y < source.height; ++y) {
+    for (int y = sourceFirst; y < sourceEnd; ++y) {
         const std::uint8_t* in = source.rgba + static_cast<std::ptrdiff_t>(y) * source.stride;
         for (int x = 0; x < source.width; ++x) {
             const float alpha = static_cast<float>(in[x * 4 + 3]);
@@ -99,7 +115,7 @@ bool PictureResampler::Resample(const Source& source, int width, int height,
             }
             premultiplied[static_cast<std::size_t>(x * 4 + 3)] = alpha;
         }
-        float* row = &rows[static_cast<std::size_t>(y) * rowFloats];
+        float* row = &rows[static_cast<std::size_t>(y - sourceFirst) * rowFloats];
         for (int x = 0; x < width; ++x) {
             const float* weights = &across.weights[static_cast<std::size_t>(x * across.taps)];
             const float* pixel =
@@ -115,10 +131,9 @@ bool PictureResampler::Resample(const Source& source, int width, int height,
     }
 
     // Then down, one output row at a time.
-    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     std::vector<float> sum(rowFloats);
     bool opaque = true;
-    for (int y = 0; y < height; ++y) {
+    for (int y = firstRow; y < lastRow; ++y) {
         std::fill(sum.begin(), sum.end(), 0.0f);
         const float* weights = &down.weights[static_cast<std::size_t>(y * down.taps)];
         const int first = down.first[static_cast<std::size_t>(y)];
@@ -127,12 +142,12 @@ bool PictureResampler::Resample(const Source& source, int width, int height,
             if (weight == 0.0f) {
                 continue;
             }
-            const float* row = &rows[static_cast<std::size_t>(first + t) * rowFloats];
+            const float* row = &rows[static_cast<std::size_t>(first + t - sourceFirst) * rowFloats];
             for (std::size_t i = 0; i < rowFloats; ++i) {
                 sum[i] += weight * row[i];
             }
         }
-        std::uint32_t* line = &out[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
+        std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y - firstRow) * width;
         for (int x = 0; x < width; ++x) {
             line[x] = Pack(&sum[static_cast<std::size_t>(x) * 4]);
             opaque = opaque && (line[x] >> 24) == 255;

@@ -23,6 +23,10 @@ public:
     // The copy of `source` at `width` x `height` (both at least 1) in ARGB8888 words -- the frame's own
     // pixel format -- rows from the top, no padding. Returns whether every pixel is fully opaque.
     static bool Resample(const Source& source, int width, int height, std::vector<std::uint32_t>& out);
+    // Rows `firstRow` to `firstRow + rowCount` (within `height`) of the same copy, written from `out`
+    // on, row after row: a large copy can be made a few rows at a time. Whether they are opaque.
+    static bool ResampleRows(const Source& source, int width, int height, int firstRow, int rowCount,
+                             std::uint32_t* out);
 };
 
 } // namespace host

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -125,11 +126,6 @@ const SdlTextureCache::Entry* SdlTextureCache::Scaled(const Sprite& sprite, int 
         if (!askedInTheLastFrame) {
             return nullptr;
         }
-        const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
-        if (pixels > 0 && _scaledPixelsThisFrame > 0 &&
-            _scaledPixelsThisFrame + pixels > SCALED_PIXELS_PER_FRAME) {
-            return nullptr;
-        }
         scaled.waiting = false;
         if (width < 1 || height < 1 || width > MAX_SCALED_SIDE || height > MAX_SCALED_SIDE) {
             if (_reportedSizes.insert(texture->Id()).second) {
@@ -139,33 +135,51 @@ const SdlTextureCache::Entry* SdlTextureCache::Scaled(const Sprite& sprite, int 
             }
             return nullptr;
         }
-        _scaledPixelsThisFrame += pixels;
-        MakeScaled(sprite, *texture, width, height, scaled.entry);
+        scaled.building = true;
+    }
+    if (scaled.building) {
+        ContinueScaled(sprite, *texture, width, height, scaled);
     }
     scaled.lastUsed = _frame;
     return scaled.entry.texture != nullptr ? &scaled.entry : nullptr;
 }
 
-bool SdlTextureCache::MakeScaled(const Sprite& sprite, const Texture& texture, int width, int height,
-                                 Entry& entry) {
+void SdlTextureCache::ContinueScaled(const Sprite& sprite, const Texture& texture, int width, int height,
+                                     ScaledEntry& scaled) {
+    const std::int64_t budget = SCALED_PIXELS_PER_FRAME - _scaledPixelsThisFrame;
+    if (budget <= 0) {
+        return;
+    }
     const Sprite::PixelRect& rect = sprite.Rect();
     const std::vector<std::uint8_t>& rgba = texture.Pixels();
-    // A picture whose pixels are not (yet) all there is stretched as it is.
+    // A picture whose pixels are not all there is stretched as it is.
     if (rgba.size() <
             static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * 4 ||
         rect.width < 1 || rect.height < 1) {
-        return false;
+        scaled.building = false;
+        return;
     }
+    scaled.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const PictureResampler::Source source{
         rgba.data() + (static_cast<std::size_t>(rect.y) * static_cast<std::size_t>(texture.Width()) +
                        static_cast<std::size_t>(rect.x)) *
                           4,
         texture.Width() * 4, rect.width, rect.height};
-    std::vector<std::uint32_t> pixels;
-    entry.opaque = PictureResampler::Resample(source, width, height, pixels);
-    entry.texture = MakeTexture(_renderer, width, height, pixels.data());
-    entry.source = sprite.GetTexture();
-    return entry.texture != nullptr;
+    const int rows = static_cast<int>(std::clamp<std::int64_t>(budget / width, 1, height - scaled.rowsDone));
+    scaled.opaqueSoFar = PictureResampler::ResampleRows(
+                             source, width, height, scaled.rowsDone, rows,
+                             scaled.pixels.data() + static_cast<std::ptrdiff_t>(scaled.rowsDone) * width) &&
+                         scaled.opaqueSoFar;
+    scaled.rowsDone += rows;
+    _scaledPixelsThisFrame += static_cast<std::int64_t>(rows) * width;
+    if (scaled.rowsDone < height) {
+        return;
+    }
+    scaled.building = false;
+    scaled.entry.opaque = scaled.opaqueSoFar;
+    scaled.entry.texture = MakeTexture(_renderer, width, height, scaled.pixels.data());
+    scaled.entry.source = sprite.GetTexture();
+    std::vector<std::uint32_t>().swap(scaled.pixels);
 }
 
 void SdlTextureCache::EndFrame() {
@@ -197,7 +211,7 @@ void SdlTextureCache::Sweep() {
     }
     for (auto it = _scaled.begin(); it != _scaled.end();) {
         const bool stale = it->second.lastUsed + EVICT_AFTER_FRAMES < _frame;
-        if (stale || (!it->second.waiting && it->second.entry.source.expired())) {
+        if (stale || (!it->second.waiting && !it->second.building && it->second.entry.source.expired())) {
             if (it->second.entry.texture != nullptr) {
                 SDL_DestroyTexture(it->second.entry.texture);
             }

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,9 +32,10 @@ public:
     // A copy is never made beyond this size on either side: such a sprite is stretched, as is one
     // drawn at less than a pixel.
     static constexpr int MAX_SCALED_SIDE = 8192;
-    // After the first copy of a frame, further copies wait for a later frame once this many pixels
-    // were made, so that a resize spreads its work over a few frames instead of stalling one.
-    static constexpr std::int64_t SCALED_PIXELS_PER_FRAME = 2'000'000;
+    // Copies are made at most this many pixels a frame, a large one a band of rows at a time over
+    // several frames (stretched meanwhile), so that a resize spreads its work instead of stalling a
+    // frame.
+    static constexpr std::int64_t SCALED_PIXELS_PER_FRAME = 600'000;
     // A copy not drawn for this many frames is freed; textures of pictures that are gone are freed as
     // often.
     static constexpr std::uint64_t EVICT_AFTER_FRAMES = 120;
@@ -87,9 +89,17 @@ private:
         // Asked for in this frame for the first time in a row; the copy is made when it is asked for
         // again in the next.
         bool waiting = true;
+        // Being made: the rows done so far.
+        bool building = false;
+        std::vector<std::uint32_t> pixels;
+        int rowsDone = 0;
+        bool opaqueSoFar = true;
     };
 
-    bool MakeScaled(const Sprite& sprite, const Texture& texture, int width, int height, Entry& entry);
+    // Makes more rows of `scaled`, within what is left of this frame's budget, and its texture once
+    // every row is there.
+    void ContinueScaled(const Sprite& sprite, const Texture& texture, int width, int height,
+                        ScaledEntry& scaled);
     void Sweep();
 
     SDL_Renderer* _renderer;

@@ -100,5 +100,22 @@ TEST(PictureResamplerTest, ReadsOnlyTheGivenRectangleOfALargerPicture) {
     }
 }
 
+TEST(PictureResamplerTest, ACopyMadeInBandsOfRowsIsTheCopyMadeAtOnce) {
+    const Picture ramp(37, 53, [](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 4),
+                    static_cast<std::uint8_t>((x * y) % 256), static_cast<std::uint8_t>(128 + (x + y) % 128)};
+    });
+    for (const auto& [width, height] : {std::pair{90, 120}, std::pair{20, 31}}) {
+        std::vector<std::uint32_t> whole;
+        PictureResampler::Resample(ramp.Source(), width, height, whole);
+        std::vector<std::uint32_t> banded(whole.size());
+        for (int row = 0; row < height; row += 7) {
+            PictureResampler::ResampleRows(ramp.Source(), width, height, row, 7,
+                                           banded.data() + static_cast<std::ptrdiff_t>(row) * width);
+        }
+        EXPECT_EQ(banded, whole) << width << "x" << height;
+    }
+}
+
 } // namespace
 } // namespace host
