@@ -98,5 +98,26 @@ TEST_F(LoadingScreenTest, ShowDuringHideStartsAgainFromTheBeginning) {
                               }));
 }
 
+TEST_F(LoadingScreenTest, ShowDuringShowStartsAgainFromTheBeginningAndRunsOnce) {
+    curtain->OnShow(1.0f, 0.1f);
+    Run(0.6);
+    ASSERT_GT(screen->localPosition().x, -2000.0f);
+    capture.Clear();
+    sounds.clear();
+
+    curtain->OnShow(1.0f, 0.1f);
+    EXPECT_EQ(screen->localPosition().x, -2000.0f);
+    EXPECT_EQ(title->localPosition().x, -2000.0f);
+    Run(2.0);
+    EXPECT_EQ(screen->localPosition(), host::Vector3());
+    EXPECT_EQ(title->localPosition(), host::Vector3());
+    // The first show's remaining steps never ran: one sound, one line of each.
+    EXPECT_EQ(sounds, std::vector<std::string>{"eff_curtain_close"});
+    EXPECT_EQ(CurtainLines(), (std::vector<std::string>{
+                                  "<color=#00FFFF>Show Loading Screen</color>",
+                                  "<color=#00FFFF>Show Loading Title</color>",
+                              }));
+}
+
 } // namespace
 } // namespace test
