@@ -43,8 +43,8 @@ TEST_F(StartUpAndHomeTest, IntroOpensHomeOnceAfterHalfASecondBehindTheCurtainAnd
     ASSERT_TRUE(RunUntil([this] { return capture.Count("state Intro: Entering") > 0; }));
     world.Tick();
     EXPECT_LT(intro->accumulatedTime(), 0.1f);
-    // Sent while the analytics service may still be checking its dependencies: the facade's line.
-    EXPECT_TRUE(Logged("vantu EventLog : Vantu_logo_show"));
+    const std::vector<std::string> events = analytics->Names();
+    EXPECT_NE(std::ranges::find(events, IntroState::EVENT_LOGO_SHOW), events.end());
 
     // The back key does nothing on the intro; the open is asked for in the frame whose time makes the
     // sum reach half a second: the 30th frame of 1/60 s on top.
