@@ -2,6 +2,7 @@
 
 #include "framework/StateManager.hpp"
 #include "host/Application.hpp"
+#include "host/HostLog.hpp"
 #include "host/Image.hpp"
 #include "host/KeyCode.hpp"
 #include "host/Object.hpp"
@@ -76,6 +77,8 @@ void AutoPlayer::BeforeFrame() {
             !tokens.empty() && std::ranges::all_of(tokens, &DifferenceImageToken::isChecked);
         if (allFound && !_roundCounted) {
             ++_roundsCleared;
+            host::HostLog::Write(host::LogLevel::DEBUG,
+                                 "Auto-player: round " + std::to_string(_roundsCleared) + " cleared");
             if (!state->isThemeMode()) {
                 ++_challengeRounds;
             }
@@ -129,7 +132,7 @@ bool AutoPlayer::Act(const std::string& seen) {
         return seen.ends_with(VIDEO_FINISHED) && Press(std::string(REWARDED_VIDEO) + "/CloseButton");
     }
     if (seen.starts_with(SIGN_IN_PROMPT)) {
-        return Press(std::string(SIGN_IN_PROMPT) + "/NotNowButton");
+        return Press(std::string(SIGN_IN_PROMPT) + "/SignInButton");
     }
     if (seen.starts_with(RUNNING_ROUND)) {
         return PlayRound();

@@ -20,7 +20,8 @@ class Board;
 // taps as it would a finger's). In a round it taps where a difference is (read from the boards'
 // tokens), or, at its miss rate, somewhere on a picture where none is; on the popups it presses Next,
 // Retry, Continue and Home, on the home screen the two modes in turn (themes first), on the theme list
-// a card, and it closes advertisements and declines the sign-in prompt. A challenge game is played for
+// a card, and it closes advertisements and signs in when asked (so that scores and saved games reach
+// the games service). A challenge game is played for
 // CHALLENGE_ROUNDS rounds, then left to run out of time, so that games end.
 //
 // Lifecycle: one per run, made after the application; `BeforeFrame` is called before every frame and

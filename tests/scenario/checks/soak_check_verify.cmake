@@ -1,0 +1,47 @@
+# The soak's check passes on the folder an auto-played run left, and fails on each planted fault: a
+# preference or an analytics line changed behind the game's back.
+set(soak_check "${CMAKE_CURRENT_LIST_DIR}/../../../scripts/soak-check")
+execute_process(COMMAND "${soak_check}" "${WORKING_DIR}/data" "${WORKING_DIR}/run.log" 12
+  RESULT_VARIABLE check_result OUTPUT_VARIABLE check_output ERROR_VARIABLE check_output)
+if(NOT check_result EQUAL 0)
+  message(FATAL_ERROR "the soak check fails on an untouched run:\n${check_output}")
+endif()
+file(READ "${WORKING_DIR}/data/prefs.json" prefs_text)
+file(READ "${WORKING_DIR}/data/analytics.jsonl" analytics)
+string(JSON keys LENGTH "${prefs_text}")
+math(EXPR last "${keys} - 1")
+foreach(index RANGE ${last})
+  string(JSON key MEMBER "${prefs_text}" ${index})
+  if(key MATCHES "_THEME_")
+    set(first_completion "${key}")
+    break()
+  endif()
+endforeach()
+# FILE|what it becomes (a JSON edit or a broken line)|what the check says
+foreach(fault IN ITEMS "in_prefs|Score=999|the best score is 999"
+    "in_prefs|ItemCount=3|3 items, expected 10"
+    "in_prefs|${first_completion}=0|${first_completion} is 0"
+    "in_analytics|broken|not JSON")
+  string(REPLACE "|" ";" fault "${fault}")
+  list(GET fault 0 target)
+  list(GET fault 1 change)
+  list(GET fault 2 said)
+  set(planted "${WORKING_DIR}/planted")
+  file(REMOVE_RECURSE "${planted}")
+  file(COPY "${WORKING_DIR}/data/" DESTINATION "${planted}")
+  if(target STREQUAL "in_prefs")
+    string(REPLACE "=" ";" change "${change}")
+    list(GET change 0 key)
+    list(GET change 1 value)
+    string(JSON changed SET "${prefs_text}" "${key}" "${value}")
+    file(WRITE "${planted}/prefs.json" "${changed}")
+  else()
+    file(WRITE "${planted}/analytics.jsonl" "${analytics}{\"event\": \n")
+  endif()
+  execute_process(COMMAND "${soak_check}" "${planted}" "${WORKING_DIR}/run.log" 12
+    RESULT_VARIABLE check_result OUTPUT_VARIABLE check_output ERROR_VARIABLE check_output)
+  string(FIND "${check_output}" "${said}" found)
+  if(check_result EQUAL 0 OR found EQUAL -1)
+    message(FATAL_ERROR "the soak check does not catch ${target} ${change} (${said}):\n${check_output}")
+  endif()
+endforeach()
