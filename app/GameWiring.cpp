@@ -6,6 +6,7 @@
 #include "content/DataManager.hpp"
 #include "host/SceneManager.hpp"
 #include "ingame/BoardsDemoScene.hpp"
+#include "scenes/DeveloperScenes.hpp"
 #include "scenes/LogoScene.hpp"
 #include "scenes/MainScene.hpp"
 
@@ -20,6 +21,7 @@ void GameWiring::RegisterScenes(host::SceneManager& scenes) {
     scenes.Register(MainScene::SCENE_NAME, &MainScene::Build);
     scenes.Register(DemoScene::SCENE_NAME, &DemoScene::Build);
     BoardsDemoScene::Register(scenes);
+    DeveloperScenes::Register(scenes);
 }
 
 const host::StateQuery& GameWiring::States() {

@@ -40,6 +40,9 @@ std::string BuildManager::GetVersion() const {
 }
 
 BUILD_PHASE BuildManager::GetBuildPhase() const {
+    if (_forcedPhase) {
+        return *_forcedPhase;
+    }
     if (host::Application::isDevelopmentBuild()) {
         return BUILD_PHASE::DEV;
     }

@@ -32,6 +32,9 @@ public:
     // REAL otherwise.
     BUILD_PHASE GetBuildPhase() const;
     bool IsDevBuild() const { return GetBuildPhase() == BUILD_PHASE::DEV; }
+    // From now on the phase is `phase`, whatever the host and the build information say (the
+    // developer test screens switch it to try the other phase's ad units).
+    void ForceBuildPhase(BUILD_PHASE phase) { _forcedPhase = phase; }
 
     const std::optional<BuildInfoData>& buildInfoData() const { return _buildInfoData; }
 
@@ -41,4 +44,5 @@ protected:
 private:
     static inline BuildManager* _instance = nullptr;
     std::optional<BuildInfoData> _buildInfoData;
+    std::optional<BUILD_PHASE> _forcedPhase;
 };

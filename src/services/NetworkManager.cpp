@@ -1,6 +1,7 @@
 #include "services/NetworkManager.hpp"
 
 #include "content/CommonConstants.hpp"
+#include "host/Console.hpp"
 #include "host/Debug.hpp"
 #include "host/Object.hpp"
 #include "host/Wait.hpp"
@@ -29,6 +30,8 @@ host::Routine NetworkManager::Init() {
     if (_googlePlayServiceCtrl == nullptr) {
         _googlePlayServiceCtrl = gameObject()->AddComponent<::GooglePlayServiceCtrl>();
         _googlePlayServiceCtrl->Init();
+        // In every build: a tester signs out from the console without finding the settings.
+        host::Console::Instance().RegisterAction(ACTION_SIGN_OUT, [this] { SignOut(); });
     }
     if (_googleMobileAdsCtrl == nullptr) {
         // A facade made at run time has no catalogue set on it; the content pack has the same one.

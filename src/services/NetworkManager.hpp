@@ -22,6 +22,9 @@ class AdmobData;
 // (the first one with a log line). Main loop only.
 class NetworkManager : public host::Component {
 public:
+    // The debug-console action that signs the player out.
+    static constexpr const char* ACTION_SIGN_OUT = "Sign Out";
+
     static NetworkManager* Instance();
 
     // The advertising catalogue, as the scene's authors set it on the placed facade. When none was
