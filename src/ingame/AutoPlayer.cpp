@@ -64,7 +64,8 @@ InGameState* RunningInGame() {
 } // namespace
 
 AutoPlayer::AutoPlayer(host::Application& application, Settings settings)
-    : _application(application), _settings(settings), _random(settings.seed) {}
+    : _application(application), _settings(settings), _random(settings.seed),
+      _themeNext(settings.themeFirst) {}
 
 void AutoPlayer::BeforeFrame() {
     if (host::Time::frameCount() == 0) {

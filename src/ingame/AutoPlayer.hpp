@@ -40,6 +40,8 @@ public:
         // Game seconds between seeing something and tapping it; each wait is drawn between three
         // quarters and five quarters of it.
         double reactionSeconds = DEFAULT_REACTION_SECONDS;
+        // The mode it picks first on the home screen; it takes turns from there.
+        bool themeFirst = true;
     };
 
     AutoPlayer(host::Application& application, Settings settings);
@@ -70,7 +72,7 @@ private:
     host::RandomGenerator _random;
     std::string _seen;
     double _readyAt = 0.0;
-    bool _themeNext = true;
+    bool _themeNext;
     bool _playingTheme = false;
     // Rounds of the running challenge game played so far, and whether the one on the boards was
     // counted.
