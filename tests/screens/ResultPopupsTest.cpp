@@ -3,6 +3,7 @@
 #include "content/GameConstants.hpp"
 #include "content/InGameVariables.hpp"
 #include "host/Application.hpp"
+#include "host/Debug.hpp"
 #include "host/Text.hpp"
 #include "screens/ChallengeContinueState.hpp"
 #include "screens/ChallengeResultState.hpp"
@@ -10,6 +11,7 @@
 #include "screens/ThemeRoundCompletedState.hpp"
 #include "screens/ThemeStageCompletedState.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -227,7 +229,10 @@ TEST_F(ResultPopupsTest, AnInterstitialThatCannotBeShownLetsTheLeaveHappenAtOnce
     bool shown = false;
     ASSERT_TRUE(LandOn("Select Theme", &shown));
     EXPECT_FALSE(shown);
-    EXPECT_EQ(capture.Count("vantu 요청한 광고가 존재하지 않습니다. interstitial_thememode_ending"), 1U);
+    // A release build's log level hides the advertising layer's warning.
+    const std::size_t warnings = host::Debug::IsWritten(host::LogLevel::WARNING) ? 1U : 0U;
+    EXPECT_EQ(capture.Count("vantu 요청한 광고가 존재하지 않습니다. interstitial_thememode_ending"),
+              warnings);
 }
 
 TEST_F(ResultPopupsTest, ShareSendsItsEventAndLeavesTheStagePopupOpen) {
