@@ -25,4 +25,9 @@ void Image::SetNativeSize() {
     }
 }
 
+Color Image::Glow() const {
+    return {_emission.r + _lightGlow.r, _emission.g + _lightGlow.g, _emission.b + _lightGlow.b,
+            EffectiveColor().a};
+}
+
 } // namespace host

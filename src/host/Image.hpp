@@ -25,10 +25,20 @@ public:
     // Sizes the rectangle to the sprite's pixels; without a sprite nothing changes.
     void SetNativeSize();
 
+    // A glow added over the image: its pixels again, tinted by the colour and added to what is drawn
+    // (black adds nothing). The emission is the material's; the light's share is set by a `Light`.
+    Color emission() const { return _emission; }
+    void SetEmission(Color emission) { _emission = emission; }
+    void SetLightGlow(Color glow) { _lightGlow = glow; }
+    // What the renderer adds: emission and light together, opacity from the image's own colour.
+    Color Glow() const;
+
 private:
     std::shared_ptr<const Sprite> _sprite;
     std::shared_ptr<const Texture> _texture;
     float _fillAmount = 1.0f;
+    Color _emission = Color::black;
+    Color _lightGlow = Color::black;
 };
 
 } // namespace host

@@ -170,7 +170,9 @@ void SdlRenderBackend::CollectObject(const Object& object) {
             continue;
         }
         if (const auto* image = dynamic_cast<const Image*>(component)) {
+            const std::size_t before = _quads.size();
             CollectImage(*image);
+            AddGlow(*image, before);
         } else if (const auto* text = dynamic_cast<const Text*>(component)) {
             CollectText(*text);
         }
@@ -222,6 +224,18 @@ void SdlRenderBackend::CollectImage(const Image& image) {
         quad.source = SDL_Rect{0, 0, quad.pixels.w, quad.pixels.h};
         quad.opaque = scaled->opaque && color.a >= 1.0f;
     }
+}
+
+void SdlRenderBackend::AddGlow(const Image& image, std::size_t before) {
+    const Color glow = image.Glow();
+    if (_quads.size() == before || glow.r + glow.g + glow.b <= 0.0f) {
+        return;
+    }
+    Quad quad = _quads.back();
+    quad.color = glow;
+    quad.opaque = false;
+    quad.additive = true;
+    _quads.push_back(quad);
 }
 
 void SdlRenderBackend::CollectText(const Text& text) {
@@ -428,12 +442,14 @@ void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
     _stats.pixels += static_cast<std::int64_t>(part.w) * part.h;
     const Color& color = quad.color;
     if (quad.texture == nullptr && quad.upright) {
-        if (color.a < 1.0f && _display.FrameSurface() != nullptr) {
+        if (color.a < 1.0f && !quad.additive && _display.FrameSurface() != nullptr) {
             SDL_RenderFlush(renderer);
             FrameBlend::Fill(_display.FrameSurface(), part, color);
             return;
         }
-        SDL_SetRenderDrawBlendMode(renderer, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer, quad.additive     ? SDL_BLENDMODE_ADD
+                                             : color.a >= 1.0f ? SDL_BLENDMODE_NONE
+                                                               : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                                Channel(color.a));
         SDL_RenderFillRect(renderer, &part);
@@ -442,7 +458,9 @@ void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
     SDL_Texture* texture = quad.texture != nullptr ? quad.texture : _textures.White();
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
-    SDL_SetTextureBlendMode(texture, quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, quad.additive ? SDL_BLENDMODE_ADD
+                                     : quad.opaque ? SDL_BLENDMODE_NONE
+                                                   : SDL_BLENDMODE_BLEND);
     const SDL_Rect* source = quad.hasSource ? &quad.source : nullptr;
     if (quad.clipped) {
         SDL_RenderSetClipRect(renderer, &quad.clip);

@@ -95,10 +95,14 @@ private:
         bool clipped = false;
         SDL_Rect clip{};
         bool hidden = false;
+        // Added to what is below (an image's glow) rather than blended over it.
+        bool additive = false;
     };
 
     void CollectObject(const Object& object);
     void CollectImage(const Image& image);
+    // The image's glow, when it has one, as an additive copy of the quad it just added (from `before`).
+    void AddGlow(const Image& image, std::size_t before);
     void CollectText(const Text& text);
     // A quad of `texture` (or the part `source` of it) over world corners: bottom left, top left, top
     // right, bottom right. An `opaque` texture under an opaque colour covers what is below it.

@@ -176,6 +176,28 @@ TEST_F(SdlRenderBackendTest, DrawsTheSpriteRectTintedByTheColour) {
     EXPECT_EQ(centre.b, 0);
 }
 
+TEST_F(SdlRenderBackendTest, AGlowIsAddedOverTheImageInItsShapeOnly) {
+    // Left pixel see-through, right pixel solid grey: the glow brightens the solid half only.
+    std::vector<std::uint8_t> rgba{0, 0, 0, 0, 100, 100, 100, 255};
+    auto texture = std::make_shared<Texture>(2, 1, std::move(rgba), "test:half");
+    Image* plain = Panel(_canvas, {-300.0f, 0.0f}, {200.0f, 100.0f}, Color::white);
+    plain->SetSprite(std::make_shared<Sprite>(texture, "half"));
+    Image* glowing = Panel(_canvas, {300.0f, 0.0f}, {200.0f, 100.0f}, Color::white);
+    glowing->SetSprite(std::make_shared<Sprite>(texture, "half"));
+    glowing->SetEmission(Color(0.2f, 0.2f, 0.0f));
+    Draw();
+    const Pixel plainSolid = At(960 - 300 + 50, 540);
+    const Pixel glowingSolid = At(960 + 300 + 50, 540);
+    // The image's own pixels again, tinted by the glow and added: 100 + 100 x 0.2.
+    EXPECT_EQ(plainSolid.r, 100);
+    EXPECT_NEAR(glowingSolid.r, 120, 1);
+    EXPECT_NEAR(glowingSolid.g, 120, 1);
+    EXPECT_EQ(glowingSolid.b, plainSolid.b);
+    const Pixel plainClear = At(960 - 300 - 50, 540);
+    const Pixel glowingClear = At(960 + 300 - 50, 540);
+    EXPECT_EQ(glowingClear.r, plainClear.r);
+}
+
 TEST_F(SdlRenderBackendTest, FillsAGaugeFromTheLeft) {
     Image* gauge = Panel(_canvas, {0.0f, 0.0f}, {1000.0f, 50.0f}, Color::white);
     gauge->SetFillAmount(0.3f);
