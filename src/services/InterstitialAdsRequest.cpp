@@ -1,13 +1,12 @@
 #include "services/InterstitialAdsRequest.hpp"
 
-#include "content/CommonConstants.hpp"
 #include "host/HostLog.hpp"
-#include "host/Object.hpp"
 #include "platform/AdService.hpp"
 #include "platform/InterstitialAd.hpp"
 #include "platform/PlatformServices.hpp"
 
-InterstitialAdsRequest::InterstitialAdsRequest() = default;
+InterstitialAdsRequest::InterstitialAdsRequest()
+    : FullScreenAdRequest("InterstitialAdsRequest.ProcessWaitLoad") {}
 
 InterstitialAdsRequest::~InterstitialAdsRequest() = default;
 
@@ -16,9 +15,9 @@ void InterstitialAdsRequest::RequestAd(const std::string& adName, const std::str
     std::unique_ptr<platform::InterstitialAd> ad =
         platform::PlatformServices::Ads().CreateInterstitial(adUnitId);
     platform::InterstitialAd* service = ad.get();
+    SetAdName(adName);
     {
         std::lock_guard lock(_mutex);
-        _adName = adName;
         _interstitialAd = std::move(ad);
     }
     platform::AdEvents events;
@@ -36,105 +35,47 @@ void InterstitialAdsRequest::RequestAd(const std::string& adName, const std::str
     events.onLeavingApplication = [this] {
         host::HostLog::Write("vantu HandleAdLeavingApplication event received -" + AdName());
     };
-    // Not under the lock: a notification being delivered holds the service's lock and waits for ours.
     service->SetEvents(std::move(events));
     service->LoadAd(adRequest);
 }
 
 void InterstitialAdsRequest::ShowAd(OnClosed onClosed) {
-    std::unique_lock lock(_mutex);
-    if (!_interstitialAd) {
-        lock.unlock();
-        if (onClosed) {
-            onClosed(false);
-        }
-        return;
-    }
-    _onClosed = std::move(onClosed);
-    if (_interstitialAd->IsLoaded()) {
-        _interstitialAd->Show();
-        return;
-    }
-    lock.unlock();
-    StartCoroutine(ProcessWaitLoad(), "InterstitialAdsRequest.ProcessWaitLoad");
-}
-
-host::Routine InterstitialAdsRequest::ProcessWaitLoad() {
-    for (;;) {
-        {
-            std::lock_guard lock(_mutex);
-            if (!_interstitialAd) {
-                co_return;
-            }
-            if (_interstitialAd->IsLoaded()) {
-                _interstitialAd->Show();
-                co_return;
-            }
-        }
-        co_await content::CommonConstants::WaitLoopSeconds;
-    }
-}
-
-void InterstitialAdsRequest::CloseAd() {
-    OnClosed onClosed;
-    platform::InterstitialAd* ad = nullptr;
-    {
-        std::lock_guard lock(_mutex);
-        onClosed = std::move(_onClosed);
-        _onClosed = nullptr;
-        if (_interstitialAd) {
-            _closedAd = std::move(_interstitialAd);
-            ad = _closedAd.get();
-        }
-    }
-    if (onClosed) {
-        onClosed(true);
-    }
-    // Detaches the handlers; the object itself is released by the main loop (`Update`).
-    if (ad) {
-        ad->Destroy();
-    }
-}
-
-void InterstitialAdsRequest::MarkShown() {
-    std::lock_guard lock(_mutex);
-    _shown = true;
+    FullScreenAdRequest::ShowAd(std::move(onClosed), [] {});
 }
 
 bool InterstitialAdsRequest::HasAd() const {
     std::lock_guard lock(_mutex);
-    return _interstitialAd != nullptr;
+    return HoldsAd();
 }
 
-std::string InterstitialAdsRequest::AdName() const {
-    std::lock_guard lock(_mutex);
-    return _adName;
+bool InterstitialAdsRequest::IsAdLoaded() const {
+    return _interstitialAd->IsLoaded();
 }
 
-void InterstitialAdsRequest::Update() {
-    std::unique_ptr<platform::InterstitialAd> closed;
-    bool spent = false;
-    {
-        std::lock_guard lock(_mutex);
-        closed = std::move(_closedAd);
-        spent = _shown && !_interstitialAd;
-    }
-    closed.reset();
-    if (spent) {
-        host::Object::Destroy(gameObject());
-    }
+void InterstitialAdsRequest::ShowHeldAd() {
+    _interstitialAd->Show();
 }
 
-void InterstitialAdsRequest::OnDestroy() {
-    std::unique_ptr<platform::InterstitialAd> ad;
-    std::unique_ptr<platform::InterstitialAd> closed;
-    {
-        std::lock_guard lock(_mutex);
-        ad = std::move(_interstitialAd);
-        closed = std::move(_closedAd);
-        _onClosed = nullptr;
+FullScreenAdRequest::Release InterstitialAdsRequest::TakeClosedAd() {
+    _closedAd = std::move(_interstitialAd);
+    // Detaches the handlers; the object itself is released by the main loop (`TakeForUpdate`).
+    return [ad = _closedAd.get()] { ad->Destroy(); };
+}
+
+FullScreenAdRequest::Release InterstitialAdsRequest::TakeForUpdate() {
+    if (!_closedAd) {
+        return nullptr;
     }
-    // Outside the lock: destroying waits for a notification in progress, which may want the lock.
-    ad.reset();
-    closed.reset();
+    return [closed = std::shared_ptr<platform::InterstitialAd>(std::move(_closedAd))]() mutable {
+        closed.reset();
+    };
+}
+
+FullScreenAdRequest::Release InterstitialAdsRequest::TakeAll() {
+    // Destroying waits for a notification in progress.
+    return [ad = std::shared_ptr<platform::InterstitialAd>(std::move(_interstitialAd)),
+            closed = std::shared_ptr<platform::InterstitialAd>(std::move(_closedAd))]() mutable {
+        ad.reset();
+        closed.reset();
+    };
 }

@@ -1,20 +1,19 @@
 #include "services/RewardAdsRequest.hpp"
 
-#include "content/CommonConstants.hpp"
 #include "host/CompositeFormat.hpp"
 #include "host/HostLog.hpp"
-#include "host/Object.hpp"
 #include "platform/AdService.hpp"
 #include "platform/PlatformServices.hpp"
 #include "platform/RewardedVideoSlot.hpp"
 
+#include <utility>
+
+RewardAdsRequest::RewardAdsRequest() : FullScreenAdRequest("RewardAdsRequest.ProcessWaitLoad") {}
+
 void RewardAdsRequest::RequestAd(const std::string& adName, const std::string& adUnitId,
                                  const platform::AdRequest& adRequest) {
     platform::RewardedVideoSlot& slot = platform::PlatformServices::Ads().RewardedVideo();
-    {
-        std::lock_guard lock(_mutex);
-        _adName = adName;
-    }
+    SetAdName(adName);
     if (!IsAttached()) {
         platform::RewardedVideoEvents events;
         events.onLoaded = [this] {
@@ -39,7 +38,6 @@ void RewardAdsRequest::RequestAd(const std::string& adName, const std::string& a
         events.onLeavingApplication = [this] {
             host::HostLog::Write("vantu HandleRewardBasedVideoLeftApplication event received " + AdName());
         };
-        // Not under the lock: a notification being delivered holds the slot's lock and waits for ours.
         const int id = slot.Attach(std::move(events));
         std::lock_guard lock(_mutex);
         _rewardBasedVideo = &slot;
@@ -49,38 +47,7 @@ void RewardAdsRequest::RequestAd(const std::string& adName, const std::string& a
 }
 
 void RewardAdsRequest::ShowAd(RewardCallback rewardCallback, OnClosed onClosed) {
-    std::unique_lock lock(_mutex);
-    if (!_rewardBasedVideo) {
-        lock.unlock();
-        if (onClosed) {
-            onClosed(false);
-        }
-        return;
-    }
-    _rewardCallback = std::move(rewardCallback);
-    _onClosed = std::move(onClosed);
-    if (_rewardBasedVideo->IsLoaded()) {
-        _rewardBasedVideo->Show();
-        return;
-    }
-    lock.unlock();
-    StartCoroutine(ProcessWaitLoad(), "RewardAdsRequest.ProcessWaitLoad");
-}
-
-host::Routine RewardAdsRequest::ProcessWaitLoad() {
-    for (;;) {
-        {
-            std::lock_guard lock(_mutex);
-            if (!_rewardBasedVideo) {
-                co_return;
-            }
-            if (_rewardBasedVideo->IsLoaded()) {
-                _rewardBasedVideo->Show();
-                co_return;
-            }
-        }
-        co_await content::CommonConstants::WaitLoopSeconds;
-    }
+    FullScreenAdRequest::ShowAd(std::move(onClosed), [&] { _rewardCallback = std::move(rewardCallback); });
 }
 
 void RewardAdsRequest::OnRewarded(const platform::AdReward& reward) {
@@ -98,63 +65,29 @@ void RewardAdsRequest::OnRewarded(const platform::AdReward& reward) {
                          AdName());
 }
 
-void RewardAdsRequest::CloseAd() {
-    OnClosed onClosed;
-    platform::RewardedVideoSlot* slot = nullptr;
-    int id = 0;
-    {
-        std::lock_guard lock(_mutex);
-        onClosed = std::move(_onClosed);
-        _onClosed = nullptr;
-        slot = std::exchange(_rewardBasedVideo, nullptr);
-        id = std::exchange(_listenerId, 0);
-    }
-    if (onClosed) {
-        onClosed(true);
-    }
-    if (slot) {
-        slot->Detach(id);
-    }
-}
-
-void RewardAdsRequest::MarkShown() {
-    std::lock_guard lock(_mutex);
-    _shown = true;
-}
-
 bool RewardAdsRequest::IsAttached() const {
     std::lock_guard lock(_mutex);
-    return _rewardBasedVideo != nullptr;
+    return HoldsAd();
 }
 
-std::string RewardAdsRequest::AdName() const {
-    std::lock_guard lock(_mutex);
-    return _adName;
+bool RewardAdsRequest::IsAdLoaded() const {
+    return _rewardBasedVideo->IsLoaded();
 }
 
-void RewardAdsRequest::Update() {
-    bool spent = false;
-    {
-        std::lock_guard lock(_mutex);
-        spent = _shown && !_rewardBasedVideo;
-    }
-    if (spent) {
-        host::Object::Destroy(gameObject());
-    }
+void RewardAdsRequest::ShowHeldAd() {
+    _rewardBasedVideo->Show();
 }
 
-void RewardAdsRequest::OnDestroy() {
-    platform::RewardedVideoSlot* slot = nullptr;
-    int id = 0;
-    {
-        std::lock_guard lock(_mutex);
-        slot = std::exchange(_rewardBasedVideo, nullptr);
-        id = std::exchange(_listenerId, 0);
-        _onClosed = nullptr;
-        _rewardCallback = nullptr;
-    }
-    // Outside the lock: detaching waits for a notification in progress, which may want the lock.
-    if (slot) {
+FullScreenAdRequest::Release RewardAdsRequest::TakeClosedAd() {
+    return [slot = std::exchange(_rewardBasedVideo, nullptr), id = std::exchange(_listenerId, 0)] {
         slot->Detach(id);
+    };
+}
+
+FullScreenAdRequest::Release RewardAdsRequest::TakeAll() {
+    _rewardCallback = nullptr;
+    if (!HoldsAd()) {
+        return nullptr;
     }
+    return TakeClosedAd();
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "host/Component.hpp"
-#include "host/Routine.hpp"
 #include "platform/AdTypes.hpp"
+#include "services/FullScreenAdRequest.hpp"
 
 #include <functional>
-#include <mutex>
 #include <string>
 
 namespace platform {
@@ -17,40 +15,31 @@ class RewardedVideoSlot;
 // and so hears every notification of the slot, whichever placement caused it: a video closing closes
 // every attached request.
 //
-// Lifecycle contract: made and asked to `RequestAd` by the factory, shown at most once through
-// `ShowAd`, closed (`CloseAd`) by the slot's closed or failed notification, which detaches it.
-// `onClosed` is called exactly once per `ShowAd` (false at once when no longer attached), and the
-// reward callback at most once, only when the reward was earned. Notifications arrive on the service's
-// thread: they and the main loop meet only under `_mutex`, and neither calls out (the callers'
-// callbacks, the slot) while holding it. Once shown and closed the holder destroys its own object.
-class RewardAdsRequest : public host::Component {
+// Lifecycle contract: that of `FullScreenAdRequest`; made and asked to `RequestAd` by the factory.
+// Closing detaches the request from the slot. The reward callback is called at most once, only when
+// the reward was earned.
+class RewardAdsRequest : public FullScreenAdRequest {
 public:
-    using OnClosed = std::function<void(bool)>;
     using RewardCallback = std::function<void(const platform::AdReward&)>;
+
+    RewardAdsRequest();
 
     void RequestAd(const std::string& adName, const std::string& adUnitId,
                    const platform::AdRequest& adRequest);
     void ShowAd(RewardCallback rewardCallback, OnClosed onClosed);
-    void CloseAd();
-
-    // Told by the factory when it hands the request its show.
-    void MarkShown();
     bool IsAttached() const;
 
 protected:
-    void Update() override;
-    void OnDestroy() override;
+    bool HoldsAd() const override { return _rewardBasedVideo != nullptr; }
+    bool IsAdLoaded() const override;
+    void ShowHeldAd() override;
+    Release TakeClosedAd() override;
+    Release TakeAll() override;
 
 private:
-    host::Routine ProcessWaitLoad();
-    std::string AdName() const;
     void OnRewarded(const platform::AdReward& reward);
 
-    mutable std::mutex _mutex;
-    std::string _adName;
     platform::RewardedVideoSlot* _rewardBasedVideo = nullptr;
     int _listenerId = 0;
-    OnClosed _onClosed;
     RewardCallback _rewardCallback;
-    bool _shown = false;
 };
