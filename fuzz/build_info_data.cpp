@@ -4,7 +4,7 @@
 
 #include "framework/BuildInfoData.hpp"
 #include "framework/BuildManager.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/ResourceLoading.hpp"
 
 #include <cstddef>
 #include <cstdint>

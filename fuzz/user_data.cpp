@@ -3,7 +3,7 @@
 // read as its first entry, the one a lookup finds.
 #include "content/PlayMode.hpp"
 #include "content/UserData.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/SavedGameBytes.hpp"
 
 #include <cstddef>
 #include <cstdint>

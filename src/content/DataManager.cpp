@@ -5,7 +5,7 @@
 #include "host/ResourceStore.hpp"
 #include "host/Wait.hpp"
 #include "services/AnalyticsManager.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/ServiceSingleton.hpp"
 
 #include <algorithm>
 #include <cassert>

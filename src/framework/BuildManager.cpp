@@ -4,7 +4,8 @@
 #include "host/Debug.hpp"
 #include "host/ResourceStore.hpp"
 #include "host/Wait.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/ResourceLoading.hpp"
+#include "util/ServiceSingleton.hpp"
 
 BuildManager* BuildManager::Instance() {
     if (_instance == nullptr) {

@@ -6,7 +6,7 @@
 #include "platform/AnalyticsService.hpp"
 #include "platform/PlatformServices.hpp"
 #include "services/AnalyticsEventParam.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/ServiceSingleton.hpp"
 
 #include <type_traits>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "host/Object.hpp"
 #include "services/GooglePlayServiceCtrl.hpp"
 #include "services/NetworkManager.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/SavedGameBytes.hpp"
 
 #include <cstdio>
 

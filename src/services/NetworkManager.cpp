@@ -9,7 +9,7 @@
 #include "platform/ShareSheet.hpp"
 #include "services/AdmobData.hpp"
 #include "services/AnalyticsManager.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/ServiceSingleton.hpp"
 
 NetworkManager* NetworkManager::Instance() {
     if (_instance == nullptr) {

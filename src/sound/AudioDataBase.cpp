@@ -1,7 +1,7 @@
 #include "sound/AudioDataBase.hpp"
 
 #include "host/Debug.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/ResourceLoading.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "sound/AudioDataBase.hpp"
 #include "sound/BgmPlayer.hpp"
 #include "util/EventPool.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/ServiceSingleton.hpp"
 
 #include <any>
 #include <cassert>

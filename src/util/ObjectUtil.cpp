@@ -2,7 +2,6 @@
 
 #include "host/Debug.hpp"
 #include "util/LayerTag.hpp"
-#include "util/Material.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -34,50 +33,30 @@ std::string Text(host::Vector3 v) {
 
 } // namespace
 
-host::Object* ObjectUtil::SetObjectName(host::Object* obj) {
-    obj->SetName(obj->name());
-    return obj;
-}
+namespace ObjectUtil {
 
-host::Object* ObjectUtil::Instantiate(const host::Object* obj) {
-    return obj == nullptr ? nullptr : host::Object::Instantiate(*obj);
-}
-
-host::Object* ObjectUtil::Instantiate(const host::Object* obj, host::Vector3 point, float rotation) {
-    host::Object* copy = Instantiate(obj);
-    if (copy != nullptr) {
-        copy->SetPosition(point);
-        copy->SetRotation(rotation);
-    }
-    return copy;
-}
-
-host::Object* ObjectUtil::InstantiateAtTarget(const host::Object* obj, host::Object* Target) {
-    return obj == nullptr ? nullptr : host::Object::Instantiate(*obj, Target);
-}
-
-void ObjectUtil::ResetZeroTransform(host::Object* obj) {
+void ResetZeroTransform(host::Object* obj) {
     obj->SetLocalPosition(host::Vector3::zero());
     obj->SetLocalScale(host::Vector2::one());
     obj->SetLocalRotation(0.0f);
 }
 
-void ObjectUtil::MoveToTransformParent(host::Object* obj, host::Object* Parent) {
+void MoveToTransformParent(host::Object* obj, host::Object* Parent) {
     obj->SetParent(Parent, false);
     ResetZeroTransform(obj);
 }
 
-void ObjectUtil::MoveToTransform(host::Object* obj, const host::Object* target) {
+void MoveToTransform(host::Object* obj, const host::Object* target) {
     obj->SetLocalPosition(target->position());
     obj->SetLocalRotation(target->rotation());
 }
 
-void ObjectUtil::MoveToPoint(host::Object* obj, host::Vector3 point, host::Vector3 angle) {
+void MoveToPoint(host::Object* obj, host::Vector3 point, host::Vector3 angle) {
     obj->SetLocalPosition(point);
     obj->SetLocalRotation(angle.z);
 }
 
-void ObjectUtil::SetLayersRecursive(host::Object* obj, int layerNo, int exLayerNo) {
+void SetLayersRecursive(host::Object* obj, int layerNo, int exLayerNo) {
     VisitTree(obj, [&](host::Object* object) {
         const LayerTag* current = object->GetComponent<LayerTag>();
         const int layer = current == nullptr ? LayerTag::DEFAULT_LAYER : current->layer;
@@ -87,43 +66,11 @@ void ObjectUtil::SetLayersRecursive(host::Object* obj, int layerNo, int exLayerN
     });
 }
 
-void ObjectUtil::SetTagRecursive(host::Object* obj, const std::string& tag) {
+void SetTagRecursive(host::Object* obj, const std::string& tag) {
     VisitTree(obj, [&](host::Object* object) { LayerTagOf(object)->tag = tag; });
 }
 
-void ObjectUtil::ChangeMeshRendererColor(Renderer* renderer, int matIndex, host::Color color,
-                                         std::string_view property) {
-    const auto& materials = renderer->materials();
-    if (matIndex < 0 || static_cast<std::size_t>(matIndex) >= materials.size() ||
-        materials[matIndex] == nullptr) {
-        return;
-    }
-    Material& material = *materials[matIndex];
-    if (property.empty()) {
-        material.SetColor(color);
-    } else if (material.HasProperty(property)) {
-        material.SetColor(property, color);
-    }
-}
-
-void ObjectUtil::ChangeMeshRendererColor(Renderer* renderer, host::Color color, std::string_view property) {
-    ChangeMeshRendererColor(renderer, 0, color, property);
-}
-
-void ObjectUtil::ChangeAllMeshRendererColor(host::Object* obj, host::Color color, std::string_view property) {
-    for (Renderer* renderer : obj->GetComponentsInChildren<Renderer>(true)) {
-        ChangeMeshRendererColor(renderer, color, property);
-    }
-}
-
-void ObjectUtil::ChangeRendererMaterial(host::Object* obj, const std::shared_ptr<Material>& material) {
-    for (Renderer* renderer : obj->GetComponentsInChildren<Renderer>(true)) {
-        renderer->SetMaterial(material);
-    }
-}
-
-host::Vector3 ObjectUtil::GetLongDistancePoint(host::Vector3 originPoint,
-                                               std::span<const host::Vector3> pointList) {
+host::Vector3 GetLongDistancePoint(host::Vector3 originPoint, std::span<const host::Vector3> pointList) {
     host::Vector3 farthest = host::Vector3::zero();
     float best = -1.0f;
     for (const host::Vector3& point : pointList) {
@@ -136,19 +83,19 @@ host::Vector3 ObjectUtil::GetLongDistancePoint(host::Vector3 originPoint,
     return farthest;
 }
 
-host::Vector3 ObjectUtil::GetPointByObjectUp(const host::Object* obj, const host::Object* target) {
+host::Vector3 GetPointByObjectUp(const host::Object* obj, const host::Object* target) {
     const host::Vector3 targetPosition = target->position();
     return {targetPosition.x, obj->position().y, targetPosition.z};
 }
 
-bool ObjectUtil::IsLeftPosition(const host::Object* origin, host::Vector3 targetPoint) {
+bool IsLeftPosition(const host::Object* origin, host::Vector3 targetPoint) {
     const float radians = origin->rotation() * std::numbers::pi_v<float> / 180.0f;
     const host::Vector3 right(std::cos(radians), std::sin(radians), 0.0f);
     const host::Vector3 direction = targetPoint - origin->position();
     return direction.x * right.x + direction.y * right.y + direction.z * right.z < 0.0f;
 }
 
-void ObjectUtil::ObjectInfoDebug(const host::Object* obj) {
+void ObjectInfoDebug(const host::Object* obj) {
     host::Debug::Log("name : " + obj->name());
     host::Debug::Log(std::string("activeSelf : ") + (obj->activeSelf() ? "True" : "False"));
     host::Debug::Log("localPosition : " + Text(obj->localPosition()));
@@ -156,3 +103,5 @@ void ObjectUtil::ObjectInfoDebug(const host::Object* obj) {
     host::Debug::Log("localRotation : " + std::to_string(obj->localRotation()));
     host::Debug::Log("childCount : " + std::to_string(obj->ChildCount()));
 }
+
+} // namespace ObjectUtil

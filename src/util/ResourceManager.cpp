@@ -1,6 +1,8 @@
 #include "util/ResourceManager.hpp"
 
 #include "host/Debug.hpp"
+#include "util/ObjectUtil.hpp"
+#include "util/ServiceSingleton.hpp"
 
 ResourceManager* ResourceManager::Instance() {
     if (_instance == nullptr) {

@@ -5,9 +5,10 @@
 #include "host/Routine.hpp"
 #include "host/Vector3.hpp"
 #include "host/Wait.hpp"
+#include "util/ObjectCloning.hpp"
 #include "util/ObjectPool.hpp"
-#include "util/ObjectUtil.hpp"
 #include "util/PrefabInfo.hpp"
+#include "util/ResourceLoading.hpp"
 #include "util/ResourcePoolType.hpp"
 #include "util/ResourceType.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "host/Debug.hpp"
 #include "host/Object.hpp"
-#include "util/ObjectUtil.hpp"
 #include "util/Renderer.hpp"
+#include "util/RendererColors.hpp"
 
 void ShaderColorFadeCtrl::Start() {
     _renderer = gameObject()->GetComponent<Renderer>();

@@ -7,7 +7,7 @@
 
 #include "content/ContentWorld.hpp"
 #include "support/MonoPeer.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/SavedGameBytes.hpp"
 
 #include <nlohmann/json.hpp>
 

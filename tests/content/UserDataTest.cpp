@@ -3,7 +3,7 @@
 #include "content/ContentWorld.hpp"
 #include "content/ThemeInfo.hpp"
 #include "host/HostLogCapture.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/SavedGameBytes.hpp"
 
 #include <array>
 

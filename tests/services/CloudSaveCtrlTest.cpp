@@ -4,7 +4,7 @@
 #include "host/PreferenceStore.hpp"
 #include "host/ResourceStore.hpp"
 #include "services/ServicesWorld.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/SavedGameBytes.hpp"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,10 @@
 #include "util/ObjectUtil.hpp"
 #include "util/LayerTag.hpp"
 #include "util/ObjectPool.hpp"
+#include "util/RendererColors.hpp"
 #include "util/ResourceManager.hpp"
+#include "util/SavedGameBytes.hpp"
+#include "util/ServiceSingleton.hpp"
 
 #include "host/Object.hpp"
 #include "support/TestWorld.hpp"

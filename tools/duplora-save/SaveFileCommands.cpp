@@ -8,7 +8,7 @@
 #include "host/PreferenceStore.hpp"
 #include "host/ResourceStore.hpp"
 #include "util/NrbfLimits.hpp"
-#include "util/ObjectUtil.hpp"
+#include "util/SavedGameBytes.hpp"
 
 #include <nlohmann/json.hpp>
 
