@@ -15,9 +15,10 @@
 
 namespace {
 
+// Compared through the record's own saved-game description, so a member added to the record is
+// compared without touching this target.
 bool SameRecord(const content::UserData& a, const content::UserData& b) {
-    return a.IsOnSound() == b.IsOnSound() && a.Score() == b.Score() && a.IsSync() == b.IsSync() &&
-           a.ItemCount() == b.ItemCount() && a.CompletePuzzleDic() == b.CompletePuzzleDic();
+    return a.ToNrbfObject() == b.ToNrbfObject();
 }
 
 // For an entry keyed "<id>_THEME_BASIC" or "<id>_THEME_MASTER", the lookup by picture id and level
