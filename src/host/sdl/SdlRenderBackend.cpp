@@ -202,27 +202,35 @@ void SdlRenderBackend::CollectImage(const Image& image) {
         AddQuad(nullptr, true, nullptr, corners, color);
         return;
     }
-    const SdlTextureCache::Entry& entry = _textures.Get(image.texture());
-    if (entry.texture == _textures.Placeholder()) {
-        AddQuad(entry.texture, entry.opaque, nullptr, corners, color);
-        return;
-    }
     const Sprite::PixelRect& rect = sprite->Rect();
     const SDL_Rect source{rect.x, rect.y, std::max(1, static_cast<int>(std::lround(rect.width * fill))),
                           rect.height};
-    AddQuad(entry.texture, entry.opaque, &source, corners, color);
-    Quad& quad = _quads.back();
-    if (!quad.upright) {
+    const std::size_t quadsBefore = _quads.size();
+    AddQuad(nullptr, false, &source, corners, color);
+    if (_quads.size() == quadsBefore) {
         return;
     }
+    Quad& quad = _quads.back();
     // Drawn upright: the copy at the whole image's size on the frame, of which the fill shows the left.
-    const SDL_Point topLeft = ScreenPixel(whole[1]);
-    const SDL_Point bottomRight = ScreenPixel(whole[3]);
-    if (const SdlTextureCache::Entry* scaled =
-            _textures.Scaled(*sprite, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y)) {
-        quad.texture = scaled->texture;
-        quad.source = SDL_Rect{0, 0, quad.pixels.w, quad.pixels.h};
-        quad.opaque = scaled->opaque && color.a >= 1.0f;
+    // The texture at the picture's own size is asked for only when there is no such copy, so that the
+    // cache can free it while every image of it is drawn from copies.
+    if (quad.upright) {
+        const SDL_Point topLeft = ScreenPixel(whole[1]);
+        const SDL_Point bottomRight = ScreenPixel(whole[3]);
+        if (const SdlTextureCache::Entry* scaled =
+                _textures.Scaled(*sprite, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y)) {
+            quad.texture = scaled->texture;
+            quad.source = SDL_Rect{0, 0, quad.pixels.w, quad.pixels.h};
+            quad.opaque = scaled->opaque && color.a >= 1.0f;
+            return;
+        }
+    }
+    const SdlTextureCache::Entry& entry = _textures.Get(image.texture());
+    quad.texture = entry.texture;
+    quad.opaque = quad.upright && entry.opaque && color.a >= 1.0f;
+    if (entry.texture == _textures.Placeholder()) {
+        quad.hasSource = false;
+        quad.source = SDL_Rect{};
     }
 }
 

@@ -79,9 +79,9 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
 }
 
 SdlTextureCache::~SdlTextureCache() {
-    for (auto& [id, entry] : _textures) {
-        if (entry.texture != nullptr) {
-            SDL_DestroyTexture(entry.texture);
+    for (auto& [id, uploaded] : _textures) {
+        if (uploaded.entry.texture != nullptr) {
+            SDL_DestroyTexture(uploaded.entry.texture);
         }
     }
     for (auto& [key, scaled] : _scaled) {
@@ -106,9 +106,12 @@ const SdlTextureCache::Entry& SdlTextureCache::Get(const std::shared_ptr<const T
             HostLog::Write(LogLevel::ERROR, "Texture " + texture->SourcePath() +
                                                 " cannot be drawn: " + std::string(SDL_GetError()));
         }
-        found = _textures.emplace(texture->Id(), Entry{texture, made, AllOpaque(texture->Pixels())}).first;
+        found = _textures.emplace(texture->Id(), Uploaded{Entry{texture, made, AllOpaque(texture->Pixels())}})
+                    .first;
     }
-    return found->second.texture != nullptr ? found->second : _placeholderEntry;
+    found->second.lastUsed = _frame;
+    const Entry& entry = found->second.entry;
+    return entry.texture != nullptr ? entry : _placeholderEntry;
 }
 
 const SdlTextureCache::Entry* SdlTextureCache::Scaled(const Sprite& sprite, int width, int height) {
@@ -117,6 +120,11 @@ const SdlTextureCache::Entry* SdlTextureCache::Scaled(const Sprite& sprite, int 
         return nullptr;
     }
     const Sprite::PixelRect& rect = sprite.Rect();
+    // Drawn at its own size, the texture is already copied pixel for pixel: a copy would only double
+    // its memory.
+    if (width == rect.width && height == rect.height) {
+        return nullptr;
+    }
     const ScaledKey key{texture->Id(), rect.x, rect.y, rect.width, rect.height, width, height};
     const auto [found, inserted] = _scaled.try_emplace(key);
     ScaledEntry& scaled = found->second;
@@ -200,9 +208,10 @@ std::size_t SdlTextureCache::ScaledCount() const {
 
 void SdlTextureCache::Sweep() {
     for (auto it = _textures.begin(); it != _textures.end();) {
-        if (it->second.source.expired()) {
-            if (it->second.texture != nullptr) {
-                SDL_DestroyTexture(it->second.texture);
+        const Entry& entry = it->second.entry;
+        if (entry.source.expired() || it->second.lastUsed + EVICT_AFTER_FRAMES < _frame) {
+            if (entry.texture != nullptr) {
+                SDL_DestroyTexture(entry.texture);
             }
             it = _textures.erase(it);
         } else {

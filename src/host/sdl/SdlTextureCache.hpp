@@ -17,8 +17,9 @@ class Texture;
 
 // The SDL textures of the host's pictures, all in the frame's own pixel format, so that SDL copies
 // them without converting a pixel:
-// - one texture per host texture, made on first use and kept while the host texture lives: the pixels
-//   are uploaded once, however many sprites and images share them;
+// - one texture per host texture, made on first use and kept while the host texture lives and is
+//   drawn: the pixels are uploaded once, however many sprites and images share them, and a texture no
+//   image was drawn from for a while (its images are all drawn from resampled copies) is freed;
 // - copies of sprites resampled to the size they are drawn at (`Scaled`), so that a picture shown at
 //   a fixed size is filtered once and then copied pixel for pixel instead of stretched every frame.
 //   A size gets its copy once it was asked for in two frames in a row (a size that changes every
@@ -36,8 +37,8 @@ public:
     // several frames (stretched meanwhile), so that a resize spreads its work instead of stalling a
     // frame.
     static constexpr std::int64_t SCALED_PIXELS_PER_FRAME = 600'000;
-    // A copy not drawn for this many frames is freed; textures of pictures that are gone are freed as
-    // often.
+    // A copy or a texture not drawn for this many frames is freed; textures of pictures that are gone
+    // are freed as often.
     static constexpr std::uint64_t EVICT_AFTER_FRAMES = 120;
 
     explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -56,9 +57,9 @@ public:
     // The SDL texture of `texture`; the placeholder (with one log line for that texture) when SDL
     // refuses to make it.
     const Entry& Get(const std::shared_ptr<const Texture>& texture);
-    // The copy of the whole of `sprite` at `width` x `height` pixels, or null when there is none (yet):
-    // the caller then stretches the sprite's texture. A size of zero or beyond MAX_SCALED_SIDE that
-    // stays is written to the log once per picture.
+    // The copy of the whole of `sprite` at `width` x `height` pixels, or null when there is none (yet)
+    // or none is needed (the sprite's own size): the caller then draws the sprite's texture. A size of zero
+    // or beyond MAX_SCALED_SIDE that stays is written to the log once per picture.
     const Entry* Scaled(const Sprite& sprite, int width, int height);
     // A white pixel, stretched to draw plain coloured rectangles.
     SDL_Texture* White() const { return _white; }
@@ -83,6 +84,10 @@ private:
     struct ScaledKeyHash {
         std::size_t operator()(const ScaledKey& key) const;
     };
+    struct Uploaded {
+        Entry entry;
+        std::uint64_t lastUsed = 0;
+    };
     struct ScaledEntry {
         Entry entry;
         std::uint64_t lastUsed = 0;
@@ -106,7 +111,7 @@ private:
     SDL_Texture* _white = nullptr;
     SDL_Texture* _placeholder = nullptr;
     Entry _placeholderEntry;
-    std::unordered_map<std::uint64_t, Entry> _textures;
+    std::unordered_map<std::uint64_t, Uploaded> _textures;
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> _scaled;
     // Pictures whose unusable size was reported.
     std::unordered_set<std::uint64_t> _reportedSizes;
