@@ -447,6 +447,37 @@ TEST_F(SdlRenderBackendTest, APictureAtAFixedSizeIsResampledOnceAndCopiedPixelFo
     EXPECT_EQ(_backend->Textures().ScaledCount(), 1u);
 }
 
+TEST_F(SdlRenderBackendTest, OnlyWhatIsDrawnIsKept) {
+    // A sprite at its own size is drawn from its texture, with no copy; one drawn only from its copy
+    // lets its texture go once unused for a while, and its copy still draws it.
+    const std::shared_ptr<Sprite> own = Ramp(64, 48);
+    Panel(_canvas, {-600.0f, 0.0f}, {64.0f, 48.0f}, Color::white)->SetSprite(own);
+    Panel(_canvas, {0.0f, 0.0f}, {300.0f, 200.0f}, Color::white)->SetSprite(Ramp(30, 20));
+    Draw();
+    Draw();
+    EXPECT_EQ(_backend->Textures().ScaledCount(), 1u);
+    EXPECT_EQ(_backend->Textures().Count(), 2u);
+    const std::vector<std::uint32_t> before = _pixels;
+    for (std::uint64_t i = 0; i < SdlTextureCache::EVICT_AFTER_FRAMES * 2; ++i) {
+        _world.Tick();
+    }
+    Draw();
+    EXPECT_EQ(_backend->Textures().ScaledCount(), 1u);
+    EXPECT_EQ(_backend->Textures().Count(), 1u);
+    EXPECT_EQ(_pixels, before);
+    // From screen pixel (328, 516): the texture's own pixels.
+    const std::vector<std::uint8_t>& rgba = own->GetTexture()->Pixels();
+    int different = 0;
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t* expected = &rgba[static_cast<std::size_t>((y * 64 + x) * 4)];
+            const Pixel seen = At(328 + x, 516 + y);
+            different += seen.r != expected[0] || seen.g != expected[1] || seen.b != expected[2] ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(different, 0);
+}
+
 TEST_F(SdlRenderBackendTest, SizesThatChangeEveryFrameOrCannotBeCopiedAreStretched) {
     HostLogCapture log;
     Image* growing = Panel(_canvas, {-400.0f, 0.0f}, {100.0f, 100.0f}, Color::white);
