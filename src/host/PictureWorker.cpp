@@ -15,15 +15,15 @@ PictureWorker::~PictureWorker() {
     _thread.join();
 }
 
-std::shared_future<PictureWorker::Decoded> PictureWorker::Decode(std::vector<std::uint8_t> bytes,
-                                                                 std::string sourcePath) {
+std::future<PictureWorker::Decoded> PictureWorker::Decode(std::vector<std::uint8_t> bytes,
+                                                          std::string sourcePath) {
     std::packaged_task<Decoded()> job(
         [bytes = std::move(bytes), sourcePath = std::move(sourcePath)]() mutable {
             Decoded decoded;
             decoded.texture = Texture::Decode(bytes, std::move(sourcePath), decoded.error);
             return decoded;
         });
-    std::shared_future<Decoded> result = job.get_future().share();
+    std::future<Decoded> result = job.get_future();
     {
         const std::lock_guard lock(_mutex);
         _jobs.push_back(std::move(job));

@@ -34,7 +34,9 @@ public:
     PictureWorker(const PictureWorker&) = delete;
     PictureWorker& operator=(const PictureWorker&) = delete;
 
-    std::shared_future<Decoded> Decode(std::vector<std::uint8_t> bytes, std::string sourcePath);
+    // A plain future, whose `get` moves the picture out: a shared one would keep the texture alive in
+    // the shared state until the worker has also let go of its job.
+    std::future<Decoded> Decode(std::vector<std::uint8_t> bytes, std::string sourcePath);
 
 private:
     void Run();

@@ -110,7 +110,7 @@ private:
     std::set<std::string, std::less<>> _textureFailed;
     // Prepared pictures, held here until an image takes them, and those the worker is decoding.
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> _prepared;
-    std::map<std::string, std::shared_future<PictureWorker::Decoded>, std::less<>> _decoding;
+    std::map<std::string, std::future<PictureWorker::Decoded>, std::less<>> _decoding;
     // Declared last, so that its thread is joined before the jobs' futures above go.
     std::unique_ptr<PictureWorker> _worker;
 };
