@@ -60,6 +60,11 @@ void FullScreenAdRequest::MarkShown() {
     _shown = true;
 }
 
+bool FullScreenAdRequest::IsHeld() const {
+    std::lock_guard lock(_mutex);
+    return HoldsAd();
+}
+
 std::string FullScreenAdRequest::AdName() const {
     std::lock_guard lock(_mutex);
     return _adName;

@@ -38,6 +38,8 @@ protected:
     // Keeps `onClosed` and shows the advertisement: now when loaded, else as soon as an update finds
     // it loaded. `keepCallbacks` stores the kind's own callbacks under the same lock.
     void ShowAd(OnClosed onClosed, const std::function<void()>& keepCallbacks);
+    // Whether the advertisement is still held, read under the lock.
+    bool IsHeld() const;
     std::string AdName() const;
     void SetAdName(const std::string& adName);
 

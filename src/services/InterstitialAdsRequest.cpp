@@ -43,11 +43,6 @@ void InterstitialAdsRequest::ShowAd(OnClosed onClosed) {
     FullScreenAdRequest::ShowAd(std::move(onClosed), [] {});
 }
 
-bool InterstitialAdsRequest::HasAd() const {
-    std::lock_guard lock(_mutex);
-    return HoldsAd();
-}
-
 bool InterstitialAdsRequest::IsAdLoaded() const {
     return _interstitialAd->IsLoaded();
 }

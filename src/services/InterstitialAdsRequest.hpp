@@ -24,7 +24,7 @@ public:
                    const platform::AdRequest& adRequest);
     void ShowAd(OnClosed onClosed);
     // Whether the interstitial is still held (not yet closed).
-    bool HasAd() const;
+    bool HasAd() const { return IsHeld(); }
 
 protected:
     bool HoldsAd() const override { return _interstitialAd != nullptr; }

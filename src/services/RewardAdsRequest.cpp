@@ -65,11 +65,6 @@ void RewardAdsRequest::OnRewarded(const platform::AdReward& reward) {
                          AdName());
 }
 
-bool RewardAdsRequest::IsAttached() const {
-    std::lock_guard lock(_mutex);
-    return HoldsAd();
-}
-
 bool RewardAdsRequest::IsAdLoaded() const {
     return _rewardBasedVideo->IsLoaded();
 }

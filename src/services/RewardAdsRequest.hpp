@@ -27,7 +27,7 @@ public:
     void RequestAd(const std::string& adName, const std::string& adUnitId,
                    const platform::AdRequest& adRequest);
     void ShowAd(RewardCallback rewardCallback, OnClosed onClosed);
-    bool IsAttached() const;
+    bool IsAttached() const { return IsHeld(); }
 
 protected:
     bool HoldsAd() const override { return _rewardBasedVideo != nullptr; }
