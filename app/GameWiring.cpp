@@ -1,11 +1,11 @@
 #include "GameWiring.hpp"
 
-#include "DemoScene.hpp"
 #include "StateManagerQuery.hpp"
 
 #include "content/DataManager.hpp"
 #include "host/SceneManager.hpp"
-#include "ingame/BoardsDemoScene.hpp"
+#include "scenes/BoardsDemoScene.hpp"
+#include "scenes/DemoScene.hpp"
 #include "scenes/DeveloperScenes.hpp"
 #include "scenes/LogoScene.hpp"
 #include "scenes/MainScene.hpp"

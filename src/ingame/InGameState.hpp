@@ -83,7 +83,6 @@ public:
     static inline const std::string& PARAM_THEME_NAME = content::InGameConstants::PARAM_THEME_NAME;
     static constexpr float HUD_TIME = content::InGameConstants::HUD_TIME;
     static constexpr host::Vector3 HUD_BEGIN_OFFSET = content::InGameConstants::HUD_BEGIN_OFFSET;
-    static constexpr float CURTAIN_MOVE_TIME = content::InGameConstants::CURTAIN_MOVE_TIME;
     static constexpr float BONUS_TIME_DELAY = content::InGameConstants::BONUS_TIME_DELAY;
     static constexpr int INVALID_PUZZLE_TOKEN_INDEX = content::InGameConstants::INVALID_PUZZLE_TOKEN_INDEX;
     // Items a desktop player gets for the reward button, where no video is shown.
@@ -238,8 +237,6 @@ private:
     host::Routine ProcessShowDataError(std::string message);
 
     // --- Transitions -----------------------------------------------------------------------------
-    host::Routine HideBoards();
-    host::Routine ShowBoards();
     // Build the keys before the `co_await`: `std::vector<std::string> keys{"Clear", "Bonus Time"};`.
     host::Routine ShowSplash(std::vector<std::string> messageKeys);
     // The play-list entries from `_currentRound` on, as the "PuzzleImageDatas" parameter: the pictures

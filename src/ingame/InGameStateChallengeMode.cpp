@@ -1,6 +1,7 @@
 // The in-game state's challenge mode: the start routine, the completion of a round straight into the
 // next, the continue offer and the continue itself, and the game over with the final score.
 
+#include "ingame/BoardCurtains.hpp"
 #include "ingame/InGameState.hpp"
 
 #include "content/GameConstants.hpp"
@@ -44,7 +45,7 @@ host::Routine InGameState::ProcessCompleteChallengeModeRound() {
     BlockScreen(true);
     _timer->Pause();
     co_await host::WaitForSeconds(_roundClearDelay);
-    co_await HideBoards();
+    co_await BoardCurtains::Close(_leftCurtain, _rightCurtain);
     PlaySound(GameConstants::UIFX_CLEAR_ROUND);
     std::vector<std::string> keys{"Clear", "Bonus Time"};
     co_await ShowSplash(std::move(keys));
@@ -52,7 +53,7 @@ host::Routine InGameState::ProcessCompleteChallengeModeRound() {
     co_await host::WaitForSeconds(fill + BONUS_TIME_DELAY);
     RenewPlayList();
     co_await InitializeRound(_currentRound);
-    co_await ShowBoards();
+    co_await BoardCurtains::Open(_leftCurtain, _rightCurtain);
     _timer->Resume();
     BlockScreen(false);
 }
@@ -96,7 +97,7 @@ host::Routine InGameState::ProcessContinuePlay() {
     co_await ShowSplash(std::move(keys));
     const float fill = _timer->IncreaseTime(_continueBonusTime);
     co_await host::WaitForSeconds(fill + CONTINUE_DELAY);
-    co_await ShowBoards();
+    co_await BoardCurtains::Open(_leftCurtain, _rightCurtain);
     BlockScreen(false);
 }
 

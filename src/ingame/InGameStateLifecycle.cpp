@@ -1,6 +1,7 @@
 // The in-game state's lifecycle: initialise, load, enter (the start sequence), frame update, pause,
 // resume, unload, and the curtain and splash transitions the rounds are built from.
 
+#include "ingame/BoardCurtains.hpp"
 #include "ingame/InGameState.hpp"
 
 #include "content/GameConstants.hpp"
@@ -110,7 +111,7 @@ host::Routine InGameState::OnEnter() {
     _timer->SetMaxIncreaseTime(_timerStartGaugeIncreaseTime);
     _timer->IncreaseTime(_modeData.LimitTime());
     co_await host::WaitForSeconds(_timerStartGaugeIncreaseTime + 0.5f);
-    co_await ShowBoards();
+    co_await BoardCurtains::Open(_leftCurtain, _rightCurtain);
     _timer->SetMaxIncreaseTime(maxIncreaseTime);
     _timer->Resume();
 }
@@ -136,7 +137,8 @@ void InGameState::OnPauseGame() {
         return;
     }
     _pauseGame = true;
-    _pauseCoroutine = StartCoroutine(HideBoards(), "InGameState.HideBoards");
+    _pauseCoroutine =
+        StartCoroutine(BoardCurtains::Close(_leftCurtain, _rightCurtain), "InGameState.HideBoards");
     _timer->Pause();
     if (isThemeMode()) {
         SetRemainingPuzzleDatasParam();
@@ -155,7 +157,7 @@ host::Routine InGameState::OnResume() {
     }
     _pauseCoroutine.Stop();
     _pauseCoroutine.Reset();
-    co_await ShowBoards();
+    co_await BoardCurtains::Open(_leftCurtain, _rightCurtain);
     _timer->Resume();
     _pauseGame = false;
 }
@@ -191,20 +193,6 @@ host::Routine InGameState::OnUnload() {
         BlockScreen(false);
     }
     co_await State::OnUnload();
-}
-
-host::Routine InGameState::HideBoards() {
-    PlaySound(GameConstants::FX_HIDE_BOARDS);
-    _leftCurtain->ShowFrom(CurtainDirection::RIGHT, CURTAIN_MOVE_TIME);
-    _rightCurtain->ShowFrom(CurtainDirection::LEFT, CURTAIN_MOVE_TIME);
-    co_await host::WaitForSeconds(CURTAIN_MOVE_TIME);
-}
-
-host::Routine InGameState::ShowBoards() {
-    PlaySound(GameConstants::FX_SHOW_BOARDS);
-    _leftCurtain->HideTo(CurtainDirection::LEFT, CURTAIN_MOVE_TIME);
-    _rightCurtain->HideTo(CurtainDirection::RIGHT, CURTAIN_MOVE_TIME);
-    co_await host::WaitForSeconds(CURTAIN_MOVE_TIME);
 }
 
 host::Routine InGameState::ShowSplash(std::vector<std::string> messageKeys) {

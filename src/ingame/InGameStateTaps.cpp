@@ -1,6 +1,7 @@
 // The in-game state's reactions while a round runs: correct and wrong taps, the round cleared, the
 // low-time warning with its release, and time over up to the mode's ending.
 
+#include "ingame/BoardCurtains.hpp"
 #include "ingame/InGameState.hpp"
 
 #include "content/GameConstants.hpp"
@@ -11,15 +12,11 @@
 #include "ingame/Board.hpp"
 #include "ingame/InGameTimer.hpp"
 #include "ingame/Splash.hpp"
+#include "ingame/WrongMark.hpp"
 
 namespace {
 
 using content::GameConstants;
-
-constexpr float WRONG_MARK_SCALE = 2.0f;
-constexpr float WRONG_MARK_IN_TIME = 0.2f;
-constexpr float WRONG_MARK_OUT_TIME = 0.2f;
-constexpr float WRONG_MARK_OUT_DELAY = 0.5f;
 
 } // namespace
 
@@ -45,17 +42,7 @@ void InGameState::OnTouchWrongPosition(host::Vector2 position) {
     if (_foundDifference >= _maxDifference) {
         return;
     }
-    host::Object* mark = _wrongMarkImage->gameObject();
-    mark->SetPosition(position);
-    mark->SetLocalScale({WRONG_MARK_SCALE, WRONG_MARK_SCALE});
-    _wrongMarkImage->SetColor(_wrongMarkImage->color() * GameConstants::TRANSPARENT);
-    host::Tween::Cancel(mark);
-    host::Tween::Alpha(mark, 1.0f, WRONG_MARK_IN_TIME).SetRealtime();
-    host::Tween::Scale(mark, host::Vector2::one(), WRONG_MARK_IN_TIME)
-        .SetEase(host::Ease::OutBack)
-        .SetRealtime();
-    host::Tween::Alpha(mark, 0.0f, WRONG_MARK_OUT_TIME).SetDelay(WRONG_MARK_OUT_DELAY).SetRealtime();
-    PlaySound(GameConstants::FX_TOUCH_WRONG_POSITION);
+    WrongMark::Show(*_wrongMarkImage, position);
     _timer->DecreaseTime(_modeData.RoundTimePenalty());
 }
 
@@ -106,7 +93,7 @@ void InGameState::OnTimeOver() {
 host::Routine InGameState::ProcessTimeOver() {
     BlockScreen(true);
     StopSound(_hintedAudioSource);
-    co_await HideBoards();
+    co_await BoardCurtains::Close(_leftCurtain, _rightCurtain);
     PlaySound(GameConstants::UIFX_GAME_OVER);
     std::vector<std::string> keys{"Game Over"};
     co_await ShowSplash(std::move(keys));

@@ -1,6 +1,7 @@
 // The in-game state's theme mode: the start routine, the completion of a round with its popups, the
 // game over with the pictures still to do, and the round number the round popup shows.
 
+#include "ingame/BoardCurtains.hpp"
 #include "ingame/InGameState.hpp"
 
 #include "content/GameConstants.hpp"
@@ -46,7 +47,7 @@ host::Routine InGameState::ProcessCompleteThemeModeRound() {
     BlockScreen(true);
     _timer->Pause();
     co_await host::WaitForSeconds(_roundClearDelay);
-    co_await HideBoards();
+    co_await BoardCurtains::Close(_leftCurtain, _rightCurtain);
     PlaySound(GameConstants::UIFX_CLEAR_ROUND);
     std::vector<std::string> clear{"Clear"};
     co_await ShowSplash(std::move(clear));
@@ -86,7 +87,7 @@ host::Routine InGameState::ProcessCompleteThemeModeRound() {
     PlaySound(GameConstants::UIFX_READY_GO);
     std::vector<std::string> readyGo{"Ready", "Go"};
     co_await ShowSplash(std::move(readyGo));
-    co_await ShowBoards();
+    co_await BoardCurtains::Open(_leftCurtain, _rightCurtain);
     _timer->Resume();
     BlockScreen(false);
 }

@@ -1,4 +1,4 @@
-#include "ingame/BoardsDemoScene.hpp"
+#include "scenes/BoardsDemoScene.hpp"
 
 #include "content/GameConstants.hpp"
 #include "content/PuzzleDataBase.hpp"
@@ -10,13 +10,13 @@
 #include "host/ResourceStore.hpp"
 #include "host/SceneManager.hpp"
 #include "host/Text.hpp"
-#include "host/Tween.hpp"
-#include "host/TweenSequence.hpp"
 #include "ingame/Board.hpp"
+#include "ingame/BoardCurtains.hpp"
 #include "ingame/Curtain.hpp"
 #include "ingame/InGameTimer.hpp"
 #include "ingame/InGameWidgets.hpp"
 #include "ingame/Splash.hpp"
+#include "ingame/WrongMark.hpp"
 #include "sound/SoundManager.hpp"
 
 #include <algorithm>
@@ -30,7 +30,6 @@ using host::Color;
 using host::Object;
 using host::Vector2;
 
-constexpr float CURTAIN_MOVE_TIME = 0.5f;
 constexpr float START_FILL_TIME = 0.5f;
 
 host::Text* Label(const char* name, Object* parent, Vector2 position, Vector2 size, int fontSize) {
@@ -102,10 +101,9 @@ BoardsDemoScene* BoardsDemoScene::BuildUnder(Object* parent) {
                                            {-290.0f, gaugeHalf});
 
     // The wrong-tap mark lives in screen coordinates, where the board reports the touch.
-    demo->_wrongMark = Label("WrongMark", parent, {0.0f, 0.0f}, {160.0f, 160.0f}, 150)->gameObject();
-    host::Text* cross = demo->_wrongMark->GetComponent<host::Text>();
-    cross->SetText("X");
-    cross->SetColor(Color(1.0f, 0.2f, 0.2f, 0.0f));
+    demo->_wrongMark = Label("WrongMark", parent, {0.0f, 0.0f}, {160.0f, 160.0f}, 150);
+    demo->_wrongMark->SetText("X");
+    demo->_wrongMark->SetColor(Color(1.0f, 0.2f, 0.2f, 0.0f));
 
     demo->_splash = InGameWidgets::BuildSplash(parent, "Splash", {0.0f, 0.0f}, true);
     demo->_topSplash = InGameWidgets::BuildSplash(parent, "TopSplash", {0.0f, 330.0f}, false);
@@ -164,13 +162,13 @@ host::Routine BoardsDemoScene::ProcessRounds() {
             _timer->SetMaxIncreaseTime(maxIncreaseTime);
             fresh = false;
         }
-        co_await ShowBoards();
+        co_await BoardCurtains::Open(_leftCurtain, _rightCurtain);
         _timer->Resume();
         co_await host::WaitUntil([this] { return _found >= _maxDifference || _timeOver; });
         _timer->Pause();
 
         if (_timeOver) {
-            co_await HideBoards();
+            co_await BoardCurtains::Close(_leftCurtain, _rightCurtain);
             Play(GameConstants::UIFX_GAME_OVER);
             co_await ShowSplash(Keys("Game Over"));
             _timeOver = false;
@@ -180,7 +178,7 @@ host::Routine BoardsDemoScene::ProcessRounds() {
             continue;
         }
         co_await host::WaitForSeconds(1.0f);
-        co_await HideBoards();
+        co_await BoardCurtains::Close(_leftCurtain, _rightCurtain);
         Play(GameConstants::UIFX_CLEAR_ROUND);
         co_await ShowSplash(Keys("Clear", "Bonus Time"));
         const float fill = _timer->IncreaseTime(mode.RoundTimeBonus());
@@ -205,20 +203,6 @@ host::Routine BoardsDemoScene::ProcessSetupRound() {
     co_await _rightBoard->Setup(picture.ImageSprite(), parts, split, _maxDifference - split);
 }
 
-host::Routine BoardsDemoScene::ShowBoards() {
-    Play(GameConstants::FX_SHOW_BOARDS);
-    _leftCurtain->HideTo(CurtainDirection::LEFT, CURTAIN_MOVE_TIME);
-    _rightCurtain->HideTo(CurtainDirection::RIGHT, CURTAIN_MOVE_TIME);
-    co_await host::WaitForSeconds(CURTAIN_MOVE_TIME);
-}
-
-host::Routine BoardsDemoScene::HideBoards() {
-    Play(GameConstants::FX_HIDE_BOARDS);
-    _leftCurtain->ShowFrom(CurtainDirection::RIGHT, CURTAIN_MOVE_TIME);
-    _rightCurtain->ShowFrom(CurtainDirection::LEFT, CURTAIN_MOVE_TIME);
-    co_await host::WaitForSeconds(CURTAIN_MOVE_TIME);
-}
-
 host::Routine BoardsDemoScene::ShowSplash(std::vector<std::string> messageKeys) {
     for (const std::string& key : messageKeys) {
         _splash->ShowMessage(key, true);
@@ -241,15 +225,7 @@ void BoardsDemoScene::OnTouchWrong(Vector2 screenPosition) {
     if (_found >= _maxDifference) {
         return;
     }
-    host::Tween::Cancel(_wrongMark);
-    _wrongMark->SetPosition(screenPosition);
-    _wrongMark->SetLocalScale({2.0f, 2.0f});
-    host::Text* cross = _wrongMark->GetComponent<host::Text>();
-    cross->SetColor(cross->color() * GameConstants::TRANSPARENT);
-    host::Tween::Alpha(_wrongMark, 1.0f, 0.2f).SetRealtime();
-    host::Tween::Scale(_wrongMark, Vector2::one(), 0.2f).SetEase(host::Ease::OutBack).SetRealtime();
-    host::Tween::Alpha(_wrongMark, 0.0f, 0.2f).SetDelay(0.5f).SetRealtime();
-    Play(GameConstants::FX_TOUCH_WRONG_POSITION);
+    WrongMark::Show(*_wrongMark, screenPosition);
     _timer->DecreaseTime(_mode.RoundTimePenalty());
 }
 

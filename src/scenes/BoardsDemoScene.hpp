@@ -61,8 +61,6 @@ protected:
 private:
     host::Routine ProcessRounds();
     host::Routine ProcessSetupRound();
-    host::Routine ShowBoards();
-    host::Routine HideBoards();
     host::Routine ShowSplash(std::vector<std::string> messageKeys);
     void OnTouchCorrect(int tokenIndex);
     void OnTouchWrong(host::Vector2 screenPosition);
@@ -84,7 +82,7 @@ private:
     host::Text* _foundText = nullptr;
     host::Text* _remainingText = nullptr;
     host::Text* _pictureText = nullptr;
-    host::Object* _wrongMark = nullptr;
+    host::Text* _wrongMark = nullptr;
     int _round = 0;
     int _found = 0;
     int _maxDifference = 0;

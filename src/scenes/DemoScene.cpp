@@ -1,4 +1,4 @@
-#include "DemoScene.hpp"
+#include "scenes/DemoScene.hpp"
 
 #include "host/Button.hpp"
 #include "host/Canvas.hpp"
@@ -13,8 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-namespace app {
 
 namespace {
 
@@ -122,5 +120,3 @@ void DemoScene::ToggleBlocker() {
     _blocker->SetActive(on);
     _toggleLabel->SetText(on ? "Blocker: <color=#FF6060>on</color>" : "Blocker: off");
 }
-
-} // namespace app

@@ -10,8 +10,6 @@ class Object;
 class Text;
 } // namespace host
 
-namespace app {
-
 // The scene the executable shows until the game's own screens are registered: a picture, a text with
 // colour markup, a gauge filled to 30 %, a pulsing button that counts its clicks, and a full-screen
 // blocker that a second button (above the blocker) or the console action "Toggle Blocker" switches on
@@ -40,5 +38,3 @@ private:
     host::Text* _toggleLabel = nullptr;
     int _clicks = 0;
 };
-
-} // namespace app

@@ -1,4 +1,4 @@
-#include "ingame/BoardsDemoScene.hpp"
+#include "scenes/BoardsDemoScene.hpp"
 #include "content/GameConstants.hpp"
 #include "content/PuzzleDataBase.hpp"
 #include "host/Image.hpp"
