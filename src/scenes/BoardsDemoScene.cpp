@@ -32,14 +32,9 @@ using host::Vector2;
 
 constexpr float START_FILL_TIME = 0.5f;
 
+// A white text on the top bar, filled in as the round goes.
 host::Text* Label(const char* name, Object* parent, Vector2 position, Vector2 size, int fontSize) {
-    Object* object = Object::Create(name, parent);
-    object->SetLocalPosition(position);
-    object->SetSize(size);
-    auto* label = object->AddComponent<host::Text>();
-    label->SetFontSize(fontSize);
-    label->SetRaycastTarget(false);
-    return label;
+    return InGameWidgets::Label(name, parent, position, size, "", fontSize, Color::white);
 }
 
 // The keys are made outside the awaiting expression: GCC cannot keep an initializer list's array in a
@@ -101,9 +96,8 @@ BoardsDemoScene* BoardsDemoScene::BuildUnder(Object* parent) {
                                            {-290.0f, gaugeHalf});
 
     // The wrong-tap mark lives in screen coordinates, where the board reports the touch.
-    demo->_wrongMark = Label("WrongMark", parent, {0.0f, 0.0f}, {160.0f, 160.0f}, 150);
-    demo->_wrongMark->SetText("X");
-    demo->_wrongMark->SetColor(Color(1.0f, 0.2f, 0.2f, 0.0f));
+    demo->_wrongMark = InGameWidgets::Label("WrongMark", parent, {0.0f, 0.0f}, {160.0f, 160.0f}, "X", 150,
+                                            Color(1.0f, 0.2f, 0.2f, 0.0f));
 
     demo->_splash = InGameWidgets::BuildSplash(parent, "Splash", {0.0f, 0.0f}, true);
     demo->_topSplash = InGameWidgets::BuildSplash(parent, "TopSplash", {0.0f, 330.0f}, false);
