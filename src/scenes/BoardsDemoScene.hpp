@@ -25,8 +25,10 @@ class SceneManager;
 class Text;
 } // namespace host
 
-// A stand-alone round on the in-game widgets, for trying them out until the in-game state exists: two
-// boards with a picture of the content pack, a countdown, taps, the splash messages and curtains.
+// A stand-alone round on the in-game widgets, for trying them out without the game's screens and
+// records: two boards with a picture of the content pack, a countdown, taps, the splash messages and
+// curtains. The curtains and the wrong-tap mark are the in-game state's own (`BoardCurtains`,
+// `WrongMark`); the loop here only strings the widgets together, with no score, hints or progress.
 // The first five parts of each picture are the differences and the boards split them in the middle,
 // so a script knows where they are. Reached with `--set "Demo Boards=true"` (or the same `set` in a
 // script), which loads the scene "Boards". Scripts find "Boards/SafeArea/TopBar/Found" (found count,
