@@ -5,6 +5,7 @@
 #include "host/Image.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
+#include "scenes/GlowPulse.hpp"
 #include "screens/CardStrip.hpp"
 #include "screens/Palette.hpp"
 #include "screens/ScreenArtwork.hpp"
@@ -70,6 +71,8 @@ Object* BuildCardTemplate(Object* parent) {
                                            Art::MEDAL_MASTER, host::Color::white);
     host::Image* completeMark = Pieces::Icon(face, "CompleteMedal", {160.0f, FOOT_Y}, MEDAL_SIDE,
                                              Art::MEDAL_COMPLETE, host::Color::white);
+    // The medal of a theme done in full shines.
+    GlowPulse::Add(completeMark->gameObject(), Palette::GOLD, 0.3f, 1.5f);
 
     auto* themeCard = card->AddComponent<ThemeCard>();
     themeCard->SetParts(ThemeCard::Parts{button, cover, name, basicTitle, masterTitle, basicMark, masterMark,
