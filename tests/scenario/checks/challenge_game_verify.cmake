@@ -1,17 +1,7 @@
 # The game's analytics lines, in order: the start, two cleared rounds, the round that ran out twice
 # (one end, with the continue between), the game's total on leaving; the new best is stored.
-file(STRINGS "${WORKING_DIR}/data/analytics.jsonl" lines REGEX "\"PlayChallenge")
-set(events "")
-foreach(line IN LISTS lines)
-  string(JSON event GET "${line}" event)
-  if(event STREQUAL "PlayChallengeRoundEnd")
-    string(JSON failure GET "${line}" params 3 2)
-    string(APPEND event ":${failure}")
-  endif()
-  if(NOT event STREQUAL "PlayChallengeRoundStart")
-    list(APPEND events "${event}")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/AnalyticsStory.cmake")
+analytics_story(events "${WORKING_DIR}/data/analytics.jsonl" "\"PlayChallenge")
 set(expected PlayChallengeStart PlayChallengeRoundEnd:false PlayChallengeRoundEnd:false
   PlayChallengeRoundEnd:true PlayChallengeEnd)
 if(NOT events STREQUAL expected)
