@@ -5,9 +5,9 @@
 #include "host/CanvasGroup.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
-#include "scenes/GlowPulse.hpp"
 #include "screens/ScreenArtwork.hpp"
 #include "screens/ScreenPieces.hpp"
+#include "util/GlowPulse.hpp"
 
 namespace {
 // The mark breathes: a warm glow that swells and fades while the game loads.

@@ -5,7 +5,6 @@
 #include "host/Image.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
-#include "scenes/GlowPulse.hpp"
 #include "screens/CardStrip.hpp"
 #include "screens/Palette.hpp"
 #include "screens/ScreenArtwork.hpp"
@@ -13,6 +12,7 @@
 #include "screens/ScreenPieces.hpp"
 #include "screens/SelectThemeState.hpp"
 #include "screens/ThemeCard.hpp"
+#include "util/GlowPulse.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/GlowPulse.hpp"
+#include "util/GlowPulse.hpp"
 
 #include "host/Object.hpp"
 #include "util/Material.hpp"
