@@ -46,17 +46,39 @@ template <typename Shade> std::shared_ptr<const host::Sprite> Draw(int side, con
     return std::make_shared<host::Sprite>(std::move(texture), name);
 }
 
+// The check mark's ring, in the ring's own pixels: rim 45..61 with a white band 49..57 inside it.
+// `dashes` breaks it into that many dashes with gaps as long as a third of a dash; 0 keeps it whole.
+Rgba Ring(int x, int y, int dashes) {
+    const float centre = (CHECK_MARK_SIDE - 1) * 0.5f;
+    const float dx = static_cast<float>(x) - centre;
+    const float dy = static_cast<float>(y) - centre;
+    const float d = std::hypot(dx, dy);
+    float dash = 1.0f;
+    if (dashes > 0) {
+        // Where along its period the pixel lies, in pixels of arc at the ring's middle (radius 53),
+        // with a soft end of one pixel at each side of a gap.
+        const float period = 2.0f * std::numbers::pi_v<float> * 53.0f / static_cast<float>(dashes);
+        const float turn = std::atan2(dy, dx) + std::numbers::pi_v<float>;
+        const float along = std::fmod(turn * 53.0f, period);
+        const float gap = period * 0.25f;
+        dash = std::clamp(std::min(along - gap, period - along) + 0.5f, 0.0f, 1.0f);
+    }
+    const float core = Band(d, 49.0f, 57.0f);
+    return Rgba{core, core, core, Band(d, 45.0f, 61.0f) * dash};
+}
+
 } // namespace
 
 std::shared_ptr<const host::Sprite> InGameArtwork::CheckMark() {
     static const std::shared_ptr<const host::Sprite> sprite =
-        Draw(CHECK_MARK_SIDE, "ingame:check-mark", [](int x, int y) {
-            const float centre = (CHECK_MARK_SIDE - 1) * 0.5f;
-            const float d = std::hypot(static_cast<float>(x) - centre, static_cast<float>(y) - centre);
-            // Rim 45..61, white band 49..57 inside it.
-            const float core = Band(d, 49.0f, 57.0f);
-            return Rgba{core, core, core, Band(d, 45.0f, 61.0f)};
-        });
+        Draw(CHECK_MARK_SIDE, "ingame:check-mark", [](int x, int y) { return Ring(x, y, 0); });
+    return sprite;
+}
+
+std::shared_ptr<const host::Sprite> InGameArtwork::MissedMark() {
+    constexpr int DASHES = 10;
+    static const std::shared_ptr<const host::Sprite> sprite =
+        Draw(CHECK_MARK_SIDE, "ingame:missed-mark", [](int x, int y) { return Ring(x, y, DASHES); });
     return sprite;
 }
 

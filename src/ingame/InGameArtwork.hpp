@@ -15,6 +15,9 @@ public:
     // A ring with a dark rim on both edges around a white band: tinted, it reads on light and dark
     // pictures alike, and its shape, not only its colour, says "found".
     static std::shared_ptr<const host::Sprite> CheckMark();
+    // The check mark's ring broken into dashes, with the same dark rim: a missed difference, told
+    // apart from a found one by its shape as well as its tint.
+    static std::shared_ptr<const host::Sprite> MissedMark();
     // Pleated cloth with a golden hem, stretched over a board's cover.
     static std::shared_ptr<const host::Sprite> CurtainCloth();
 };

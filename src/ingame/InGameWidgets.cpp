@@ -21,7 +21,6 @@ using host::Color;
 using host::Object;
 using host::Vector2;
 
-constexpr Color CHECK_MARK_TINT{0.25f, 1.0f, 0.45f, 1.0f};
 constexpr Color DEBUG_MARKER_TINT{1.0f, 0.0f, 1.0f, 0.35f};
 constexpr Color INCREASE_TINT{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr float GAUGE_RADIUS = 22.0f;

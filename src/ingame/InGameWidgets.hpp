@@ -32,6 +32,8 @@ public:
     static constexpr host::Vector2 BOARDS_SIZE{2.0f * BOARD_SIDE + BOARD_GAP, BOARD_SIDE};
     static constexpr host::Vector2 GAUGE_SIZE{1400.0f, 44.0f};
     static constexpr float TOP_BAR_HEIGHT = 110.0f;
+    // The found check mark's tint, a bright green that reads on any picture.
+    static constexpr host::Color CHECK_MARK_TINT{0.25f, 1.0f, 0.45f, 1.0f};
     // Nothing interactive comes nearer the safe area's edge than this.
     static constexpr float EDGE_MARGIN = 24.0f;
 

@@ -9,6 +9,7 @@
 #include "ingame/InGameState.hpp"
 #include "ingame/InGameTimer.hpp"
 #include "ingame/InGameWidgets.hpp"
+#include "scenes/DifferenceReviewScreen.hpp"
 #include "screens/Palette.hpp"
 #include "screens/ScreenArtwork.hpp"
 #include "screens/ScreenButton.hpp"
@@ -159,6 +160,7 @@ InGameState* InGameScreen::Build(Object* parent) {
     parts.topSplash = InGameWidgets::BuildSplash(root, "TopSplash", {0.0f, 330.0f}, false);
 
     state->SetParts(parts);
+    DifferenceReviewScreen::Build(root, state, parts);
     root->SetActive(false);
     return state;
 }

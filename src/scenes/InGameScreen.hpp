@@ -21,7 +21,7 @@ class Object;
 // "RoundTitle", "PauseButton", "ItemUseButton/HintButton" (its count at "…/Face/Label"),
 // "ThemeRoot/Found/Value", "ThemeRoot/RewardAdButton", "ChallengeRoot/Score/Value",
 // "ChallengeRoot/BestScore/Value", "RewardText". Under "Canvas/InGame/": "WrongMark", "WarningFrame",
-// "Splash", "TopSplash".
+// "Splash", "TopSplash", and the difference review's "Review" (see DifferenceReviewScreen).
 class InGameScreen {
 public:
     InGameScreen() = delete;

@@ -8,9 +8,11 @@
 #include "host/Text.hpp"
 #include "screens/ChallengeContinueState.hpp"
 #include "screens/ChallengeResultState.hpp"
+#include "screens/DifferenceReviewOffer.hpp"
 #include "screens/Palette.hpp"
 #include "screens/RewardStamp.hpp"
 #include "screens/ScreenArtwork.hpp"
+#include "screens/ScreenButton.hpp"
 #include "screens/ScreenPieces.hpp"
 #include "screens/ThemeGameOverState.hpp"
 #include "screens/ThemeRoundCompletedState.hpp"
@@ -37,6 +39,9 @@ constexpr Vector2 STAMP_SIDE{180.0f, 180.0f};
 // The stamp lands askew in the panel's upper right corner, right of the title and above the texts.
 constexpr Vector2 STAMP_POSITION{455.0f, 215.0f};
 constexpr float STAMP_ROTATION = -14.0f;
+// The "Show differences" offer, centred above the row of buttons.
+constexpr Vector2 REVIEW_SIZE{540.0f, 110.0f};
+constexpr float REVIEW_Y = -70.0f;
 
 // The popup's root with its dimmer and the panel that pops, wired to `state`; returns the panel's
 // holder, under which the popup's pieces go.
@@ -98,6 +103,15 @@ template <typename T> void ThemeLeaveButtons(Object* popup, T* state) {
                     [state] { state->OnGoToThemeList(); });
 }
 
+// The offer to look at the failed round, above the buttons; it shows only after a time over.
+void ReviewOffer(Object* popup, State* state) {
+    auto* offer = state->gameObject()->AddComponent<DifferenceReviewOffer>();
+    ScreenButton* button =
+        Pieces::CoolButton(popup, "ShowDifferencesButton", {0.0f, REVIEW_Y}, REVIEW_SIZE, "Show differences",
+                           ScreenArtwork::ICON_FOUND, [offer] { offer->OnShowDifferences(); });
+    offer->SetButton(button->gameObject());
+}
+
 State* BuildThemeRoundComplete(Object* parent) {
     auto* state = MakeState<ThemeRoundCompletedState>(parent);
     Object* popup = Frame(state, "Picture Cleared!");
@@ -125,8 +139,9 @@ State* BuildThemeStageComplete(Object* parent) {
 State* BuildThemeGameOver(Object* parent) {
     auto* state = MakeState<ThemeGameOverState>(parent);
     Object* popup = Frame(state, "Time's Up");
-    Sentence(popup, "Message", 85.0f, "The pictures you have cleared stay cleared.");
-    Sentence(popup, "RetryMessage", 10.0f, "Try again from this picture?");
+    Sentence(popup, "Message", 125.0f, "The pictures you have cleared stay cleared.");
+    Sentence(popup, "RetryMessage", 55.0f, "Try again from this picture?");
+    ReviewOffer(popup, state);
     ThemeLeaveButtons(popup, state);
     PrimaryButton(popup, "RetryButton", BUTTON_STEP, "Retry", ScreenArtwork::ICON_RETRY,
                   [state] { state->OnRetry(); });
@@ -150,10 +165,11 @@ State* BuildChallengeContinue(Object* parent) {
 State* BuildChallengeResult(Object* parent) {
     auto* state = MakeState<ChallengeResultState>(parent);
     Object* popup = Frame(state, "Challenge Over");
-    host::Text* score = Headline(popup, "Score", 20.0f, 110, Palette::ACCENT);
+    host::Text* score = Headline(popup, "Score", 70.0f, 110, Palette::ACCENT);
     Object* mark = Stamp(popup, "NewRecord", ScreenArtwork::MEDAL_MASTER, "NEW BEST",
                          content::GameConstants::FX_LEVEL_COMPLETE_STEMP);
     state->SetParts(score, mark);
+    ReviewOffer(popup, state);
     SecondaryButton(popup, "HomeButton", -PAIR_OFFSET, "Home", ScreenArtwork::ICON_HOME,
                     [state] { state->OnGoToHome(); });
     PrimaryButton(popup, "RetryButton", PAIR_OFFSET, "Retry", ScreenArtwork::ICON_RETRY,

@@ -62,6 +62,9 @@ public:
     static constexpr host::Color WRONG = RgbHex(0xC8283C);
     // Low time: amber, between the two in lightness.
     static constexpr host::Color WARNING = RgbHex(0xFFA41B);
+    // A difference the player did not find, shown after a time over: a rose far darker than `FOUND`
+    // (its dashed ring says it by shape too).
+    static constexpr host::Color MISSED = RgbHex(0xFF4F86);
 
     // --- Theme levels ------------------------------------------------------------------------
     // A theme card's background while its basic level is played, once master is open, and once the

@@ -42,6 +42,7 @@ struct ColourPair {
 // Colours a player must tell apart, and lettering on what it is drawn on.
 const ColourPair PAIRS[] = {
     {"found_and_wrong", Palette::FOUND, Palette::WRONG, 2.5f},
+    {"found_and_missed", Palette::FOUND, Palette::MISSED, 1.6f},
     {"warning_and_wrong", Palette::WARNING, Palette::WRONG, 2.0f},
     {"basic_and_master_cards", Palette::LEVEL_BASIC, Palette::LEVEL_MASTER, 1.5f},
     {"master_and_complete_cards", Palette::LEVEL_MASTER, Palette::LEVEL_COMPLETE, 1.4f},

@@ -1,0 +1,79 @@
+#include "scenes/DifferenceReviewScreen.hpp"
+
+#include "host/Image.hpp"
+#include "host/Object.hpp"
+#include "host/Text.hpp"
+#include "ingame/DifferenceReview.hpp"
+#include "ingame/InGameArtwork.hpp"
+#include "ingame/InGameWidgets.hpp"
+#include "screens/Palette.hpp"
+#include "screens/ScreenArtwork.hpp"
+#include "screens/ScreenButton.hpp"
+#include "screens/ScreenPieces.hpp"
+
+namespace {
+
+using host::Object;
+using host::Vector2;
+using Pieces = ScreenPieces;
+
+constexpr float BAR_HEIGHT = InGameWidgets::TOP_BAR_HEIGHT;
+constexpr float MARGIN = InGameWidgets::EDGE_MARGIN;
+// The legend starts right of the in-game banner's corner (320 units), as the round's gauge does.
+constexpr float LEGEND_LEFT = 360.0f;
+constexpr float RING_SIDE = 64.0f;
+constexpr Vector2 LEGEND_LABEL{170.0f, 60.0f};
+constexpr Vector2 CLOSE_SIZE{260.0f, 96.0f};
+
+// A ring of the legend and its word, from `x` on the bar's left edge; returns where the next may go.
+float LegendEntry(Object* bar, const char* name, float x, std::shared_ptr<const host::Sprite> ring,
+                  host::Color tint, const char* word) {
+    Object* entry =
+        Pieces::Node(bar, name, Vector2::zero(), {RING_SIDE + 12.0f + LEGEND_LABEL.x, BAR_HEIGHT});
+    entry->Pin({0.0f, 0.5f}, {x + entry->size().x * 0.5f, 0.0f});
+    auto* image = Object::Create("Ring", entry)->AddComponent<host::Image>();
+    image->SetSprite(std::move(ring));
+    image->SetColor(tint);
+    image->SetRaycastTarget(false);
+    image->gameObject()->SetSize({RING_SIDE, RING_SIDE});
+    image->gameObject()->SetLocalPosition({(RING_SIDE - entry->size().x) * 0.5f, 0.0f});
+    host::Text* label = Pieces::Label(entry, "Label", {(entry->size().x - LEGEND_LABEL.x) * 0.5f, 0.0f},
+                                      LEGEND_LABEL, word, 40, Palette::TEXT_LIGHT, Pieces::Face::DISPLAY);
+    label->SetAlignment(host::Text::Alignment::MiddleLeft);
+    return x + entry->size().x + 24.0f;
+}
+
+} // namespace
+
+DifferenceReview* DifferenceReviewScreen::Build(Object* screen, InGameState* state,
+                                                const InGameState::Parts& parts) {
+    Object* view = Object::Create("Review", screen);
+    view->Stretch();
+    auto* sheet = Object::Create("Sheet", view)->AddComponent<host::Image>();
+    sheet->SetColor(host::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    sheet->gameObject()->Stretch();
+
+    Object* safe = Object::Create("SafeArea", view);
+    safe->SetInsideSafeArea(true);
+    safe->Stretch();
+    Object* bar = Pieces::Panel(safe, "Bar", Vector2::zero(), {InGameWidgets::BOARDS_SIZE.x, BAR_HEIGHT},
+                                Palette::PANEL_DARK.WithAlpha(1.0f), false)
+                      ->gameObject();
+    bar->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}, {MARGIN, -MARGIN - BAR_HEIGHT}, {-MARGIN, -MARGIN});
+
+    float x = LegendEntry(bar, "FoundLegend", LEGEND_LEFT, InGameArtwork::CheckMark(),
+                          InGameWidgets::CHECK_MARK_TINT, "Found");
+    x = LegendEntry(bar, "MissedLegend", x, InGameArtwork::MissedMark(), Palette::MISSED, "Missed");
+
+    auto* review = screen->AddComponent<DifferenceReview>();
+    ScreenButton* close = Pieces::SecondaryButton(bar, "CloseButton", Vector2::zero(), CLOSE_SIZE, "Close",
+                                                  ScreenArtwork::ICON_CLOSE, [review] { review->Close(); });
+    close->gameObject()->Pin({1.0f, 0.5f}, {-CLOSE_SIZE.x * 0.5f - 12.0f, 0.0f});
+    // The count fills the room between the legend and the close button.
+    host::Text* summary = Pieces::Label(bar, "Summary", Vector2::zero(), Vector2::zero(), "", 46,
+                                        Palette::TEXT_LIGHT, Pieces::Face::DISPLAY);
+    summary->gameObject()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}, {x, 0.0f}, {-CLOSE_SIZE.x - 36.0f, 0.0f});
+
+    review->SetParts({state, parts.leftCurtain, parts.rightCurtain, view, summary});
+    return review;
+}
