@@ -292,6 +292,8 @@ void SdlRenderBackend::CollectText(const Text& text) {
             float width = static_cast<float>(drawn.width) * unitsPerPixel;
             float height = static_cast<float>(drawn.height) * unitsPerPixel;
             SDL_Texture* texture = drawn.texture;
+            // The whole text, so that drawn at its own size it is copied pixel for pixel.
+            const SDL_Rect whole{0, 0, drawn.width, drawn.height};
             if (texture == nullptr) {
                 // The placeholder of a text whose font is missing: a faint box where the text would be.
                 texture = _textures.White();
@@ -304,7 +306,7 @@ void SdlRenderBackend::CollectText(const Text& text) {
                                                  object.TransformPoint({x + width, lineTop}),
                                                  object.TransformPoint({x + width, lineTop - height})};
             const std::size_t before = _quads.size();
-            AddQuad(texture, false, nullptr, corners, color);
+            AddQuad(texture, false, drawn.texture != nullptr ? &whole : nullptr, corners, color);
             if (clip && _quads.size() > before) {
                 _quads.back().clipped = true;
                 _quads.back().clip = area;
@@ -453,6 +455,7 @@ void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
         if (color.a < 1.0f && !quad.additive && _display.FrameSurface() != nullptr) {
             SDL_RenderFlush(renderer);
             FrameBlend::Fill(_display.FrameSurface(), part, color);
+            ++_stats.blended;
             return;
         }
         SDL_SetRenderDrawBlendMode(renderer, quad.additive     ? SDL_BLENDMODE_ADD
@@ -464,6 +467,9 @@ void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
         return;
     }
     SDL_Texture* texture = quad.texture != nullptr ? quad.texture : _textures.White();
+    if (quad.upright && OneToOne(quad) && CopyIntoFrame(quad, part)) {
+        return;
+    }
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
     SDL_SetTextureBlendMode(texture, quad.additive ? SDL_BLENDMODE_ADD
@@ -474,8 +480,7 @@ void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
         SDL_RenderSetClipRect(renderer, &quad.clip);
     }
     if (quad.upright && OneToOne(quad)) {
-        const SDL_Rect piece{quad.source.x + part.x - quad.pixels.x, quad.source.y + part.y - quad.pixels.y,
-                             part.w, part.h};
+        const SDL_Rect piece = Piece(quad, part);
         SDL_RenderCopy(renderer, texture, &piece, &part);
     } else if (quad.upright) {
         SDL_RenderCopy(renderer, texture, source, &quad.pixels);
@@ -486,6 +491,43 @@ void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
     if (quad.clipped) {
         SDL_RenderSetClipRect(renderer, nullptr);
     }
+}
+
+SDL_Rect SdlRenderBackend::Piece(const Quad& quad, const SDL_Rect& part) {
+    return SDL_Rect{quad.source.x + part.x - quad.pixels.x, quad.source.y + part.y - quad.pixels.y, part.w,
+                    part.h};
+}
+
+bool SdlRenderBackend::CopyIntoFrame(const Quad& quad, const SDL_Rect& part) {
+    SDL_Surface* frame = _display.FrameSurface();
+    const Color& color = quad.color;
+    // An untinted copy takes SDL's own fast paths (a plain copy, or a blend by the pixels' alpha).
+    const bool tinted = quad.additive || Channel(color.r) != 255 || Channel(color.g) != 255 ||
+                        Channel(color.b) != 255 || Channel(color.a) != 255;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    if (frame == nullptr || !tinted ||
+        SDL_QueryTexture(quad.texture, nullptr, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING) {
+        return false;
+    }
+    SDL_Rect area = part;
+    if (quad.clipped && SDL_IntersectRect(&part, &quad.clip, &area) == SDL_FALSE) {
+        return true;
+    }
+    const SDL_Rect piece = Piece(quad, area);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(quad.texture, &piece, &pixels, &pitch) != 0) {
+        return false;
+    }
+    SDL_RenderFlush(_display.Renderer());
+    FrameBlend::Copy(frame, area, pixels, pitch, color,
+                     quad.additive ? FrameBlend::Mode::ADD
+                     : quad.opaque ? FrameBlend::Mode::REPLACE
+                                   : FrameBlend::Mode::BLEND);
+    SDL_UnlockTexture(quad.texture);
+    ++_stats.blended;
+    return true;
 }
 
 } // namespace host

@@ -65,6 +65,8 @@ public:
         // drawn on the frame).
         std::int64_t pixels = 0;
         bool cleared = false;
+        // Parts of quads blended straight into the frame's memory rather than drawn by SDL.
+        int blended = 0;
     };
     const FrameStats& LastFrame() const { return _stats; }
     const SdlTextureCache& Textures() const { return _textures; }
@@ -116,6 +118,12 @@ private:
     void DrawPart(const Quad& quad, const SDL_Rect& part);
     // Whether the quad's texture is copied pixel for pixel, so that any part of it can be drawn alone.
     static bool OneToOne(const Quad& quad);
+    // The rectangle of the texture that lands on `part` of a quad copied pixel for pixel.
+    static SDL_Rect Piece(const Quad& quad, const SDL_Rect& part);
+    // Blends `part` of a tinted, translucent or added quad copied pixel for pixel straight into the
+    // frame's memory (see `FrameBlend`), when the frame is the program's own and the texture's pixels
+    // can be read; false when SDL must draw it.
+    bool CopyIntoFrame(const Quad& quad, const SDL_Rect& part);
     // The pixels a world point falls on; y counts down from the top.
     SDL_Point ScreenPixel(Vector2 world) const;
     bool PrepareTarget();

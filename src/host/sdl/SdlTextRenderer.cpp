@@ -1,6 +1,8 @@
 #include "host/sdl/SdlTextRenderer.hpp"
 
 #include "host/HostLog.hpp"
+#include "host/sdl/SdlDisplay.hpp"
+#include "host/sdl/SdlTextureCache.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -72,12 +74,22 @@ SdlTextRenderer::Piece SdlTextRenderer::Get(FontFace face, int pixelSize, const 
         // Not cached: a text the font cannot shape (broken UTF-8) is skipped, not fatal.
         return {};
     }
-    Piece piece{SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};
+    // In the frame's format (FreeType's blended glyphs already are), made as every picture's texture is.
+    if (surface->format->format != SdlDisplay::FRAME_FORMAT) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SdlDisplay::FRAME_FORMAT, 0);
+        SDL_FreeSurface(surface);
+        if (converted == nullptr) {
+            return {};
+        }
+        surface = converted;
+    }
+    Piece piece{
+        SdlTextureCache::MakeTexture(_renderer, surface->w, surface->h, surface->pixels, surface->pitch),
+        surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (piece.texture == nullptr) {
         return {};
     }
-    SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
     texts.emplace(text, CachedPiece{piece, _frame});
     ++_pieceCount;
     return piece;

@@ -19,25 +19,14 @@ namespace {
 
 constexpr int PLACEHOLDER_SIDE = 8;
 
-// A static texture of `width` x `height` in the frame's format from pixels already in that format.
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const void* pixels) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SdlDisplay::FRAME_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture != nullptr) {
-        SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    return texture;
-}
-
-// The same from RGBA8 bytes, converted once here rather than by SDL at every copy.
+// A texture from RGBA8 bytes, converted once here rather than by SDL at every copy.
 SDL_Texture* MakeTextureFromRgba(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba) {
     std::vector<std::uint32_t> converted(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, SdlDisplay::FRAME_FORMAT,
                           converted.data(), width * 4) != 0) {
         return nullptr;
     }
-    return MakeTexture(renderer, width, height, converted.data());
+    return SdlTextureCache::MakeTexture(renderer, width, height, converted.data(), width * 4);
 }
 
 bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
@@ -50,6 +39,23 @@ bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
 }
 
 } // namespace
+
+SDL_Texture* SdlTextureCache::MakeTexture(SDL_Renderer* renderer, int width, int height, const void* pixels,
+                                          int pitch) {
+    // A software renderer's texture is a surface whatever its access, so a streaming one costs nothing
+    // more, and its pixels can be read back.
+    SDL_RendererInfo info{};
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SdlDisplay::FRAME_FORMAT,
+                          software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture != nullptr) {
+        SDL_UpdateTexture(texture, nullptr, pixels, pitch);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return texture;
+}
 
 std::size_t SdlTextureCache::ScaledKeyHash::operator()(const ScaledKey& key) const {
     std::size_t hash = std::hash<std::uint64_t>()(key.texture);
@@ -185,7 +191,7 @@ void SdlTextureCache::ContinueScaled(const Sprite& sprite, const Texture& textur
     }
     scaled.building = false;
     scaled.entry.opaque = scaled.opaqueSoFar;
-    scaled.entry.texture = MakeTexture(_renderer, width, height, scaled.pixels.data());
+    scaled.entry.texture = MakeTexture(_renderer, width, height, scaled.pixels.data(), width * 4);
     scaled.entry.source = sprite.GetTexture();
     std::vector<std::uint32_t>().swap(scaled.pixels);
 }

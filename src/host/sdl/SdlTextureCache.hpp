@@ -61,6 +61,11 @@ public:
     // or none is needed (the sprite's own size): the caller then draws the sprite's texture. A size of zero
     // or beyond MAX_SCALED_SIDE that stays is written to the log once per picture.
     const Entry* Scaled(const Sprite& sprite, int width, int height);
+    // A texture of `width` x `height` from pixels in the frame's format, rows `pitch` bytes apart,
+    // blending by default. With a software renderer it is a streaming one, whose pixels
+    // `SDL_LockTexture` reads, so that a copy of it can be blended straight into a headless frame.
+    static SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const void* pixels,
+                                    int pitch);
     // A white pixel, stretched to draw plain coloured rectangles.
     SDL_Texture* White() const { return _white; }
     // A magenta and black checkerboard: what stands in for a picture that could not be loaded.

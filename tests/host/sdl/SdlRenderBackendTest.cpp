@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 namespace host {
@@ -405,6 +406,108 @@ TEST_F(SdlRenderBackendTest, TranslucentBlocksBlendAsSdlItselfBlends) {
     SDL_DestroyRenderer(reference);
     SDL_FreeSurface(surface);
     EXPECT_EQ(_pixels, expected);
+}
+
+TEST_F(SdlRenderBackendTest, TintedTranslucentAndGlowingCopiesBlendAsSdlItselfBlends) {
+    // Pictures copied pixel for pixel, overlapping one another over a noisy backdrop: see-through,
+    // translucent and solid pixels (a see-through margin as icons have), 203 pixels wide so that rows
+    // do not end on a whole vector.
+    std::mt19937 random(17);
+    const auto noise = [&](int width, int height, bool solid) {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xFF); };
+                const std::uint8_t kind = byte();
+                const std::uint8_t alpha = solid        ? 255
+                                           : x < 24     ? 0
+                                           : kind < 80  ? 0
+                                           : kind < 160 ? 255
+                                                        : byte();
+                rgba.insert(rgba.end(), {byte(), byte(), byte(), alpha});
+            }
+        }
+        return rgba;
+    };
+    struct Copy {
+        int left, top;
+        bool solid;
+        Color color;
+        Color emission;
+    };
+    const Copy copies[] = {
+        {0, 0, true, Color::white, Color::black},
+        {300, 200, false, Color(0.9f, 0.5f, 0.2f), Color::black},
+        {400, 250, false, Color(1.0f, 1.0f, 1.0f, 0.6f), Color::black},
+        {450, 220, false, Color(0.3f, 0.7f, 1.0f, 0.45f), Color::black},
+        {700, 200, true, Color(0.6f, 0.8f, 0.4f), Color::black},
+        {760, 240, false, Color::white, Color(0.5f, 0.25f, 1.0f)},
+        {820, 280, false, Color(0.8f, 0.8f, 0.8f, 0.7f), Color::white},
+    };
+    const auto size = [](const Copy& copy) {
+        return copy.left == 0 ? SDL_Point{WIDTH, HEIGHT} : SDL_Point{203, 97};
+    };
+    std::vector<std::vector<std::uint8_t>> pictures;
+    for (const Copy& copy : copies) {
+        const SDL_Point side = size(copy);
+        pictures.push_back(noise(side.x, side.y, copy.solid));
+        Image* image =
+            Panel(_canvas,
+                  {static_cast<float>(copy.left) + static_cast<float>(side.x) * 0.5f - WIDTH / 2.0f,
+                   HEIGHT / 2.0f - static_cast<float>(copy.top) - static_cast<float>(side.y) * 0.5f},
+                  {static_cast<float>(side.x), static_cast<float>(side.y)}, copy.color);
+        image->SetSprite(std::make_shared<Sprite>(
+            std::make_shared<Texture>(side.x, side.y, std::vector<std::uint8_t>(pictures.back()),
+                                      "test:noise"),
+            "noise"));
+        image->SetEmission(copy.emission);
+    }
+    Draw();
+    // Every tinted, translucent or glowing copy was blended straight into the frame.
+    EXPECT_EQ(_backend->LastFrame().blended, 7);
+
+    // The same through SDL's software renderer on a surface of its own, from static textures.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SdlDisplay::FRAME_FORMAT);
+    SDL_Renderer* reference = SDL_CreateSoftwareRenderer(surface);
+    const auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255.0f)); };
+    std::vector<SDL_Texture*> textures;
+    for (std::size_t i = 0; i < std::size(copies); ++i) {
+        const Copy& copy = copies[i];
+        const SDL_Point side = size(copy);
+        std::vector<std::uint32_t> argb(static_cast<std::size_t>(side.x * side.y));
+        SDL_ConvertPixels(side.x, side.y, SDL_PIXELFORMAT_RGBA32, pictures[i].data(), side.x * 4,
+                          SdlDisplay::FRAME_FORMAT, argb.data(), side.x * 4);
+        SDL_Texture* texture =
+            SDL_CreateTexture(reference, SdlDisplay::FRAME_FORMAT, SDL_TEXTUREACCESS_STATIC, side.x, side.y);
+        SDL_UpdateTexture(texture, nullptr, argb.data(), side.x * 4);
+        textures.push_back(texture);
+        const SDL_Rect rect{copy.left, copy.top, side.x, side.y};
+        SDL_SetTextureColorMod(texture, channel(copy.color.r), channel(copy.color.g), channel(copy.color.b));
+        SDL_SetTextureAlphaMod(texture, channel(copy.color.a));
+        SDL_SetTextureBlendMode(texture, copy.solid && copy.color.a >= 1.0f ? SDL_BLENDMODE_NONE
+                                                                            : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(reference, texture, nullptr, &rect);
+        if (copy.emission.r > 0.0f) {
+            SDL_SetTextureColorMod(texture, channel(copy.emission.r), channel(copy.emission.g),
+                                   channel(copy.emission.b));
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+            SDL_RenderCopy(reference, texture, nullptr, &rect);
+        }
+    }
+    SDL_RenderPresent(reference);
+    std::vector<std::uint32_t> expected(_pixels.size());
+    ASSERT_EQ(SDL_RenderReadPixels(reference, nullptr, SDL_PIXELFORMAT_RGBA32, expected.data(), WIDTH * 4),
+              0);
+    for (SDL_Texture* texture : textures) {
+        SDL_DestroyTexture(texture);
+    }
+    SDL_DestroyRenderer(reference);
+    SDL_FreeSurface(surface);
+    int different = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        different += _pixels[i] != expected[i] ? 1 : 0;
+    }
+    EXPECT_EQ(different, 0);
 }
 
 TEST_F(SdlRenderBackendTest, APictureAtAFixedSizeIsResampledOnceAndCopiedPixelForPixel) {
