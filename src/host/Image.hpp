@@ -11,8 +11,11 @@ class Texture;
 
 // A sprite drawn over the object's rectangle, tinted by the colour. Without a sprite the rectangle is
 // filled with the colour (a plain panel or a blocker). `fillAmount` draws only the left part of the
-// rectangle (a horizontal fill from the left). The image holds its sprite's texture for as long as it
-// shows the sprite, so a picture stays decoded exactly while some image shows it.
+// rectangle (a horizontal fill from the left). A sprite with a border (`Sprite::Border`) is drawn
+// sliced: its corners keep their scale, one sprite pixel to a unit of the rectangle, while its edges
+// and middle stretch, so one small sprite draws a rounded panel of any size. The image holds its
+// sprite's texture for as long as it shows the sprite, so a picture stays decoded exactly while some
+// image shows it.
 class Image : public Graphic {
 public:
     const std::shared_ptr<const Sprite>& sprite() const { return _sprite; }

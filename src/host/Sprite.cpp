@@ -16,6 +16,15 @@ Sprite::Sprite(std::shared_ptr<const Texture> texture, PixelRect rect, std::stri
            "A sprite's rectangle must lie inside its texture");
 }
 
+Sprite::Sprite(std::shared_ptr<const Texture> texture, Border border, std::string name)
+    : Sprite(std::move(texture), std::move(name)) {
+    assert(border.left >= 0 && border.top >= 0 && border.right >= 0 && border.bottom >= 0 &&
+           (border.left + border.right == 0 || border.left + border.right < _rect.width) &&
+           (border.top + border.bottom == 0 || border.top + border.bottom < _rect.height) &&
+           "A sprite's border must leave a pixel between its sides");
+    _border = border;
+}
+
 std::shared_ptr<const Texture> Sprite::GetTexture() const {
     if (!_loader) {
         return _texture;

@@ -30,8 +30,20 @@ public:
         int height = 0;
     };
 
+    // A sliced sprite's edges, in its pixels: the parts of the sprite that keep their scale when it is
+    // drawn at another size (a panel's rounded corners), while what lies between them stretches.
+    struct Border {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+
     // The whole texture.
     Sprite(std::shared_ptr<const Texture> texture, std::string name);
+    // The whole texture, drawn sliced at `border`, whose sides must leave at least a pixel between
+    // them wherever they are not zero.
+    Sprite(std::shared_ptr<const Texture> texture, Border border, std::string name);
     // `rect` must lie inside the texture.
     Sprite(std::shared_ptr<const Texture> texture, PixelRect rect, std::string name);
     // The whole of a texture of `width` x `height` pixels, made by `loader` when asked for, ahead of
@@ -48,6 +60,11 @@ public:
     int Width() const { return _rect.width; }
     int Height() const { return _rect.height; }
     const std::string& Name() const { return _name; }
+    const Border& border() const { return _border; }
+    // Whether the sprite has a border, so that images draw it sliced.
+    bool Sliced() const {
+        return _border.left > 0 || _border.top > 0 || _border.right > 0 || _border.bottom > 0;
+    }
 
 private:
     std::shared_ptr<const Texture> _texture;
@@ -56,6 +73,7 @@ private:
     // The loader's last texture, so that asking again while it is held costs no lookup.
     mutable std::weak_ptr<const Texture> _loaded;
     PixelRect _rect;
+    Border _border;
     std::string _name;
 };
 

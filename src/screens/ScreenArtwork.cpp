@@ -9,15 +9,18 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int GRADIENT_HEIGHT = 256;
 constexpr int GLOW_SIDE = 128;
-// A panel's sprite is drawn at most this many pixels on a side; a larger panel stretches it, which
-// only softens its corners a little.
-constexpr int MAX_PANEL_SIDE = 2048;
+// A panel's sprite is its corners and one pixel of each edge between them, drawn sliced. Beside each
+// corner it keeps this much straight edge: as much as the renderer's filter reads when it resamples a
+// corner for a screen down to about half the reference size, so that a corner comes out exactly as
+// it would within a panel drawn whole.
+constexpr int SLICE_MARGIN = 8;
 
 std::uint8_t Byte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -25,7 +28,8 @@ std::uint8_t Byte(float value) {
 
 // A sprite of `width` × `height` pixels whose every pixel is `shade(x, y)`.
 template <typename Shade>
-std::shared_ptr<const host::Sprite> Draw(int width, int height, const std::string& name, Shade shade) {
+std::shared_ptr<const host::Sprite> Draw(int width, int height, const std::string& name,
+                                         host::Sprite::Border border, Shade shade) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -40,11 +44,18 @@ std::shared_ptr<const host::Sprite> Draw(int width, int height, const std::strin
         }
     }
     auto texture = std::make_shared<host::Texture>(width, height, std::move(pixels), name);
-    return std::make_shared<host::Sprite>(std::move(texture), name);
+    return std::make_shared<host::Sprite>(std::move(texture), border, name);
 }
 
 int Pixels(float units) {
-    return std::clamp(static_cast<int>(std::lround(units)), 1, MAX_PANEL_SIDE);
+    return std::max(1, static_cast<int>(std::lround(units)));
+}
+
+// Along one side of a panel `length` pixels long: the sprite's length and its border on each end.
+// A side too short to slice is drawn whole.
+std::pair<int, int> SliceSide(int length, float radius) {
+    const int border = static_cast<int>(std::ceil(radius)) + SLICE_MARGIN;
+    return length > 2 * border + 1 ? std::pair{2 * border + 1, border} : std::pair{length, 0};
 }
 
 } // namespace
@@ -54,9 +65,10 @@ std::shared_ptr<const host::Sprite> ScreenArtwork::Svg(const std::string& name) 
 }
 
 std::shared_ptr<const host::Sprite> ScreenArtwork::RoundedRect(host::Vector2 size, float radius) {
-    const int width = Pixels(size.x);
-    const int height = Pixels(size.y);
-    const float r = std::clamp(radius, 0.0f, static_cast<float>(std::min(width, height)) * 0.5f);
+    const float r =
+        std::clamp(radius, 0.0f, static_cast<float>(std::min(Pixels(size.x), Pixels(size.y))) * 0.5f);
+    const auto [width, across] = SliceSide(Pixels(size.x), r);
+    const auto [height, down] = SliceSide(Pixels(size.y), r);
     using Key = std::tuple<int, int, int>;
     static std::map<Key, std::shared_ptr<const host::Sprite>> drawn;
     const Key key{width, height, static_cast<int>(std::lround(r))};
@@ -64,7 +76,8 @@ std::shared_ptr<const host::Sprite> ScreenArtwork::RoundedRect(host::Vector2 siz
         return found->second;
     }
     const std::string name = "screens:rounded-" + std::to_string(width) + "x" + std::to_string(height);
-    auto sprite = Draw(width, height, name, [&](int x, int y) {
+    const host::Sprite::Border border{across, down, across, down};
+    auto sprite = Draw(width, height, name, border, [&](int x, int y) {
         // Distance outside the inner rectangle whose corners are the arcs' centres.
         const float px = static_cast<float>(x) + 0.5f;
         const float py = static_cast<float>(y) + 0.5f;
@@ -79,7 +92,7 @@ std::shared_ptr<const host::Sprite> ScreenArtwork::RoundedRect(host::Vector2 siz
 
 std::shared_ptr<const host::Sprite> ScreenArtwork::Gradient(host::Color top, host::Color bottom) {
     // Texture rows run from the top down.
-    return Draw(4, GRADIENT_HEIGHT, "screens:gradient", [&](int, int y) {
+    return Draw(4, GRADIENT_HEIGHT, "screens:gradient", {}, [&](int, int y) {
         const float t = static_cast<float>(y) / static_cast<float>(GRADIENT_HEIGHT - 1);
         return host::Color::Lerp(top, bottom, t);
     });
@@ -87,7 +100,7 @@ std::shared_ptr<const host::Sprite> ScreenArtwork::Gradient(host::Color top, hos
 
 std::shared_ptr<const host::Sprite> ScreenArtwork::Glow() {
     static const std::shared_ptr<const host::Sprite> sprite =
-        Draw(GLOW_SIDE, GLOW_SIDE, "screens:glow", [](int x, int y) {
+        Draw(GLOW_SIDE, GLOW_SIDE, "screens:glow", {}, [](int x, int y) {
             const float centre = static_cast<float>(GLOW_SIDE) * 0.5f;
             const float d =
                 std::hypot(static_cast<float>(x) + 0.5f - centre, static_cast<float>(y) + 0.5f - centre) /

@@ -11,7 +11,7 @@ class Sprite;
 }
 
 // The screens' artwork. Shapes that must fit any size (rounded panels, the backdrop's gradient, soft
-// glows) are drawn in code, once per size, and shared; icons and pictures come from the SVG sources
+// glows) are drawn in code, small, and shared; icons and pictures come from the SVG sources
 // in assets/ui, rendered at build time to "Sprites/UI/<name>". Every sprite is white or carries its
 // own colours, so an image's colour tints it.
 class ScreenArtwork {
@@ -57,8 +57,9 @@ public:
     // content pack lacks it.
     static std::shared_ptr<const host::Sprite> Svg(const std::string& name);
 
-    // A white rectangle of `size` reference pixels with corners of `radius`, anti-aliased. Sizes are
-    // rounded to whole pixels; each size is drawn once.
+    // A white rectangle of `size` reference pixels with corners of `radius`, anti-aliased: a small
+    // sliced sprite of its corners, which keep their size while the edges and the middle stretch. Sizes
+    // are rounded to whole pixels; each is drawn once.
     static std::shared_ptr<const host::Sprite> RoundedRect(host::Vector2 size, float radius);
     // A vertical gradient from `top` to `bottom`, drawn small: stretched, it stays smooth.
     static std::shared_ptr<const host::Sprite> Gradient(host::Color top, host::Color bottom);

@@ -29,8 +29,8 @@ struct Weights {
     int taps = 0;
 };
 
-Weights MakeWeights(int input, int output) {
-    const float scale = static_cast<float>(input) / static_cast<float>(output);
+Weights MakeWeights(int input, int output, float origin, float step) {
+    const float scale = step > 0.0f ? step : static_cast<float>(input) / static_cast<float>(output);
     const float widen = std::max(1.0f, scale);
     const float support = SUPPORT * widen;
     Weights result;
@@ -38,9 +38,10 @@ Weights MakeWeights(int input, int output) {
     result.first.resize(static_cast<std::size_t>(output));
     result.weights.assign(static_cast<std::size_t>(output * result.taps), 0.0f);
     for (int i = 0; i < output; ++i) {
-        const float centre = (static_cast<float>(i) + 0.5f) * scale;
-        const int low = std::max(0, static_cast<int>(std::floor(centre - support)));
-        const int high = std::min(input, static_cast<int>(std::ceil(centre + support)));
+        const float centre = origin + (static_cast<float>(i) + 0.5f) * scale;
+        // A copy laid past the source's end (a part's last pixels) reads the source's nearest pixels.
+        const int low = std::clamp(static_cast<int>(std::floor(centre - support)), 0, input - 1);
+        const int high = std::clamp(static_cast<int>(std::ceil(centre + support)), low + 1, input);
         float* weights = &result.weights[static_cast<std::size_t>(i * result.taps)];
         float sum = 0.0f;
         for (int j = low; j < high && j - low < result.taps; ++j) {
@@ -52,6 +53,8 @@ Weights MakeWeights(int input, int output) {
             for (int t = 0; t < result.taps; ++t) {
                 weights[t] /= sum;
             }
+        } else {
+            weights[0] = 1.0f;
         }
         // Near the edges fewer inputs exist; the window is moved back inside so that every tap reads
         // a real pixel (the missing ones have weight zero).
@@ -90,8 +93,8 @@ bool PictureResampler::Resample(const Source& source, int width, int height,
 
 bool PictureResampler::ResampleRows(const Source& source, int width, int height, int firstRow, int rowCount,
                                     std::uint32_t* out) {
-    const Weights across = MakeWeights(source.width, width);
-    const Weights down = MakeWeights(source.height, height);
+    const Weights across = MakeWeights(source.width, width, source.originX, source.stepX);
+    const Weights down = MakeWeights(source.height, height, source.originY, source.stepY);
     const std::size_t rowFloats = static_cast<std::size_t>(width) * 4;
     const int lastRow = std::min(height, firstRow + rowCount);
     if (firstRow >= lastRow) {

@@ -12,12 +12,19 @@ namespace host {
 // alpha, so the colour of a fully transparent pixel never bleeds into its neighbours.
 class PictureResampler {
 public:
-    // A rectangle of RGBA8 pixels, rows from the top, `stride` bytes apart.
+    // A rectangle of RGBA8 pixels, rows from the top, `stride` bytes apart, and how the copy lies over
+    // it: `step` source pixels per copy pixel on each axis (0: the source's size over the copy's), the
+    // copy's first pixel starting `origin` pixels into the source. A part of a larger picture (a
+    // panel's corner) is so resampled exactly as it would be within the whole.
     struct Source {
         const std::uint8_t* rgba = nullptr;
         int stride = 0;
         int width = 0;
         int height = 0;
+        float originX = 0.0f;
+        float originY = 0.0f;
+        float stepX = 0.0f;
+        float stepY = 0.0f;
     };
 
     // The copy of `source` at `width` x `height` (both at least 1) in ARGB8888 words -- the frame's own

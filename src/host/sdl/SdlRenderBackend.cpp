@@ -11,6 +11,7 @@
 #include "host/Sprite.hpp"
 #include "host/Text.hpp"
 #include "host/TextLayout.hpp"
+#include "host/Texture.hpp"
 #include "host/sdl/ConsoleOverlay.hpp"
 #include "host/sdl/FrameBlend.hpp"
 #include "host/sdl/SdlDisplay.hpp"
@@ -193,39 +194,123 @@ void SdlRenderBackend::CollectImage(const Image& image) {
         return;
     }
     const std::array<Vector2, 4> whole = image.gameObject()->WorldCorners();
-    std::array<Vector2, 4> corners = whole;
-    // The fill keeps the left part: the right edge moves towards the left one.
-    corners[2] = Vector2::Lerp(corners[1], corners[2], fill);
-    corners[3] = Vector2::Lerp(corners[0], corners[3], fill);
     const std::shared_ptr<const Sprite>& sprite = image.sprite();
     if (sprite == nullptr) {
+        std::array<Vector2, 4> corners = whole;
+        // The fill keeps the left part: the right edge moves towards the left one.
+        corners[2] = Vector2::Lerp(corners[1], corners[2], fill);
+        corners[3] = Vector2::Lerp(corners[0], corners[3], fill);
         AddQuad(nullptr, true, nullptr, corners, color);
         return;
     }
+    const Rect local = image.gameObject()->LocalRect();
     const Sprite::PixelRect& rect = sprite->Rect();
-    const SDL_Rect source{rect.x, rect.y, std::max(1, static_cast<int>(std::lround(rect.width * fill))),
-                          rect.height};
+    const Sprite::Border& border = sprite->border();
+    const Slices across = Slice(rect.width, border.left, border.right, local.width);
+    const Slices down = Slice(rect.height, border.top, border.bottom, local.height);
+    const SDL_Point topLeft = ScreenPixel(whole[1]);
+    const SDL_Point bottomRight = ScreenPixel(whole[3]);
+    const SDL_Point screenSize{bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            CollectSlice(image, whole, screenSize, {across, column}, {down, row}, color, fill);
+        }
+    }
+}
+
+SdlRenderBackend::Slices SdlRenderBackend::Slice(int extent, int before, int after, float size) {
+    if (before + after == 0) {
+        // One slice, the whole sprite.
+        return Slices{{0, 0, extent, extent}, {0.0f, 0.0f, 1.0f, 1.0f}};
+    }
+    // Borders wider than the image together shrink alike.
+    const float scale = size > 0.0f ? std::min(1.0f, size / static_cast<float>(before + after)) : 0.0f;
+    const float first = size > 0.0f ? static_cast<float>(before) * scale / size : 0.0f;
+    const float last = size > 0.0f ? static_cast<float>(after) * scale / size : 0.0f;
+    return Slices{{0, before, extent - after, extent}, {0.0f, first, 1.0f - last, 1.0f}};
+}
+
+void SdlRenderBackend::CollectSlice(const Image& image, const std::array<Vector2, 4>& whole,
+                                    SDL_Point screenSize, SliceAt across, SliceAt down, Color color,
+                                    float fill) {
+    const int sourceWidth = across.SourceSize();
+    const int sourceHeight = down.SourceSize();
+    const float left = across.slices.shares[across.index];
+    const float right = across.slices.shares[across.index + 1];
+    // The fill keeps the left part of the image: this slice up to where it ends.
+    const float shown = std::min(right, fill);
+    const float top = down.slices.shares[down.index];
+    const float bottom = down.slices.shares[down.index + 1];
+    if (sourceWidth <= 0 || sourceHeight <= 0 || shown <= left || bottom <= top) {
+        return;
+    }
+    const float cut = (shown - left) / (right - left);
+    // A point of the image at shares `x` across and `y` down, from its top-left corner.
+    const auto at = [&](float x, float y) {
+        return whole[1] + (whole[2] - whole[1]) * x + (whole[0] - whole[1]) * y;
+    };
+    const std::array<Vector2, 4> corners{at(left, bottom), at(left, top), at(shown, top), at(shown, bottom)};
+    const Sprite& sprite = *image.sprite();
+    const Sprite::PixelRect& rect = sprite.Rect();
+    const Sprite::PixelRect part{rect.x + across.slices.source[across.index],
+                                 rect.y + down.slices.source[down.index], sourceWidth, sourceHeight};
+    const std::shared_ptr<const Texture>& texture = image.texture();
+    if (sourceWidth == 1 && sourceHeight == 1 && texture != nullptr && !texture->Pixels().empty()) {
+        // A single pixel stretched (a panel's middle) is a plain rectangle of its colour.
+        const std::uint8_t* pixel =
+            &texture
+                 ->Pixels()[(static_cast<std::size_t>(part.y) * static_cast<std::size_t>(texture->Width()) +
+                             static_cast<std::size_t>(part.x)) *
+                            4];
+        const auto share = [&](int channel) { return static_cast<float>(pixel[channel]) / 255.0f; };
+        const Color tinted{color.r * share(0), color.g * share(1), color.b * share(2), color.a * share(3)};
+        if (tinted.a > 0.0f) {
+            AddQuad(nullptr, true, nullptr, corners, tinted);
+        }
+        return;
+    }
+    const SDL_Rect source{part.x, part.y,
+                          std::max(1, static_cast<int>(std::lround(static_cast<float>(sourceWidth) * cut))),
+                          sourceHeight};
     const std::size_t quadsBefore = _quads.size();
     AddQuad(nullptr, false, &source, corners, color);
     if (_quads.size() == quadsBefore) {
         return;
     }
     Quad& quad = _quads.back();
-    // Drawn upright: the copy at the whole image's size on the frame, of which the fill shows the left.
-    // The texture at the picture's own size is asked for only when there is no such copy, so that the
-    // cache can free it while every image of it is drawn from copies.
-    if (quad.upright) {
-        const SDL_Point topLeft = ScreenPixel(whole[1]);
-        const SDL_Point bottomRight = ScreenPixel(whole[3]);
-        if (const SdlTextureCache::Entry* scaled =
-                _textures.Scaled(*sprite, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y)) {
+    // Drawn upright: the copy of the whole slice at its size on the frame, of which the fill shows the
+    // left, resampled as it lies within the whole image. A slice one pixel across (a panel's edge) is
+    // copied only along its length and stretched across. The texture at the picture's own size is
+    // asked for only when there is no such copy, so that the cache can free it while every image of it
+    // is drawn from copies.
+    if (quad.upright && screenSize.x > 0 && screenSize.y > 0) {
+        const SDL_Point sliceTopLeft = ScreenPixel(at(left, top));
+        const SDL_Point sliceBottomRight = ScreenPixel(at(right, bottom));
+        const int width = sourceWidth == 1 ? 1 : sliceBottomRight.x - sliceTopLeft.x;
+        const int height = sourceHeight == 1 ? 1 : sliceBottomRight.y - sliceTopLeft.y;
+        SdlTextureCache::Region region{part};
+        if (across.slices.source[1] > 0 || across.slices.source[2] < across.slices.source[3]) {
+            region.stepX =
+                static_cast<float>(sourceWidth) / ((right - left) * static_cast<float>(screenSize.x));
+            region.originX = across.index == 2
+                                 ? static_cast<float>(sourceWidth) - static_cast<float>(width) * region.stepX
+                                 : 0.0f;
+        }
+        if (down.slices.source[1] > 0 || down.slices.source[2] < down.slices.source[3]) {
+            region.stepY =
+                static_cast<float>(sourceHeight) / ((bottom - top) * static_cast<float>(screenSize.y));
+            region.originY =
+                down.index == 2 ? static_cast<float>(sourceHeight) - static_cast<float>(height) * region.stepY
+                                : 0.0f;
+        }
+        if (const SdlTextureCache::Entry* scaled = _textures.Scaled(sprite, region, width, height)) {
             quad.texture = scaled->texture;
-            quad.source = SDL_Rect{0, 0, quad.pixels.w, quad.pixels.h};
+            quad.source = SDL_Rect{0, 0, width == 1 ? 1 : quad.pixels.w, height == 1 ? 1 : quad.pixels.h};
             quad.opaque = scaled->opaque && color.a >= 1.0f;
             return;
         }
     }
-    const SdlTextureCache::Entry& entry = _textures.Get(image.texture());
+    const SdlTextureCache::Entry& entry = _textures.Get(texture);
     quad.texture = entry.texture;
     quad.opaque = quad.upright && entry.opaque && color.a >= 1.0f;
     if (entry.texture == _textures.Placeholder()) {

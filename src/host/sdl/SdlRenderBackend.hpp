@@ -25,11 +25,12 @@ class Object;
 class SdlDisplay;
 
 // Draws the interface model with SDL: every active canvas bottom first, each subtree in tree order
-// (later siblings on top); images with their sprite rectangle, tint, horizontal fill, rotation and
-// scale; texts through `SdlTextRenderer` with their colour runs, face, layout (line breaks, wrapping,
-// best fit) and alignment, clipped at their rectangle when they do not fit it. Canvas
-// group opacity arrives through the graphics' effective colours. The console overlay, when open, is
-// drawn on top of the game and is not part of screenshots.
+// (later siblings on top); images with their sprite rectangle, tint, horizontal fill, rotation, scale
+// and slices (each slice of a sliced sprite its own quad, resampled as it lies within the whole); texts
+// through `SdlTextRenderer` with their colour runs, face, layout (line breaks, wrapping, best fit) and
+// alignment, clipped at their rectangle when they do not fit it. Canvas group opacity arrives through the
+// graphics' effective colours. The console overlay, when open, is drawn on top of the game and is not part of
+// screenshots.
 //
 // A frame is planned before it is drawn, so that nobody's unseen pixels cost anything: the quads of
 // the frame are collected first (in lists kept from frame to frame, so a frame allocates nothing),
@@ -101,8 +102,29 @@ private:
         bool additive = false;
     };
 
+    // How an image is cut along one axis: up to three slices of the sprite (its border before, the
+    // middle, its border after; a sprite without a border is one middle slice), their source pixels
+    // and their shares of the image.
+    struct Slices {
+        std::array<int, 4> source{};
+        std::array<float, 4> shares{};
+    };
+    struct SliceAt {
+        const Slices& slices;
+        int index = 0;
+        int SourceSize() const { return slices.source[index + 1] - slices.source[index]; }
+    };
+
     void CollectObject(const Object& object);
+    // An image as up to nine quads, one per slice of its sprite: corners that keep their size, edges
+    // and a middle that stretch.
     void CollectImage(const Image& image);
+    // The slices of a sprite `extent` pixels long with borders `before` and `after`, drawn over an
+    // image `size` units long (a sprite pixel is a unit of the image).
+    static Slices Slice(int extent, int before, int after, float size);
+    // One slice of an image whose corners are `whole` and which covers `screenSize` pixels upright.
+    void CollectSlice(const Image& image, const std::array<Vector2, 4>& whole, SDL_Point screenSize,
+                      SliceAt across, SliceAt down, Color color, float fill);
     // The image's glow, when it has one, as an additive copy of the quad it just added (from `before`).
     void AddGlow(const Image& image, std::size_t before);
     void CollectText(const Text& text);

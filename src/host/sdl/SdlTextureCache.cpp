@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -59,8 +60,11 @@ SDL_Texture* SdlTextureCache::MakeTexture(SDL_Renderer* renderer, int width, int
 
 std::size_t SdlTextureCache::ScaledKeyHash::operator()(const ScaledKey& key) const {
     std::size_t hash = std::hash<std::uint64_t>()(key.texture);
-    for (const int part : {key.x, key.y, key.sourceWidth, key.sourceHeight, key.width, key.height}) {
-        hash = hash * 1000003u ^ std::hash<int>()(part);
+    for (const std::int64_t part :
+         {std::int64_t{key.x}, std::int64_t{key.y}, std::int64_t{key.sourceWidth},
+          std::int64_t{key.sourceHeight}, std::int64_t{key.width}, std::int64_t{key.height}, key.originX,
+          key.originY, key.stepX, key.stepY}) {
+        hash = hash * 1000003u ^ std::hash<std::int64_t>()(part);
     }
     return hash;
 }
@@ -120,18 +124,30 @@ const SdlTextureCache::Entry& SdlTextureCache::Get(const std::shared_ptr<const T
     return entry.texture != nullptr ? entry : _placeholderEntry;
 }
 
-const SdlTextureCache::Entry* SdlTextureCache::Scaled(const Sprite& sprite, int width, int height) {
+const SdlTextureCache::Entry* SdlTextureCache::Scaled(const Sprite& sprite, const Region& region, int width,
+                                                      int height) {
     const std::shared_ptr<const Texture>& texture = sprite.GetTexture();
     if (texture == nullptr) {
         return nullptr;
     }
-    const Sprite::PixelRect& rect = sprite.Rect();
+    const Sprite::PixelRect& rect = region.part;
     // Drawn at its own size, the texture is already copied pixel for pixel: a copy would only double
     // its memory.
     if (width == rect.width && height == rect.height) {
         return nullptr;
     }
-    const ScaledKey key{texture->Id(), rect.x, rect.y, rect.width, rect.height, width, height};
+    const auto fixed = [](float value) { return std::llround(static_cast<double>(value) * 65536.0); };
+    const ScaledKey key{texture->Id(),
+                        rect.x,
+                        rect.y,
+                        rect.width,
+                        rect.height,
+                        width,
+                        height,
+                        fixed(region.originX),
+                        fixed(region.originY),
+                        fixed(region.stepX),
+                        fixed(region.stepY)};
     const auto [found, inserted] = _scaled.try_emplace(key);
     ScaledEntry& scaled = found->second;
     if (scaled.waiting) {
@@ -152,19 +168,19 @@ const SdlTextureCache::Entry* SdlTextureCache::Scaled(const Sprite& sprite, int 
         scaled.building = true;
     }
     if (scaled.building) {
-        ContinueScaled(sprite, *texture, width, height, scaled);
+        ContinueScaled(sprite, *texture, region, width, height, scaled);
     }
     scaled.lastUsed = _frame;
     return scaled.entry.texture != nullptr ? &scaled.entry : nullptr;
 }
 
-void SdlTextureCache::ContinueScaled(const Sprite& sprite, const Texture& texture, int width, int height,
-                                     ScaledEntry& scaled) {
+void SdlTextureCache::ContinueScaled(const Sprite& sprite, const Texture& texture, const Region& region,
+                                     int width, int height, ScaledEntry& scaled) {
     const std::int64_t budget = SCALED_PIXELS_PER_FRAME - _scaledPixelsThisFrame;
     if (budget <= 0) {
         return;
     }
-    const Sprite::PixelRect& rect = sprite.Rect();
+    const Sprite::PixelRect& rect = region.part;
     const std::vector<std::uint8_t>& rgba = texture.Pixels();
     // A picture whose pixels are not all there is stretched as it is.
     if (rgba.size() <
@@ -178,7 +194,13 @@ void SdlTextureCache::ContinueScaled(const Sprite& sprite, const Texture& textur
         rgba.data() + (static_cast<std::size_t>(rect.y) * static_cast<std::size_t>(texture.Width()) +
                        static_cast<std::size_t>(rect.x)) *
                           4,
-        texture.Width() * 4, rect.width, rect.height};
+        texture.Width() * 4,
+        rect.width,
+        rect.height,
+        region.originX,
+        region.originY,
+        region.stepX,
+        region.stepY};
     const int rows = static_cast<int>(std::clamp<std::int64_t>(budget / width, 1, height - scaled.rowsDone));
     scaled.opaqueSoFar = PictureResampler::ResampleRows(
                              source, width, height, scaled.rowsDone, rows,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Sprite.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +14,6 @@ struct SDL_Texture;
 
 namespace host {
 
-class Sprite;
 class Texture;
 
 // The SDL textures of the host's pictures, all in the frame's own pixel format, so that SDL copies
@@ -57,10 +58,21 @@ public:
     // The SDL texture of `texture`; the placeholder (with one log line for that texture) when SDL
     // refuses to make it.
     const Entry& Get(const std::shared_ptr<const Texture>& texture);
-    // The copy of the whole of `sprite` at `width` x `height` pixels, or null when there is none (yet)
-    // or none is needed (the sprite's own size): the caller then draws the sprite's texture. A size of zero
-    // or beyond MAX_SCALED_SIDE that stays is written to the log once per picture.
-    const Entry* Scaled(const Sprite& sprite, int width, int height);
+    // What a copy shows: `part` of a sprite's texture (in texture pixels), laid over it as
+    // `PictureResampler::Source` says (`step` source pixels per copy pixel, 0 for the part's size over
+    // the copy's; the copy's first pixel `origin` pixels into the part).
+    struct Region {
+        Sprite::PixelRect part;
+        float originX = 0.0f;
+        float originY = 0.0f;
+        float stepX = 0.0f;
+        float stepY = 0.0f;
+    };
+
+    // The copy of `region` of `sprite` at `width` x `height` pixels, or null when there is none (yet)
+    // or none is needed (the part's own size): the caller then draws the sprite's texture. A size of
+    // zero or beyond MAX_SCALED_SIDE that stays is written to the log once per picture.
+    const Entry* Scaled(const Sprite& sprite, const Region& region, int width, int height);
     // A texture of `width` x `height` from pixels in the frame's format, rows `pitch` bytes apart,
     // blending by default. With a software renderer it is a streaming one, whose pixels
     // `SDL_LockTexture` reads, so that a copy of it can be blended straight into a headless frame.
@@ -84,6 +96,11 @@ private:
         int sourceHeight = 0;
         int width = 0;
         int height = 0;
+        // The region's placement, in 1/65536 of a pixel.
+        std::int64_t originX = 0;
+        std::int64_t originY = 0;
+        std::int64_t stepX = 0;
+        std::int64_t stepY = 0;
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
@@ -108,8 +125,8 @@ private:
 
     // Makes more rows of `scaled`, within what is left of this frame's budget, and its texture once
     // every row is there.
-    void ContinueScaled(const Sprite& sprite, const Texture& texture, int width, int height,
-                        ScaledEntry& scaled);
+    void ContinueScaled(const Sprite& sprite, const Texture& texture, const Region& region, int width,
+                        int height, ScaledEntry& scaled);
     void Sweep();
 
     SDL_Renderer* _renderer;

@@ -20,6 +20,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -548,6 +550,70 @@ TEST_F(SdlRenderBackendTest, APictureAtAFixedSizeIsResampledOnceAndCopiedPixelFo
         _world.Tick();
     }
     EXPECT_EQ(_backend->Textures().ScaledCount(), 1u);
+}
+
+// A panel with round corners and a darker rim, `width` x `height` pixels: its edges are the same all
+// along, between corners as wide as `border`. Sliced at `border`, it is drawn from the small sprite.
+std::shared_ptr<Sprite> RimmedPanel(int width, int height, int border) {
+    constexpr float RADIUS = 20.0f;
+    constexpr float RIM = 10.0f;
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float py = static_cast<float>(y) + 0.5f;
+            const float w = static_cast<float>(width);
+            const float h = static_cast<float>(height);
+            const float dx = std::max({RADIUS - px, px - (w - RADIUS), 0.0f});
+            const float dy = std::max({RADIUS - py, py - (h - RADIUS), 0.0f});
+            const float alpha = std::clamp(0.5f - (std::hypot(dx, dy) - RADIUS), 0.0f, 1.0f);
+            const float rim = std::clamp(std::min({px, py, w - px, h - py}) / RIM, 0.0f, 1.0f);
+            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(60 + 190 * rim), 140,
+                                     static_cast<std::uint8_t>(250 - 150 * rim),
+                                     static_cast<std::uint8_t>(std::lround(alpha * 255.0f))});
+        }
+    }
+    auto texture = std::make_shared<Texture>(width, height, std::move(rgba), "test:panel");
+    return std::make_shared<Sprite>(texture, Sprite::Border{border, border, border, border}, "panel");
+}
+
+TEST_F(SdlRenderBackendTest, ASlicedPanelLooksLikeThePanelDrawnWhole) {
+    // Screen sizes give the canvas scales 1, 2/3, 1.07 and 1.4; the fill cuts the panel in its middle
+    // and in its right corner.
+    struct Case {
+        Vector2 screen;
+        float fill;
+    };
+    const Case cases[] = {{{1920.0f, 1080.0f}, 1.0f}, {{1280.0f, 720.0f}, 1.0f},
+                          {{2048.0f, 1536.0f}, 1.0f}, {{2688.0f, 1512.0f}, 1.0f},
+                          {{1280.0f, 720.0f}, 0.55f}, {{2048.0f, 1536.0f}, 0.97f}};
+    const std::shared_ptr<Sprite> whole = RimmedPanel(611, 243, 0);
+    // The corners and the straight edge beside them, wide enough for the filter at these scales.
+    const std::shared_ptr<Sprite> sliced = RimmedPanel(57, 57, 28);
+    Image* panel = Panel(_canvas, {13.3f, -7.6f}, {611.0f, 243.0f}, Color(1.0f, 0.9f, 0.8f));
+    for (const Case& c : cases) {
+        _world.app().SetScreenSize(c.screen);
+        panel->SetFillAmount(c.fill);
+        panel->SetSprite(whole);
+        Draw();
+        Draw();
+        const std::vector<std::uint32_t> expected = _pixels;
+        panel->SetSprite(sliced);
+        Draw();
+        Draw();
+        int different = 0;
+        int worst = 0;
+        for (std::size_t i = 0; i < _pixels.size(); ++i) {
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int difference = std::abs(static_cast<int>((_pixels[i] >> shift) & 0xFF) -
+                                                static_cast<int>((expected[i] >> shift) & 0xFF));
+                worst = std::max(worst, difference);
+                different += difference > 1 ? 1 : 0;
+            }
+        }
+        EXPECT_LE(worst, 2) << c.screen.x << "x" << c.screen.y << " fill " << c.fill;
+        EXPECT_LE(different, 0) << c.screen.x << "x" << c.screen.y << " fill " << c.fill;
+    }
 }
 
 TEST_F(SdlRenderBackendTest, OnlyWhatIsDrawnIsKept) {
