@@ -17,10 +17,15 @@
 #include "scenes/MainScene.hpp"
 #include "screens/HomeState.hpp"
 
+#include <SDL_surface.h>
+
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -63,11 +68,13 @@ public:
     // Why the world cannot go on; empty while it can.
     const std::string& Error() const { return _error; }
 
-    // Every frame drawn by the software renderer, or none drawn.
-    void SetDrawing(bool drawing) {
+    // Every frame drawn by the software renderer, or none drawn. A `plain` renderer draws without its
+    // shortcuts (`SdlRenderBackend::SetPlain`).
+    void SetDrawing(bool drawing, bool plain = false) {
         if (drawing) {
             auto backend =
                 std::make_unique<host::SdlRenderBackend>(*_display, host::FontLocator::DefaultFont());
+            backend->SetPlain(plain);
             _backend = backend.get();
             _app->SetRenderBackend(std::move(backend));
         } else {
@@ -77,6 +84,19 @@ public:
     }
     // The software renderer while drawing, else absent.
     host::SdlRenderBackend* Backend() const { return _backend; }
+    // The last frame's pixels, in the frame's own format, rows from the top.
+    std::vector<std::uint32_t> FramePixels() const {
+        const SDL_Surface* frame = _display->FrameSurface();
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(frame->w) *
+                                          static_cast<std::size_t>(frame->h));
+        for (int y = 0; y < frame->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(frame->pixels) +
+                              static_cast<std::ptrdiff_t>(y) * frame->pitch;
+            std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame->w)], row,
+                        static_cast<std::size_t>(frame->w) * 4);
+        }
+        return pixels;
+    }
     host::Application& App() { return *_app; }
 
     // Runs 60 Hz frames until `reached` holds, at most `maxFrames`; false (noting `step` as the error)

@@ -16,11 +16,9 @@
 // The three run in this order on one world, since the round only goes forward. With the environment
 // variable DUPLORA_BENCH_SHOTS naming a folder, each moment's frame is saved there as a PNG file.
 
-#include "host/Object.hpp"
-#include "ingame/Splash.hpp"
-
 #include "AllocationCounter.hpp"
 #include "HeadlessGameWorld.hpp"
+#include "RoundMoments.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -47,35 +45,6 @@ bool StartChallenge() {
     static bool started = false;
     started = started || World().StartChallengeFromHome(MAX_FRAMES);
     return started;
-}
-
-// The first descendant of `object` named `name`, depth first: the screens' layout may move it.
-const host::Object* Descendant(const host::Object* object, const std::string& name) {
-    for (std::size_t i = 0; object != nullptr && i < object->ChildCount(); ++i) {
-        const host::Object* child = object->GetChild(i);
-        if (child->name() == name) {
-            return child;
-        }
-        if (const host::Object* found = Descendant(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-const host::Object* InGame() {
-    return host::Object::FindInScene("Canvas/InGame");
-}
-
-// Where the left board's curtain cover stands: 0 closed, beyond the board's side open.
-float CoverPosition() {
-    const host::Object* cover = Descendant(Descendant(InGame(), "LeftBoard"), "Cover");
-    return cover != nullptr ? cover->localPosition().x : NAN;
-}
-
-bool SplashRunning() {
-    const host::Object* splash = Descendant(InGame(), "Splash");
-    return splash != nullptr && splash->GetComponent<Splash>()->nowProgress();
 }
 
 // Draws the same scene again and again: the clock stands still, so nothing moves.
@@ -112,33 +81,26 @@ void DrawStill(benchmark::State& state, const char* moment, const std::function<
 }
 
 void BM_FrameDuringSplash(benchmark::State& state) {
-    DrawStill(state, "splash", [] {
-        const host::Object* ready = Descendant(Descendant(InGame(), "Splash"), "Ready");
-        return SplashRunning() && ready != nullptr && ready->activeInHierarchy() &&
-               std::abs(ready->localPosition().x) < 1.0f;
-    });
+    DrawStill(state, "splash", [] { return bench::RoundMoments::ReadyCentred(); });
 }
 BENCHMARK(BM_FrameDuringSplash)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FrameDuringCurtain(benchmark::State& state) {
     // Google Benchmark calls a benchmark more than once; the world remembers what it went through.
     static bool splashSeen = false;
-    DrawStill(state, "curtain", [] {
-        splashSeen = splashSeen || SplashRunning();
-        return splashSeen && !SplashRunning() && CoverPosition() == 0.0f;
-    });
+    DrawStill(state, "curtain", [] { return bench::RoundMoments::CurtainClosedAfterSplash(splashSeen); });
 }
 BENCHMARK(BM_FrameDuringCurtain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FrameInPlay(benchmark::State& state) {
-    DrawStill(state, "play", [] { return std::abs(CoverPosition()) > 1000.0f; });
+    DrawStill(state, "play", [] { return bench::RoundMoments::InPlay(); });
 }
 BENCHMARK(BM_FrameInPlay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ResizeInPlay(benchmark::State& state) {
     bench::HeadlessGameWorld& world = World();
     if (!StartChallenge() || !world.RunUntil(
-                                 "play", [] { return std::abs(CoverPosition()) > 1000.0f; }, MAX_FRAMES)) {
+                                 "play", [] { return bench::RoundMoments::InPlay(); }, MAX_FRAMES)) {
         state.SkipWithError("the round never reached its moment: play");
         return;
     }

@@ -119,7 +119,7 @@ void SdlRenderBackend::Render(const Application& application) {
     }
     _stats = FrameStats{};
     _stats.quads = static_cast<int>(_quads.size());
-    if (!HideCovered()) {
+    if (_plain || !HideCovered()) {
         SDL_SetRenderDrawColor(renderer, Channel(CLEAR_COLOR.r), Channel(CLEAR_COLOR.g),
                                Channel(CLEAR_COLOR.b), 255);
         SDL_RenderClear(renderer);
@@ -537,7 +537,7 @@ void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
     _stats.pixels += static_cast<std::int64_t>(part.w) * part.h;
     const Color& color = quad.color;
     if (quad.texture == nullptr && quad.upright) {
-        if (color.a < 1.0f && !quad.additive && _display.FrameSurface() != nullptr) {
+        if (color.a < 1.0f && !quad.additive && _display.FrameSurface() != nullptr && !_plain) {
             SDL_RenderFlush(renderer);
             FrameBlend::Fill(_display.FrameSurface(), part, color);
             ++_stats.blended;
@@ -552,14 +552,14 @@ void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
         return;
     }
     SDL_Texture* texture = quad.texture != nullptr ? quad.texture : _textures.White();
-    if (quad.upright && OneToOne(quad) && CopyIntoFrame(quad, part)) {
+    if (quad.upright && OneToOne(quad) && !_plain && CopyIntoFrame(quad, part)) {
         return;
     }
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
-    SDL_SetTextureBlendMode(texture, quad.additive ? SDL_BLENDMODE_ADD
-                                     : quad.opaque ? SDL_BLENDMODE_NONE
-                                                   : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, quad.additive            ? SDL_BLENDMODE_ADD
+                                     : quad.opaque && !_plain ? SDL_BLENDMODE_NONE
+                                                              : SDL_BLENDMODE_BLEND);
     const SDL_Rect* source = quad.hasSource ? &quad.source : nullptr;
     if (quad.clipped) {
         SDL_RenderSetClipRect(renderer, &quad.clip);

@@ -70,6 +70,13 @@ public:
         int blended = 0;
     };
     const FrameStats& LastFrame() const { return _stats; }
+    // Draws without a shortcut: every quad whole and in order through SDL's own calls, after a clear,
+    // blended even where opaque, and every picture from a copy resampled at once. The frame the
+    // shortcuts must give again, for tests; set it before the first frame.
+    void SetPlain(bool plain) {
+        _plain = plain;
+        _textures.SetCopiesAtOnce(plain);
+    }
     const SdlTextureCache& Textures() const { return _textures; }
 
     // The colour the screen is cleared to before drawing.
@@ -161,6 +168,7 @@ private:
     int _frameHeight = 0;
     std::uint64_t _framesDrawn = 0;
     FrameStats _stats;
+    bool _plain = false;
     // Kept between frames, so that a frame like the last one allocates nothing.
     std::vector<Quad> _quads;
     std::vector<SDL_Rect> _occluders;

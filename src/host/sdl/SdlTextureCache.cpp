@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace host {
@@ -153,7 +154,7 @@ const SdlTextureCache::Entry* SdlTextureCache::Scaled(const Sprite& sprite, cons
     if (scaled.waiting) {
         const bool askedInTheLastFrame = !inserted && scaled.lastUsed + 1 == _frame;
         scaled.lastUsed = _frame;
-        if (!askedInTheLastFrame) {
+        if (!askedInTheLastFrame && !_atOnce) {
             return nullptr;
         }
         scaled.waiting = false;
@@ -176,7 +177,8 @@ const SdlTextureCache::Entry* SdlTextureCache::Scaled(const Sprite& sprite, cons
 
 void SdlTextureCache::ContinueScaled(const Sprite& sprite, const Texture& texture, const Region& region,
                                      int width, int height, ScaledEntry& scaled) {
-    const std::int64_t budget = SCALED_PIXELS_PER_FRAME - _scaledPixelsThisFrame;
+    const std::int64_t budget =
+        _atOnce ? std::numeric_limits<std::int64_t>::max() : SCALED_PIXELS_PER_FRAME - _scaledPixelsThisFrame;
     if (budget <= 0) {
         return;
     }

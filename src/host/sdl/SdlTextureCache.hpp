@@ -83,6 +83,8 @@ public:
     // A magenta and black checkerboard: what stands in for a picture that could not be loaded.
     SDL_Texture* Placeholder() const { return _placeholder; }
     void EndFrame();
+    // Makes every copy the first time it is asked for, whole: for a reference frame, not for play.
+    void SetCopiesAtOnce(bool atOnce) { _atOnce = atOnce; }
     std::size_t Count() const { return _textures.size(); }
     // Resampled copies that exist now.
     std::size_t ScaledCount() const;
@@ -139,6 +141,7 @@ private:
     std::unordered_set<std::uint64_t> _reportedSizes;
     std::uint64_t _frame = 0;
     std::int64_t _scaledPixelsThisFrame = 0;
+    bool _atOnce = false;
 };
 
 } // namespace host
