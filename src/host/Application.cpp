@@ -116,6 +116,9 @@ void Application::PollInput() {
         case PlatformEvent::Type::PointerUp:
             Input::Pointer(false, event.position);
             break;
+        case PlatformEvent::Type::PointerMove:
+        case PlatformEvent::Type::Wheel:
+            break;
         case PlatformEvent::Type::FocusGained:
             SetFocus(true);
             break;
@@ -137,7 +140,8 @@ void Application::PollInput() {
 //    focus gained/lost, quit, resize); focus changes reach the focus listeners here.
 // 2. Advance the clock: unscaled delta from the clock clamped to 0.1 s, scaled delta = unscaled delta x
 //    time scale; the frame count goes up.
-// 3. Lay the canvases out for the window and dispatch the pointer events through the overlay's hit test.
+// 3. Lay the canvases out for the window and dispatch the pointer events (downs, moves, ups, wheel
+//    notches) through the overlay's hit test and gestures.
 // 4. Update: every active and enabled component (Start first, the first time), in creation order.
 // 5. Resume routines whose wait is over (next frame, seconds, conditions), in start order.
 // 6. Advance tweens (scaled or real time per tween), in creation order.
@@ -155,11 +159,24 @@ void Application::Tick() {
     for (Canvas* canvas : Canvas::ActiveCanvases()) {
         canvas->Layout(_screenSize, safeArea());
     }
+    _eventSystem.SetScreenSize(_screenSize);
+    const double realtime = Time::unscaledTimeAsDouble();
     for (const PlatformEvent& event : _events) {
-        if (event.type == PlatformEvent::Type::PointerDown) {
-            _eventSystem.PointerDown(event.position);
-        } else if (event.type == PlatformEvent::Type::PointerUp) {
-            _eventSystem.PointerUp(event.position);
+        switch (event.type) {
+        case PlatformEvent::Type::PointerDown:
+            _eventSystem.PointerDown(event.position, event.pointer, realtime);
+            break;
+        case PlatformEvent::Type::PointerMove:
+            _eventSystem.PointerMove(event.position, event.pointer);
+            break;
+        case PlatformEvent::Type::PointerUp:
+            _eventSystem.PointerUp(event.position, event.pointer, realtime);
+            break;
+        case PlatformEvent::Type::Wheel:
+            _eventSystem.Wheel(event.position, event.amount);
+            break;
+        default:
+            break;
         }
     }
 

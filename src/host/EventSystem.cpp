@@ -5,6 +5,10 @@
 #include "host/Graphic.hpp"
 #include "host/Object.hpp"
 #include "host/PointerReceiver.hpp"
+#include "host/RectClip.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace host {
 
@@ -18,6 +22,10 @@ Graphic* TopmostIn(const Object& object, Vector2 point) {
     }
     if (const auto* group = object.GetComponent<CanvasGroup>();
         group != nullptr && group->enabled() && !group->blocksRaycasts()) {
+        return nullptr;
+    }
+    if (const auto* clip = object.GetComponent<RectClip>();
+        clip != nullptr && clip->enabled() && !clip->frame().ContainsWorldPoint(point)) {
         return nullptr;
     }
     for (std::size_t i = object.ChildCount(); i-- > 0;) {
@@ -70,7 +78,43 @@ PointerReceiver* EventSystem::ReceiverAt(Vector2 screenPosition) const {
     return nullptr;
 }
 
-void EventSystem::PointerDown(Vector2 screenPosition) {
+PointerReceiver* EventSystem::Pressed() const {
+    const std::shared_ptr<Object> pressedObject = _pressedObject.lock();
+    if (_pressed == nullptr || !pressedObject) {
+        return nullptr;
+    }
+    // The receiver itself may have been removed while its object lives on.
+    for (std::size_t i = 0; i < pressedObject->ComponentCount(); ++i) {
+        if (pressedObject->GetComponentAt(i) == _pressed) {
+            return _pressed->isActiveAndEnabled() ? _pressed : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+EventSystem::Press* EventSystem::Find(std::int64_t pointer) {
+    const auto found = std::find_if(_presses.begin(), _presses.end(),
+                                    [pointer](const Press& press) { return press.pointer == pointer; });
+    return found != _presses.end() ? &*found : nullptr;
+}
+
+float EventSystem::ShorterSide() const {
+    return std::min(_screenSize.x, _screenSize.y);
+}
+
+void EventSystem::PointerDown(Vector2 screenPosition, std::int64_t pointer, double now) {
+    (void)now;
+    if (Find(pointer) != nullptr || _presses.size() >= 2) {
+        return;
+    }
+    if (!_presses.empty()) {
+        // A second finger: the press is a pinch from now on.
+        _presses.push_back(Press{pointer, screenPosition, screenPosition});
+        _gesture = Gesture::PINCH;
+        return;
+    }
+    _presses.push_back(Press{pointer, screenPosition, screenPosition});
+    _gesture = Gesture::TAP;
     _pressed = ReceiverAt(screenPosition);
     _pressedObject.reset();
     if (_pressed != nullptr) {
@@ -79,25 +123,89 @@ void EventSystem::PointerDown(Vector2 screenPosition) {
     }
 }
 
-void EventSystem::PointerUp(Vector2 screenPosition) {
-    PointerReceiver* pressed = _pressed;
-    const std::shared_ptr<Object> pressedObject = _pressedObject.lock();
+void EventSystem::PointerMove(Vector2 screenPosition, std::int64_t pointer) {
+    Press* press = Find(pointer);
+    if (press == nullptr) {
+        return;
+    }
+    PointerReceiver* pressed = Pressed();
+    if (_gesture == Gesture::PINCH && _presses.size() == 2) {
+        const Vector2 centre = (_presses[0].last + _presses[1].last) * 0.5f;
+        const float distance = (_presses[0].last - _presses[1].last).Magnitude();
+        press->last = screenPosition;
+        const Vector2 newCentre = (_presses[0].last + _presses[1].last) * 0.5f;
+        const float newDistance = (_presses[0].last - _presses[1].last).Magnitude();
+        // The point under the fingers' middle follows it, then the zoom grows around it.
+        if (pressed != nullptr) {
+            pressed->OnDrag(centre, newCentre);
+        }
+        if (pressed != nullptr && distance > 0.0f && newDistance > 0.0f) {
+            pressed->OnZoom(newCentre, newDistance / distance);
+        }
+        return;
+    }
+    if (_gesture == Gesture::TAP) {
+        if ((screenPosition - press->start).Magnitude() <= ShorterSide() * TAP_SLOP_SHARE) {
+            return;
+        }
+        _gesture = Gesture::DRAG;
+    }
+    const Vector2 from = press->last;
+    press->last = screenPosition;
+    if (pressed != nullptr) {
+        pressed->OnDrag(from, screenPosition);
+    }
+}
+
+void EventSystem::PointerUp(Vector2 screenPosition, std::int64_t pointer, double now) {
+    Press* press = Find(pointer);
+    if (press == nullptr) {
+        return;
+    }
+    const Vector2 start = press->start;
+    _presses.erase(_presses.begin() + (press - _presses.data()));
+    if (!_presses.empty()) {
+        // One finger of a pinch left: the other one drags on from where it is.
+        _gesture = Gesture::DRAG;
+        return;
+    }
+    PointerReceiver* pressed = Pressed();
     _pressed = nullptr;
     _pressedObject.reset();
-    if (pressed == nullptr || !pressedObject) {
+    if (pressed == nullptr) {
         return;
     }
-    // The receiver itself may have been removed while its object lives on.
-    bool stillThere = false;
-    for (std::size_t i = 0; i < pressedObject->ComponentCount(); ++i) {
-        stillThere = stillThere || pressedObject->GetComponentAt(i) == pressed;
-    }
-    if (!stillThere || !pressed->isActiveAndEnabled()) {
-        return;
-    }
+    const std::weak_ptr<Object> object = pressed->gameObject()->WeakPtr();
     pressed->OnPointerUp(screenPosition);
+    if (object.expired() || !pressed->isActiveAndEnabled()) {
+        return;
+    }
     if (ReceiverAt(screenPosition) == pressed) {
         pressed->OnPointerClick(screenPosition);
+    }
+    if (_gesture == Gesture::TAP && !object.expired() && pressed->isActiveAndEnabled()) {
+        EndTap(*pressed, start, now);
+    }
+}
+
+void EventSystem::EndTap(PointerReceiver& pressed, Vector2 position, double now) {
+    const bool second = _tapReceiver == &pressed && _tapTime >= 0.0 && now - _tapTime <= DOUBLE_TAP_SECONDS &&
+                        (position - _tapPosition).Magnitude() <= ShorterSide() * DOUBLE_TAP_DISTANCE_SHARE;
+    if (second) {
+        _tapReceiver = nullptr;
+        _tapTime = -1.0;
+        pressed.OnDoubleTap(position);
+        return;
+    }
+    _tapReceiver = &pressed;
+    _tapPosition = position;
+    _tapTime = now;
+    pressed.OnTap(position);
+}
+
+void EventSystem::Wheel(Vector2 screenPosition, float notches) {
+    if (PointerReceiver* receiver = ReceiverAt(screenPosition); receiver != nullptr && notches != 0.0f) {
+        receiver->OnZoom(screenPosition, std::pow(WHEEL_NOTCH_ZOOM, notches));
     }
 }
 

@@ -7,7 +7,7 @@
 #include "host/Object.hpp"
 #include "host/Sprite.hpp"
 #include "ingame/DifferenceImageToken.hpp"
-#include "ingame/PointerDownTrigger.hpp"
+#include "ingame/PictureGestures.hpp"
 
 #include <cassert>
 #include <string>
@@ -45,11 +45,11 @@ host::Routine Board::Initialize(TouchCorrectCallback onTouchCorrect,
 
 host::Routine Board::InitializeMainImage() {
     host::Object* picture = _mainImage->gameObject();
-    auto* trigger = picture->GetComponent<PointerDownTrigger>();
-    if (trigger == nullptr) {
-        trigger = picture->AddComponent<PointerDownTrigger>();
+    auto* gestures = picture->GetComponent<PictureGestures>();
+    if (gestures == nullptr) {
+        gestures = picture->AddComponent<PictureGestures>();
     }
-    trigger->AddListener([this](host::Vector2 screenPosition) { OnTouch(screenPosition); });
+    gestures->SetTapListener([this](host::Vector2 screenPosition) { OnTouch(screenPosition); });
     co_await host::WaitForEndOfFrame();
 }
 

@@ -62,9 +62,11 @@ public:
     // Tokens made so far, active and idle.
     std::size_t PoolSize() const { return _tokens.size() + _tokenBuffer.Count(); }
     host::Image* mainImage() const { return _mainImage; }
+    host::Object* checkMarkRoot() const { return _checkMarkRoot; }
 
-    // The pointer-down handler of the picture: reports the first token under the touch, else a wrong
-    // position (the touch's screen position).
+    // The tap handler of the picture (a press released without moving; a drag or pinch is no tap):
+    // reports the first token under the touch, else a wrong position (the touch's screen position).
+    // The picture's own transform takes the touch into picture coordinates, so this holds at any zoom.
     void OnTouch(host::Vector2 screenPosition);
 
 protected:

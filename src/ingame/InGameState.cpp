@@ -4,6 +4,7 @@
 #include "framework/StateManager.hpp"
 #include "host/AudioSource.hpp"
 #include "host/Text.hpp"
+#include "ingame/InGameTimer.hpp"
 #include "sound/SoundManager.hpp"
 
 #include <algorithm>
@@ -57,6 +58,15 @@ void InGameState::SetScore(std::int64_t score) {
 bool InGameState::isThemeMode() const {
     return _modeData.PlayMode() == content::PlayMode::THEME_BASIC ||
            _modeData.PlayMode() == content::PlayMode::THEME_MASTER;
+}
+
+bool InGameState::isRoundInPlay() const {
+    const StateManager* manager = StateManager::instance();
+    // The countdown runs only once the curtains have opened, and stops for every cover, popup and
+    // round end; the blocker is up for every splash and continue.
+    return hasRound() && !_loadFailed && !_pauseGame && _blockScreenRaisedCount == 0 && _timer != nullptr &&
+           !_timer->isPaused() && _timer->remainingTime() > 0.0f && _foundDifference < _maxDifference &&
+           manager != nullptr && !manager->nowTransitioning() && manager->topState() == this;
 }
 
 void InGameState::SetRemainingPuzzleDatasParam() {

@@ -26,6 +26,7 @@
 #include "host/RoutineHandle.hpp"
 #include "host/Vector2.hpp"
 #include "host/Vector3.hpp"
+#include "ingame/BoardZoom.hpp"
 
 #include <atomic>
 #include <cstdint>
@@ -199,6 +200,10 @@ public:
     bool isAutoActionRunning() const { return _autoActionCoroutine.IsRunning(); }
     // A round is composed and the state not in a failed load.
     bool hasRound() const { return !_puzzleTokens.empty(); }
+    // The round runs and the player has the boards: the countdown counts, nothing covers or blocks
+    // them, no popup or screen change is on. Only then may the boards be zoomed.
+    bool isRoundInPlay() const;
+    const BoardZoom& boardZoom() const { return _boardZoom; }
 
     // --- Round composition (static checks) -------------------------------------------------------
     // At least one part passes `IsValidDifficulty`; false for no parts.
@@ -341,4 +346,5 @@ private:
     int _blockScreenRaisedCount = 0;
     // A load that stopped on a data error: the enter phase composes no round.
     bool _loadFailed = false;
+    BoardZoom _boardZoom;
 };

@@ -43,6 +43,7 @@ host::Routine InGameState::OnInitialize() {
                                     [this](host::Vector2 position) { OnTouchWrongPosition(position); });
     co_await _rightBoard->Initialize([this](int tokenIndex) { OnTouchCurrectPosition(tokenIndex); },
                                      [this](host::Vector2 position) { OnTouchWrongPosition(position); });
+    _boardZoom.Attach(_leftBoard, _rightBoard, [this] { return isRoundInPlay(); });
     _rewardItemHudOriginPosition = _rewardItemHUD->gameObject()->localPosition();
     _rewardItemHUD->gameObject()->SetActive(false);
 }

@@ -149,6 +149,8 @@ host::Routine InGameState::InitializeRound(int round) {
     _hintItemButton->SetInteractable(true);
     _leftCurtain->Show();
     _rightCurtain->Show();
+    // Every round starts at 1x; the boards are set up at their own size.
+    _boardZoom.Reset();
     std::vector<content::PuzzleImagePart> parts = _puzzleTokens;
     co_await _leftBoard->Setup(picture->ImageSprite(), parts, 0, split);
 

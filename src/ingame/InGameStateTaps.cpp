@@ -43,6 +43,7 @@ void InGameState::OnTouchWrongPosition(host::Vector2 position) {
         return;
     }
     WrongMark::Show(*_wrongMarkImage, position);
+    _boardZoom.Follow(_wrongMarkImage->gameObject(), position);
     _timer->DecreaseTime(_modeData.RoundTimePenalty());
 }
 

@@ -3,6 +3,7 @@
 #include "host/Canvas.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
+#include "host/RectClip.hpp"
 #include "host/Text.hpp"
 #include "ingame/Board.hpp"
 #include "ingame/Curtain.hpp"
@@ -119,6 +120,10 @@ Board* InGameWidgets::BuildBoard(Object* parent, const std::string& name, Vector
 
     host::Image* picture = Panel("Picture", root, {0.0f, 0.0f}, {BOARD_SIDE, BOARD_SIDE}, Color::white, true);
     Object* checkMarks = Node("CheckMarks", root, {0.0f, 0.0f}, {BOARD_SIDE, BOARD_SIDE});
+    // A zoomed picture and its marks stay inside the board; the curtain may slide beyond it.
+    for (Object* layer : {picture->gameObject(), checkMarks}) {
+        layer->AddComponent<host::RectClip>()->SetFrame(root);
+    }
 
     Object* templates = Node("Templates", root, {0.0f, 0.0f}, {0.0f, 0.0f});
     templates->SetActive(false);

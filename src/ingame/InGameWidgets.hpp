@@ -50,7 +50,8 @@ public:
 
     // A board named `name` centred at `position`: picture (takes the touches), check-mark layer,
     // token and debug-marker templates. The board's children are "Picture", "CheckMarks" and
-    // "Templates" (inactive).
+    // "Templates" (inactive); picture and check marks are clipped to the board, so a zoomed picture
+    // draws and takes touches only inside it.
     static Board* BuildBoard(host::Object* parent, const std::string& name, host::Vector2 position);
     // A cover over `board` (its last child, so drawn on top), covering it; it swallows touches
     // while it is over the board.

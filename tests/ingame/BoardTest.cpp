@@ -54,6 +54,8 @@ protected:
     std::optional<int> TapAt(Board* board, Vector2 local) {
         corrects.clear();
         wrongs.clear();
+        // Apart from the last tap, so that two taps at one place are not a double tap.
+        scene.world.TickFrames(20);
         const Vector2 screen = board->mainImage()->gameObject()->TransformPoint(local);
         scene.world.Tap(screen);
         EXPECT_EQ(corrects.size() + wrongs.size(), 1u);

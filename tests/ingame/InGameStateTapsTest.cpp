@@ -106,6 +106,9 @@ TEST_F(InGameStateTapsTest, TimeOverDuringTheHurryUpSoundStopsItAndNoTickFollows
     _world->TickFrames(1);
     ASSERT_TRUE(Playing(GameConstants::UIFX_HURRY_UP));
     TapWrong();
+    // Apart in time, so that the second tap is no double tap.
+    _world->TickFrames(20);
+    ASSERT_TRUE(Playing(GameConstants::UIFX_HURRY_UP));
     TapWrong();
     ASSERT_LE(timer().remainingTime(), 0.0f);
     EXPECT_FALSE(Playing(GameConstants::UIFX_HURRY_UP));

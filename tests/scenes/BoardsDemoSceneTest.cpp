@@ -56,7 +56,9 @@ TEST(BoardsDemoSceneTest, ADifferenceRingsOnBothBoardsAMissLeavesTheMarkAndNextS
     EXPECT_TRUE(left->tokens()[0]->isChecked());
     EXPECT_TRUE(right->tokens()[0]->isChecked());
 
-    // The same place again is a miss now: the wrong-tap mark shows where the tap landed.
+    // The same place again, once a double tap is out of the question, is a miss now: the wrong-tap
+    // mark shows where the tap landed.
+    world.TickFrames(20);
     world.Tap(tap);
     world.TickFrames(12);
     EXPECT_EQ(TextAt("Boards/SafeArea/TopBar/Found"), "1/5");

@@ -12,19 +12,23 @@ namespace host {
 namespace {
 
 // How each command's arguments are read: 'w' a word, 's' seconds (finite, 0..MAX_WAIT_SECONDS),
-// 'i' a frame count, 'x' a coordinate (any finite number), "[s]" optional seconds at the end.
+// 'i' a frame count, 'x' a coordinate (any finite number), 'f' a zoom factor, "[s]"
+// optional seconds at the end.
 struct CommandSyntax {
     std::string_view name;
     Script::Kind kind;
     std::string_view arguments;
 };
 
-constexpr std::array<CommandSyntax, 15> COMMANDS{{
+constexpr std::array<CommandSyntax, 18> COMMANDS{{
     {"wait", Script::Kind::WAIT, "s"},
     {"wait-frames", Script::Kind::WAIT_FRAMES, "i"},
     {"wait-until-state", Script::Kind::WAIT_UNTIL_STATE, "w[s]"},
     {"click", Script::Kind::CLICK, "w"},
     {"tap", Script::Kind::TAP, "xx"},
+    {"zoom", Script::Kind::ZOOM, "xxf"},
+    {"zoom-at", Script::Kind::ZOOM_AT, "wf"},
+    {"drag", Script::Kind::DRAG, "xxxx"},
     {"key", Script::Kind::KEY_BACK, "w"},
     {"console", Script::Kind::CONSOLE, "w"},
     {"set", Script::Kind::SET, "ww"},
@@ -119,7 +123,8 @@ std::string ReadArguments(const CommandSyntax& syntax, const std::vector<std::st
                           Script::Command& command) {
     std::size_t next = 1;
     int numbers = 0;
-    const auto storeNumber = [&](double value) { (numbers++ == 0 ? command.first : command.second) = value; };
+    double* const slots[] = {&command.first, &command.second, &command.third, &command.fourth};
+    const auto storeNumber = [&](double value) { *slots[numbers++] = value; };
     for (std::size_t i = 0; i < syntax.arguments.size(); ++i) {
         char kind = syntax.arguments[i];
         const bool optional = kind == '[';
@@ -160,6 +165,14 @@ std::string ReadArguments(const CommandSyntax& syntax, const std::vector<std::st
                 return "'" + word + "' is not a number";
             }
             storeNumber(*coordinate);
+            break;
+        }
+        case 'f': {
+            const std::optional<double> factor = ParseNumber(word);
+            if (!factor || *factor < Script::MIN_ZOOM_FACTOR || *factor > Script::MAX_ZOOM_FACTOR) {
+                return "'" + word + "' is not a zoom factor (from 0.01 to 100)";
+            }
+            storeNumber(*factor);
             break;
         }
         }

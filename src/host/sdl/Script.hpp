@@ -12,6 +12,7 @@ namespace host {
 //
 //   wait SECONDS                    wait-frames N              wait-until-state NAME [TIMEOUT]
 //   click PATH                      tap X Y                    key back
+//   zoom X Y FACTOR                 zoom-at PATH FACTOR        drag X1 Y1 X2 Y2
 //   console "Action Name"           set "Variable Name" VALUE  screenshot FILE
 //   expect-state NAME               expect-text PATH "TEXT"    expect-active PATH
 //   expect-inactive PATH            quit
@@ -29,6 +30,9 @@ public:
         WAIT_UNTIL_STATE,
         CLICK,
         TAP,
+        ZOOM,
+        ZOOM_AT,
+        DRAG,
         KEY_BACK,
         CONSOLE,
         SET,
@@ -46,10 +50,13 @@ public:
         int line;
         // The command's word arguments in order (state name, path, action, variable, file, text).
         std::vector<std::string> words;
-        // Seconds for `wait` and the timeout of `wait-until-state`; X and Y for `tap`; the frame count
-        // of `wait-frames` in `first`.
+        // Seconds for `wait` and the timeout of `wait-until-state`; X and Y for `tap` and `zoom`, the
+        // factor of `zoom` in `third` (of `zoom-at` in `first`); X1 Y1 X2 Y2 of `drag` in order; the frame
+        // count of `wait-frames` in `first`.
         double first = 0.0;
         double second = 0.0;
+        double third = 0.0;
+        double fourth = 0.0;
     };
 
     struct Error {
@@ -64,6 +71,9 @@ public:
     static constexpr double DEFAULT_STATE_TIMEOUT = 10.0;
     // No single wait may be longer than a day of game time, so a typo cannot hang a test run for good.
     static constexpr double MAX_WAIT_SECONDS = 86400.0;
+    // A `zoom` factor lies in this range (the game keeps its zoom within its own limits anyway).
+    static constexpr double MIN_ZOOM_FACTOR = 0.01;
+    static constexpr double MAX_ZOOM_FACTOR = 100.0;
 
     // Parses `text`; `fileName` is only used in error messages.
     static std::variant<Script, Error> Parse(std::string_view text, std::string_view fileName);

@@ -3,6 +3,7 @@
 #include "host/Application.hpp"
 #include "host/Canvas.hpp"
 #include "host/Console.hpp"
+#include "host/EventSystem.hpp"
 #include "host/HostLog.hpp"
 #include "host/LayoutCheck.hpp"
 #include "host/Object.hpp"
@@ -12,6 +13,7 @@
 #include "host/sdl/StateQuery.hpp"
 
 #include <array>
+#include <cmath>
 #include <sstream>
 
 namespace host {
@@ -100,6 +102,9 @@ bool ScriptDriver::ShotWithin(int frames, double frameSeconds, bool endCounts) c
             }
             case Script::Kind::CLICK:
             case Script::Kind::TAP:
+            case Script::Kind::ZOOM:
+            case Script::Kind::ZOOM_AT:
+            case Script::Kind::DRAG:
             case Script::Kind::KEY_BACK:
                 frameRuns = true;
                 break;
@@ -114,6 +119,19 @@ bool ScriptDriver::ShotWithin(int frames, double frameSeconds, bool endCounts) c
         }
     }
     return false;
+}
+
+Vector2 ScriptDriver::ScreenPoint(double x, double y) const {
+    // Reference-canvas units from the bottom left, whatever the window's size: at 1920x1080 they are
+    // pixels, in a 1280x720 window two thirds of one.
+    return Vector2{static_cast<float>(x), static_cast<float>(y)} *
+           Canvas::ScaleFactorFor(_application.screenSize(), Canvas::DEFAULT_REFERENCE_RESOLUTION);
+}
+
+float ScriptDriver::WheelNotches(double factor) {
+    // Wheel notches zoom by exactly the factor around exactly the point.
+    return static_cast<float>(std::log(factor) /
+                              std::log(static_cast<double>(EventSystem::WHEEL_NOTCH_ZOOM)));
 }
 
 ScriptDriver::Step ScriptDriver::Fail(const Script::Command& command, const std::string& message) {
@@ -170,28 +188,50 @@ ScriptDriver::Step ScriptDriver::Run(const Script::Command& command) {
         }
         return Step::WAIT;
     }
-    case Script::Kind::CLICK: {
+    case Script::Kind::CLICK:
+    case Script::Kind::ZOOM_AT: {
         Object* object = FindObject(command, words[0], step);
         if (object == nullptr) {
             return step;
         }
+        const bool click = command.kind == Script::Kind::CLICK;
         if (!object->activeInHierarchy()) {
-            return Fail(command, "cannot click " + words[0] + ": it is not active");
+            return Fail(command, std::string(click ? "cannot click " : "cannot zoom at ") + words[0] +
+                                     ": it is not active");
         }
         const std::array<Vector2, 4> corners = object->WorldCorners();
         const Vector2 centre = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
-        _application.PostEvent(PlatformEvent::Down(centre));
-        _application.PostEvent(PlatformEvent::Up(centre));
+        if (click) {
+            _application.PostEvent(PlatformEvent::Down(centre));
+            _application.PostEvent(PlatformEvent::Up(centre));
+        } else {
+            _application.PostEvent(PlatformEvent::Wheel(centre, WheelNotches(command.first)));
+        }
         return Step::DONE_AFTER_FRAME;
     }
     case Script::Kind::TAP: {
-        // Reference-canvas units from the bottom left, whatever the window's size: at 1920x1080 they
-        // are pixels, in a 1280x720 window two thirds of one.
-        const Vector2 point =
-            Vector2{static_cast<float>(command.first), static_cast<float>(command.second)} *
-            Canvas::ScaleFactorFor(_application.screenSize(), Canvas::DEFAULT_REFERENCE_RESOLUTION);
+        const Vector2 point = ScreenPoint(command.first, command.second);
         _application.PostEvent(PlatformEvent::Down(point));
         _application.PostEvent(PlatformEvent::Up(point));
+        return Step::DONE_AFTER_FRAME;
+    }
+    case Script::Kind::ZOOM: {
+        // As wheel notches, which zoom by exactly the factor around exactly the point.
+        const float notches =
+            static_cast<float>(std::log(command.third) / std::log(EventSystem::WHEEL_NOTCH_ZOOM));
+        _application.PostEvent(PlatformEvent::Wheel(ScreenPoint(command.first, command.second), notches));
+        return Step::DONE_AFTER_FRAME;
+    }
+    case Script::Kind::DRAG: {
+        // A finger pressed at the start, moved there in even steps and lifted, all in one frame.
+        const Vector2 from = ScreenPoint(command.first, command.second);
+        const Vector2 to = ScreenPoint(command.third, command.fourth);
+        _application.PostEvent(PlatformEvent::Down(from));
+        for (int step = 1; step <= DRAG_STEPS; ++step) {
+            _application.PostEvent(
+                PlatformEvent::Move(Vector2::Lerp(from, to, static_cast<float>(step) / DRAG_STEPS)));
+        }
+        _application.PostEvent(PlatformEvent::Up(to));
         return Step::DONE_AFTER_FRAME;
     }
     case Script::Kind::KEY_BACK:

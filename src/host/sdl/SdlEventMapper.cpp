@@ -59,10 +59,38 @@ std::optional<PlatformEvent> SdlEventMapper::Map(const SDL_Event& event, const S
         return event.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Down(position)
                                                  : PlatformEvent::Up(position);
     }
+    case SDL_MOUSEMOTION:
+        // Only a held button drags; a hovering mouse means nothing to the game.
+        if ((event.motion.state & SDL_BUTTON_LMASK) == 0 || event.motion.which == SDL_TOUCH_MOUSEID) {
+            return std::nullopt;
+        }
+        return PlatformEvent::Move(FromWindow(event.motion.x, event.motion.y, screen));
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+            return std::nullopt;
+        }
+        const float notches =
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+        if (notches == 0.0f) {
+            return std::nullopt;
+        }
+        return PlatformEvent::Wheel(FromWindow(event.wheel.mouseX, event.wheel.mouseY, screen), notches);
+    }
     case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const Vector2 position = FromTouch(event.tfinger.x, event.tfinger.y, screen);
-        return event.type == SDL_FINGERDOWN ? PlatformEvent::Down(position) : PlatformEvent::Up(position);
+        // Finger ids only need to differ from each other; the mouse keeps pointer 0.
+        const auto finger =
+            static_cast<std::int64_t>(static_cast<std::uint64_t>(event.tfinger.fingerId) + 1u);
+        switch (event.type) {
+        case SDL_FINGERDOWN:
+            return PlatformEvent::Down(position, finger);
+        case SDL_FINGERMOTION:
+            return PlatformEvent::Move(position, finger);
+        default:
+            return PlatformEvent::Up(position, finger);
+        }
     }
     case SDL_APP_DIDENTERFOREGROUND:
         return PlatformEvent::Of(PlatformEvent::Type::FocusGained);

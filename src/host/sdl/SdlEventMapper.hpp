@@ -10,9 +10,10 @@ union SDL_Event;
 namespace host {
 
 // Turns SDL events into the host's platform events: the left mouse button and touch fingers into
-// pointer down/up in screen pixels (origin bottom left, y up), Escape and the Android back key into the
-// back key, window focus into focus gained/lost, a size change into a resize, a quit request into a
-// quit. Everything else is dropped.
+// pointer down/move/up in screen pixels (origin bottom left, y up), each finger with its own pointer
+// id so that two of them make a pinch; the mouse wheel into wheel notches at the pointer; Escape and the
+// Android back key into the back key, window focus into focus gained/lost, a size change into a resize, a
+// quit request into a quit. Everything else is dropped.
 class SdlEventMapper {
 public:
     // What the mapping needs to know of the window: its size in window units (mouse coordinates) and

@@ -34,10 +34,12 @@ TEST(ScriptTest, ReadsEveryCommandWithItsArguments) {
                                       "expect-active A/B\n"
                                       "\texpect-inactive A/C\r\n"
                                       "\n"
+                                      "zoom 500 400 2.5\n"
+                                      "drag 1 2 3.5 4\n"
                                       "quit",
                                       "run.txt");
     const Script& script = Parsed(result);
-    ASSERT_EQ(script.Commands().size(), 15u);
+    ASSERT_EQ(script.Commands().size(), 17u);
     const auto& c = script.Commands();
     EXPECT_EQ(c[0].kind, Script::Kind::WAIT);
     EXPECT_DOUBLE_EQ(c[0].first, 0.5);
@@ -57,8 +59,13 @@ TEST(ScriptTest, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[11].words, (std::vector<std::string>{"Main/Label", "say \"hi\" # not a comment"}));
     EXPECT_EQ(c[13].kind, Script::Kind::EXPECT_INACTIVE);
     EXPECT_EQ(c[13].line, 15);
-    EXPECT_EQ(c[14].kind, Script::Kind::QUIT);
-    EXPECT_EQ(c[14].line, 17);
+    EXPECT_EQ(c[14].kind, Script::Kind::ZOOM);
+    EXPECT_DOUBLE_EQ(c[14].third, 2.5);
+    EXPECT_EQ(c[15].kind, Script::Kind::DRAG);
+    EXPECT_DOUBLE_EQ(c[15].third, 3.5);
+    EXPECT_DOUBLE_EQ(c[15].fourth, 4.0);
+    EXPECT_EQ(c[16].kind, Script::Kind::QUIT);
+    EXPECT_EQ(c[16].line, 19);
 }
 
 struct BadLine {
@@ -87,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"wait nan\n", 1, "seconds"}, BadLine{"wait 1e300\n", 1, "seconds"},
                     BadLine{"wait-frames 2.5\n", 1, "frame count"},
                     BadLine{"wait-frames -2\n", 1, "frame count"}, BadLine{"tap 10\n", 1, "too few"},
-                    BadLine{"tap 10 inf\n", 1, "not a number"}, BadLine{"key escape\n", 1, "unknown key"},
+                    BadLine{"tap 10 inf\n", 1, "not a number"}, BadLine{"zoom 1 2 0\n", 1, "zoom factor"},
+                    BadLine{"zoom 1 2 1e9\n", 1, "zoom factor"}, BadLine{"drag 1 2 3\n", 1, "too few"},
+                    BadLine{"zoom-at A/B -2\n", 1, "zoom factor"}, BadLine{"key escape\n", 1, "unknown key"},
                     BadLine{"\n\nconsole \"Add Hint Item\n", 3, "unterminated"},
                     BadLine{"console \"a\"b\n", 1, "followed by a blank"},
                     BadLine{"click a\"b\n", 1, "quote"}, BadLine{"console \"a\\n\"\n", 1, "backslash"},

@@ -33,11 +33,31 @@ SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint3
     return event;
 }
 
-SDL_Event Finger(Uint32 type, float x, float y) {
+SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID finger = 0) {
     SDL_Event event{};
     event.type = type;
     event.tfinger.x = x;
     event.tfinger.y = y;
+    event.tfinger.fingerId = finger;
+    return event;
+}
+
+SDL_Event Motion(int x, int y, Uint32 buttons) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = buttons;
+    return event;
+}
+
+SDL_Event Wheel(float notches, int x, int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.preciseY = notches;
+    event.wheel.direction = direction;
+    event.wheel.mouseX = x;
+    event.wheel.mouseY = y;
     return event;
 }
 
@@ -75,14 +95,24 @@ TEST(SdlEventMapperTest, MapsSdlEventsToPlatformEvents) {
         {"right button", Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), std::nullopt},
         {"mouse copy of a touch", Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
          std::nullopt},
-        {"finger down", Finger(SDL_FINGERDOWN, 0.25f, 0.25f), PlatformEvent::Down({480.0f, 810.0f})},
-        {"finger up", Finger(SDL_FINGERUP, 0.5f, 1.0f), PlatformEvent::Up({960.0f, 0.0f})},
+        // Fingers count from pointer 1; the mouse is pointer 0.
+        {"finger down", Finger(SDL_FINGERDOWN, 0.25f, 0.25f), PlatformEvent::Down({480.0f, 810.0f}, 1)},
+        {"finger up", Finger(SDL_FINGERUP, 0.5f, 1.0f), PlatformEvent::Up({960.0f, 0.0f}, 1)},
         {"focus gained", Window(SDL_WINDOWEVENT_FOCUS_GAINED), PlatformEvent::Of(Type::FocusGained)},
         {"focus lost", Window(SDL_WINDOWEVENT_FOCUS_LOST), PlatformEvent::Of(Type::FocusLost)},
         {"to background", Of(SDL_APP_WILLENTERBACKGROUND), PlatformEvent::Of(Type::FocusLost)},
         {"resized", Window(SDL_WINDOWEVENT_SIZE_CHANGED), PlatformEvent::Resized({1920.0f, 1080.0f})},
         {"quit", Of(SDL_QUIT), PlatformEvent::Of(Type::QuitRequested)},
         {"mouse motion", Of(SDL_MOUSEMOTION), std::nullopt},
+        {"hovering mouse", Motion(10, 10, 0), std::nullopt},
+        {"dragging mouse", Motion(100, 40, SDL_BUTTON_LMASK), PlatformEvent::Move({200.0f, 1000.0f})},
+        {"finger moving", Finger(SDL_FINGERMOTION, 0.25f, 0.25f, 7),
+         PlatformEvent::Move({480.0f, 810.0f}, 8)},
+        {"second finger", Finger(SDL_FINGERDOWN, 0.5f, 0.5f, 1), PlatformEvent::Down({960.0f, 540.0f}, 2)},
+        {"wheel away", Wheel(1.5f, 100, 40), PlatformEvent::Wheel({200.0f, 1000.0f}, 1.5f)},
+        {"flipped wheel", Wheel(1.0f, 0, 0, SDL_MOUSEWHEEL_FLIPPED),
+         PlatformEvent::Wheel({0.0f, 1080.0f}, -1.0f)},
+        {"sideways wheel", Wheel(0.0f, 0, 0), std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<PlatformEvent> mapped = SdlEventMapper::Map(c.event, SCREEN);
@@ -92,6 +122,8 @@ TEST(SdlEventMapperTest, MapsSdlEventsToPlatformEvents) {
             EXPECT_EQ(mapped->key, c.expected->key) << c.name;
             EXPECT_EQ(mapped->position, c.expected->position) << c.name;
             EXPECT_EQ(mapped->size, c.expected->size) << c.name;
+            EXPECT_EQ(mapped->pointer, c.expected->pointer) << c.name;
+            EXPECT_EQ(mapped->amount, c.expected->amount) << c.name;
         }
     }
 }
