@@ -8,6 +8,7 @@
 #include "host/HostLog.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
+#include "host/RectClip.hpp"
 #include "host/Sprite.hpp"
 #include "host/Text.hpp"
 #include "host/TextLayout.hpp"
@@ -114,6 +115,7 @@ void SdlRenderBackend::Render(const Application& application) {
     SDL_Renderer* renderer = _display.Renderer();
     const bool toTarget = PrepareTarget() && _target != nullptr;
     _quads.clear();
+    _clipping = false;
     for (const Canvas* canvas : Canvas::ActiveCanvases()) {
         CollectObject(*canvas->gameObject());
     }
@@ -165,6 +167,21 @@ void SdlRenderBackend::CollectObject(const Object& object) {
     if (!object.activeInHierarchy()) {
         return;
     }
+    const bool outerClipping = _clipping;
+    const SDL_Rect outerClip = _clip;
+    if (const auto* clip = object.GetComponent<RectClip>(); clip != nullptr && clip->enabled()) {
+        SDL_Rect area = PixelBounds(clip->frame().WorldCorners());
+        if (_clipping && SDL_IntersectRect(&area, &_clip, &area) == SDL_FALSE) {
+            area = SDL_Rect{};
+        }
+        _clipping = true;
+        _clip = area;
+    }
+    if (_clipping && (_clip.w <= 0 || _clip.h <= 0)) {
+        _clipping = outerClipping;
+        _clip = outerClip;
+        return;
+    }
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component* component = object.GetComponentAt(i);
         if (!component->isActiveAndEnabled()) {
@@ -185,6 +202,8 @@ void SdlRenderBackend::CollectObject(const Object& object) {
             CollectObject(child);
         }
     }
+    _clipping = outerClipping;
+    _clip = outerClip;
 }
 
 void SdlRenderBackend::CollectImage(const Image& image) {
@@ -286,8 +305,8 @@ void SdlRenderBackend::CollectSlice(const Image& image, const std::array<Vector2
     if (quad.upright && screenSize.x > 0 && screenSize.y > 0) {
         const SDL_Point sliceTopLeft = ScreenPixel(at(left, top));
         const SDL_Point sliceBottomRight = ScreenPixel(at(right, bottom));
-        const int width = sourceWidth == 1 ? 1 : sliceBottomRight.x - sliceTopLeft.x;
-        const int height = sourceHeight == 1 ? 1 : sliceBottomRight.y - sliceTopLeft.y;
+        int width = sourceWidth == 1 ? 1 : sliceBottomRight.x - sliceTopLeft.x;
+        int height = sourceHeight == 1 ? 1 : sliceBottomRight.y - sliceTopLeft.y;
         SdlTextureCache::Region region{part};
         if (across.slices.source[1] > 0 || across.slices.source[2] < across.slices.source[3]) {
             region.stepX =
@@ -303,7 +322,24 @@ void SdlRenderBackend::CollectSlice(const Image& image, const std::array<Vector2
                 down.index == 2 ? static_cast<float>(sourceHeight) - static_cast<float>(height) * region.stepY
                                 : 0.0f;
         }
+        // Below a clip, only what shows is copied, at its size on the frame and placed as it lies within
+        // the whole slice: a zoomed picture costs what one at its board's size does.
+        SDL_Rect shows = quad.pixels;
+        const bool cut = quad.clipped && width > 1 && height > 1 &&
+                         SDL_IntersectRect(&quad.pixels, &quad.clip, &shows) == SDL_TRUE;
+        if (cut) {
+            region.stepX = region.stepX > 0.0f ? region.stepX : static_cast<float>(sourceWidth) / width;
+            region.stepY = region.stepY > 0.0f ? region.stepY : static_cast<float>(sourceHeight) / height;
+            region.originX += static_cast<float>(shows.x - sliceTopLeft.x) * region.stepX;
+            region.originY += static_cast<float>(shows.y - sliceTopLeft.y) * region.stepY;
+            width = shows.w;
+            height = shows.h;
+        }
         if (const SdlTextureCache::Entry* scaled = _textures.Scaled(sprite, region, width, height)) {
+            if (cut) {
+                quad.pixels = shows;
+                quad.clipped = false;
+            }
             quad.texture = scaled->texture;
             quad.source = SDL_Rect{0, 0, width == 1 ? 1 : quad.pixels.w, height == 1 ? 1 : quad.pixels.h};
             quad.opaque = scaled->opaque && color.a >= 1.0f;
@@ -352,20 +388,14 @@ void SdlRenderBackend::CollectText(const Text& text) {
     const float top = box.y + box.height - (box.height - blockHeight) * vertical;
 
     // A text that does not fit is clipped at its rectangle.
-    const bool clip = !layout.fits();
-    SDL_Rect area{};
-    if (clip) {
-        const std::array<Vector2, 4> corners = object.WorldCorners();
-        float left = corners[0].x, right = corners[0].x, low = corners[0].y, high = corners[0].y;
-        for (const Vector2& corner : corners) {
-            left = std::min(left, corner.x);
-            right = std::max(right, corner.x);
-            low = std::min(low, corner.y);
-            high = std::max(high, corner.y);
+    // And at any clip above it.
+    const bool clip = !layout.fits() || _clipping;
+    SDL_Rect area = _clip;
+    if (!layout.fits()) {
+        area = PixelBounds(object.WorldCorners());
+        if (_clipping && SDL_IntersectRect(&area, &_clip, &area) == SDL_FALSE) {
+            return;
         }
-        area = SDL_Rect{static_cast<int>(std::floor(left)),
-                        static_cast<int>(std::floor(static_cast<float>(_frameHeight) - high)),
-                        static_cast<int>(std::ceil(right - left)), static_cast<int>(std::ceil(high - low))};
     }
     for (std::size_t i = 0; i < layout.lines().size(); ++i) {
         const TextLayout::Line& line = layout.lines()[i];
@@ -404,6 +434,19 @@ void SdlRenderBackend::CollectText(const Text& text) {
 // Quads: upright ones on whole pixels, turned or mirrored ones as SDL's rotated copies; then, from the
 // top down, what lies wholly behind an opaque upright quad or off the frame is hidden.
 
+SDL_Rect SdlRenderBackend::PixelBounds(const std::array<Vector2, 4>& corners) const {
+    float left = corners[0].x, right = corners[0].x, low = corners[0].y, high = corners[0].y;
+    for (const Vector2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        low = std::min(low, corner.y);
+        high = std::max(high, corner.y);
+    }
+    return SDL_Rect{static_cast<int>(std::floor(left)),
+                    static_cast<int>(std::floor(static_cast<float>(_frameHeight) - high)),
+                    static_cast<int>(std::ceil(right - left)), static_cast<int>(std::ceil(high - low))};
+}
+
 SDL_Point SdlRenderBackend::ScreenPixel(Vector2 world) const {
     // The overlay counts y up from the bottom; SDL counts it down from the top.
     return SDL_Point{static_cast<int>(std::lround(world.x)),
@@ -425,7 +468,8 @@ void SdlRenderBackend::AddQuad(SDL_Texture* texture, bool opaque, const SDL_Rect
         const SDL_Point topLeft = ScreenPixel(corners[1]);
         const SDL_Point bottomRight = ScreenPixel(corners[3]);
         quad.pixels = SDL_Rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-        if (quad.pixels.w <= 0 || quad.pixels.h <= 0) {
+        if (quad.pixels.w <= 0 || quad.pixels.h <= 0 ||
+            !Clip(quad, texture == nullptr && source == nullptr)) {
             return;
         }
         quad.opaque = opaque && color.a >= 1.0f;
@@ -459,7 +503,27 @@ void SdlRenderBackend::AddQuad(SDL_Texture* texture, bool opaque, const SDL_Rect
     quad.pixels = SDL_Rect{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(upper)) - 1,
                            static_cast<int>(std::ceil(right - left)) + 3,
                            static_cast<int>(std::ceil(lower - upper)) + 3};
-    _quads.push_back(quad);
+    if (Clip(quad, false)) {
+        _quads.push_back(quad);
+    }
+}
+
+bool SdlRenderBackend::Clip(Quad& quad, bool plain) const {
+    if (!_clipping || Contains(_clip, quad.pixels)) {
+        return true;
+    }
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&quad.pixels, &_clip, &inside) == SDL_FALSE) {
+        return false;
+    }
+    // A plain upright rectangle is the same cut to the clip; anything else is drawn under it.
+    if (plain && quad.upright) {
+        quad.pixels = inside;
+    } else {
+        quad.clipped = true;
+        quad.clip = _clip;
+    }
+    return true;
 }
 
 bool SdlRenderBackend::HideCovered() {
@@ -513,6 +577,9 @@ void SdlRenderBackend::DrawQuad(const Quad& quad) {
     const SDL_Rect frame{0, 0, _frameWidth, _frameHeight};
     SDL_Rect visible;
     SDL_IntersectRect(&quad.pixels, &frame, &visible);
+    if (quad.clipped && SDL_IntersectRect(&visible, &quad.clip, &visible) == SDL_FALSE) {
+        return;
+    }
     if (quad.hole.w <= 0 || quad.hole.h <= 0) {
         DrawPart(quad, visible);
         return;

@@ -28,9 +28,11 @@ class SdlDisplay;
 // (later siblings on top); images with their sprite rectangle, tint, horizontal fill, rotation, scale
 // and slices (each slice of a sliced sprite its own quad, resampled as it lies within the whole); texts
 // through `SdlTextRenderer` with their colour runs, face, layout (line breaks, wrapping, best fit) and
-// alignment, clipped at their rectangle when they do not fit it. Canvas group opacity arrives through the
-// graphics' effective colours. The console overlay, when open, is drawn on top of the game and is not part of
-// screenshots.
+// alignment, clipped at their rectangle when they do not fit it. Below a `RectClip` everything is drawn
+// only inside its frame: a plain rectangle is cut to it, and an upright image is copied and drawn just
+// where it shows (a zoomed picture costs what one at its board's size does). Canvas group opacity
+// arrives through the graphics' effective colours. The console overlay, when open, is drawn on top of the
+// game and is not part of screenshots.
 //
 // A frame is planned before it is drawn, so that nobody's unseen pixels cost anything: the quads of
 // the frame are collected first (in lists kept from frame to frame, so a frame allocates nothing),
@@ -101,7 +103,7 @@ private:
         bool opaque = false;
         // What an opaque quad above covers of it, left out when it is drawn; empty for none.
         SDL_Rect hole{};
-        // Drawn only inside `clip` (a text too long for its rectangle).
+        // Drawn only inside `clip` (a text too long for its rectangle, anything below a `RectClip`).
         bool clipped = false;
         SDL_Rect clip{};
         bool hidden = false;
@@ -139,6 +141,9 @@ private:
     // right, bottom right. An `opaque` texture under an opaque colour covers what is below it.
     void AddQuad(SDL_Texture* texture, bool opaque, const SDL_Rect* source,
                  const std::array<Vector2, 4>& corners, Color color);
+    // Keeps `quad` inside the clip of what is being collected: false when nothing of it is inside; a
+    // `plain` upright rectangle is cut to it, anything else marked clipped.
+    bool Clip(Quad& quad, bool plain) const;
     // Marks the quads nobody would see; false when something must be cleared beneath them all.
     bool HideCovered();
     void DrawQuad(const Quad& quad);
@@ -155,6 +160,8 @@ private:
     bool CopyIntoFrame(const Quad& quad, const SDL_Rect& part);
     // The pixels a world point falls on; y counts down from the top.
     SDL_Point ScreenPixel(Vector2 world) const;
+    // The whole pixels that cover world corners.
+    SDL_Rect PixelBounds(const std::array<Vector2, 4>& corners) const;
     bool PrepareTarget();
 
     SdlDisplay& _display;
@@ -172,6 +179,9 @@ private:
     // Kept between frames, so that a frame like the last one allocates nothing.
     std::vector<Quad> _quads;
     std::vector<SDL_Rect> _occluders;
+    // While collecting below a `RectClip`: the frame's pixels (those of every clip above, together).
+    bool _clipping = false;
+    SDL_Rect _clip{};
 };
 
 } // namespace host
