@@ -5,6 +5,7 @@
 #include "host/HostLogCapture.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
+#include "host/RectClip.hpp"
 #include "host/Sprite.hpp"
 #include "host/Text.hpp"
 #include "host/Texture.hpp"
@@ -614,6 +615,46 @@ TEST_F(SdlRenderBackendTest, ASlicedPanelLooksLikeThePanelDrawnWhole) {
         EXPECT_LE(worst, 2) << c.screen.x << "x" << c.screen.y << " fill " << c.fill;
         EXPECT_LE(different, 0) << c.screen.x << "x" << c.screen.y << " fill " << c.fill;
     }
+}
+
+// A picture enlarged three times inside a frame that clips it (a zoomed board): nothing shows outside
+// the frame, what shows inside is the enlarged picture, and it is drawn from a copy of just the part
+// that shows, at its size on the frame.
+TEST_F(SdlRenderBackendTest, AClippedPictureDrawsOnlyWhatShowsInsideItsFrame) {
+    Object* frame = Object::Create("Frame", _canvas);
+    frame->SetSize({200.0f, 200.0f});
+    const std::shared_ptr<Sprite> ramp = Ramp(64, 64);
+    Image* picture = Panel(frame, {30.0f, -20.0f}, {200.0f, 200.0f}, Color::white);
+    picture->SetSprite(ramp);
+    picture->gameObject()->SetLocalScale({3.0f, 3.0f});
+    picture->gameObject()->AddComponent<RectClip>()->SetFrame(frame);
+    // A mark on the picture reaching beyond the frame.
+    Panel(picture->gameObject(), {-60.0f, 0.0f}, {40.0f, 10.0f}, Color::red);
+    Draw();
+    Draw();
+    Draw();
+    EXPECT_EQ(Bounds([](const Pixel& p) { return Lit(p); }), (Box{860, 440, 1060, 640}));
+    // From 750 to 870 across, of which the frame keeps 860 on.
+    EXPECT_EQ(Bounds([](const Pixel& p) { return Red(p); }), (Box{860, 545, 870, 575}));
+    ASSERT_EQ(_backend->Textures().ScaledCount(), 1u);
+    EXPECT_LT(_backend->LastFrame().pixels - static_cast<std::int64_t>(WIDTH) * HEIGHT, 200 * 200 * 3 / 2);
+
+    // The picture spans screen pixels (690, 260) to (1290, 860): what shows is the enlarged copy of
+    // all of it, where it lies (but for the red mark and the float rounding of the part's placement).
+    std::vector<std::uint32_t> whole;
+    PictureResampler::Resample({ramp->GetTexture()->Pixels().data(), 64 * 4, 64, 64}, 600, 600, whole);
+    int different = 0;
+    for (int y = 440; y < 640; ++y) {
+        for (int x = 860; x < 1060; ++x) {
+            const std::uint32_t argb = whole[static_cast<std::size_t>((y - 260) * 600 + (x - 690))];
+            const Pixel seen = At(x, y);
+            different += !Red(seen) && (std::abs(seen.r - static_cast<int>((argb >> 16) & 0xFF)) > 1 ||
+                                        std::abs(seen.g - static_cast<int>((argb >> 8) & 0xFF)) > 1)
+                             ? 1
+                             : 0;
+        }
+    }
+    EXPECT_EQ(different, 0);
 }
 
 TEST_F(SdlRenderBackendTest, OnlyWhatIsDrawnIsKept) {
