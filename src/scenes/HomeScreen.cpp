@@ -1,15 +1,22 @@
 #include "scenes/HomeScreen.hpp"
 
+#include "host/Animator.hpp"
 #include "host/ConstructionScope.hpp"
+#include "host/Image.hpp"
 #include "host/Object.hpp"
+#include "host/Sprite.hpp"
 #include "host/Text.hpp"
 #include "screens/HomeState.hpp"
 #include "screens/Palette.hpp"
 #include "screens/ScreenArtwork.hpp"
 #include "screens/ScreenButton.hpp"
 #include "screens/ScreenPieces.hpp"
+#include "util/LightPulse.hpp"
+#include "util/SimpleAnimationPlayer.hpp"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +36,42 @@ constexpr float ROUND_BUTTON_SIDE = 130.0f;
 constexpr float BOTTOM_ROW_Y = -330.0f;
 constexpr float CAPTION_Y = BOTTOM_ROW_Y - 100.0f;
 constexpr float BOTTOM_ROW_STEP = 190.0f;
+constexpr Vector2 LOGO_POSITION{-330.0f, 250.0f};
+constexpr float LOGO_SIDE = 230.0f;
+
+// Sparkles on the logo twinkle now and then: the strip's twinkle, then its empty frame for a rest,
+// each sparkle at its own random pace, so that they never twinkle in step. At the fastest pace a
+// twinkle comes about once a second.
+constexpr float SPARKLE_FRAMES_PER_SECOND = 10.0f;
+constexpr int SPARKLE_REST_FRAMES = 9;
+struct Sparkle {
+    // From the logo's centre: the glint on the magnifier's lens, the corners of the two pictures.
+    Vector2 position;
+    float side;
+};
+constexpr Sparkle SPARKLES[] = {
+    {{22.0f, -49.0f}, 48.0f}, {{103.0f, 60.0f}, 64.0f}, {{-100.0f, 57.0f}, 44.0f}};
+
+// A warm light swells over the challenge button's face and fades again, then rests: it draws the
+// eye to the main way to play without pulling at it.
+constexpr float PLAY_LIGHT_INTENSITY = 0.6f;
+constexpr float PLAY_LIGHT_FADE_SPEED = 0.5f;
+constexpr float PLAY_LIGHT_REST = 2.4f;
+
+void AddSparkles(host::Object* logo) {
+    std::vector<std::shared_ptr<const host::Sprite>> clip = Art::Strip(Art::SPARKLE);
+    if (clip.empty()) {
+        return;
+    }
+    clip.insert(clip.end(), SPARKLE_REST_FRAMES - 1, clip.back());
+    for (std::size_t i = 0; i < std::size(SPARKLES); ++i) {
+        host::Object* sparkle = Pieces::Node(logo, "Sparkle" + std::to_string(i), SPARKLES[i].position,
+                                             {SPARKLES[i].side, SPARKLES[i].side});
+        sparkle->AddComponent<host::Image>()->SetRaycastTarget(false);
+        sparkle->AddComponent<host::Animator>()->SetClip(clip, SPARKLE_FRAMES_PER_SECOND);
+        sparkle->AddComponent<SimpleAnimationPlayer>();
+    }
+}
 
 } // namespace
 
@@ -52,15 +95,19 @@ HomeState* HomeScreen::Build(host::Object* canvas) {
         ->gameObject()
         ->Pin({1.0f, 1.0f}, {-EDGE - SETTINGS_SIDE * 0.5f, -TOP_ROW_Y});
 
-    Pieces::Icon(root, "Logo", {-330.0f, 250.0f}, 230.0f, Art::LOGO, host::Color::white);
+    host::Image* logo = Pieces::Icon(root, "Logo", LOGO_POSITION, LOGO_SIDE, Art::LOGO, host::Color::white);
+    AddSparkles(logo->gameObject());
     Pieces::Title(root, "Title", {110.0f, 275.0f}, {640.0f, 180.0f}, "Duplora");
     Pieces::Label(root, "Tagline", {110.0f, 180.0f}, {640.0f, 56.0f}, "Spot the differences", 38,
                   Palette::TEXT_LIGHT_SOFT);
 
     Pieces::CoolButton(root, "ThemeButton", {-PLAY_BUTTON_X, PLAY_ROW_Y}, PLAY_BUTTON_SIZE, "Themes",
                        Art::ICON_THEME, [state] { state->OnSelectTheme(); });
-    Pieces::PrimaryButton(root, "ChallengeButton", {PLAY_BUTTON_X, PLAY_ROW_Y}, PLAY_BUTTON_SIZE, "Challenge",
-                          Art::ICON_CHALLENGE, [state] { state->OnPlayChallengeMode(); });
+    ScreenButton* challenge =
+        Pieces::PrimaryButton(root, "ChallengeButton", {PLAY_BUTTON_X, PLAY_ROW_Y}, PLAY_BUTTON_SIZE,
+                              "Challenge", Art::ICON_CHALLENGE, [state] { state->OnPlayChallengeMode(); });
+    LightPulse::Add(challenge->gameObject()->Find("Face"), Palette::ACCENT_LIGHT, PLAY_LIGHT_INTENSITY,
+                    PLAY_LIGHT_FADE_SPEED, PLAY_LIGHT_REST);
 
     struct RoundButton {
         const char* name;

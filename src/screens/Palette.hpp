@@ -49,6 +49,8 @@ public:
     // The primary action (play, next, OK): a warm orange with a darker lip.
     static constexpr host::Color ACCENT = RgbHex(0xF0661A);
     static constexpr host::Color ACCENT_EDGE = RgbHex(0xB94A12);
+    // The warm light that now and then swells over the home screen's main play button.
+    static constexpr host::Color ACCENT_LIGHT = RgbHex(0xFFE2A8);
     // A second, cooler action colour (theme mode, links).
     static constexpr host::Color ACCENT_COOL = RgbHex(0x1C8AD6);
     static constexpr host::Color ACCENT_COOL_EDGE = RgbHex(0x105A94);

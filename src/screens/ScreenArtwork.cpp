@@ -64,6 +64,22 @@ std::shared_ptr<const host::Sprite> ScreenArtwork::Svg(const std::string& name) 
     return host::ResourceStore::Instance().Load<host::Sprite>("Sprites/UI/" + name);
 }
 
+std::vector<std::shared_ptr<const host::Sprite>> ScreenArtwork::Strip(const std::string& name) {
+    std::vector<std::shared_ptr<const host::Sprite>> frames;
+    const std::shared_ptr<const host::Sprite> strip = Svg(name);
+    const std::shared_ptr<const host::Texture> texture = strip != nullptr ? strip->GetTexture() : nullptr;
+    if (texture == nullptr || texture->Height() < 1) {
+        return frames;
+    }
+    // The frames hold the strip's pixels: it is small, and drawn whenever its screen shows.
+    const int side = texture->Height();
+    for (int x = 0; x + side <= texture->Width(); x += side) {
+        frames.push_back(std::make_shared<host::Sprite>(texture, host::Sprite::PixelRect{x, 0, side, side},
+                                                        name + "_" + std::to_string(x / side)));
+    }
+    return frames;
+}
+
 std::shared_ptr<const host::Sprite> ScreenArtwork::RoundedRect(host::Vector2 size, float radius) {
     const float r =
         std::clamp(radius, 0.0f, static_cast<float>(std::min(Pixels(size.x), Pixels(size.y))) * 0.5f);

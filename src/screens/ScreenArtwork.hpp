@@ -5,15 +5,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace host {
 class Sprite;
 }
 
 // The screens' artwork. Shapes that must fit any size (rounded panels, the backdrop's gradient, soft
-// glows) are drawn in code, small, and shared; icons and pictures come from the SVG sources
-// in assets/ui, rendered at build time to "Sprites/UI/<name>". Every sprite is white or carries its
-// own colours, so an image's colour tints it.
+// glows) are drawn in code, small, and shared; icons, pictures and sprite strips come from the SVG
+// sources in assets/ui, rendered at build time to "Sprites/UI/<name>". Every sprite is white or
+// carries its own colours, so an image's colour tints it.
 class ScreenArtwork {
 public:
     ScreenArtwork() = delete;
@@ -52,10 +53,15 @@ public:
     // The in-game wrong-tap mark and the low-time frame (white, tinted).
     static constexpr const char* WRONG_MARK = "wrong_mark";
     static constexpr const char* WARNING_FRAME = "warning_frame";
+    // Sprite strips: a sparkle that twinkles, its last frame empty (the rest between two twinkles).
+    static constexpr const char* SPARKLE = "sparkle";
 
     // The rendered SVG `name` from "Sprites/UI"; absent (with the store's one log line) when the
     // content pack lacks it.
     static std::shared_ptr<const host::Sprite> Svg(const std::string& name);
+    // The frames of the rendered sprite strip `name`: squares as tall as the strip, from left to right.
+    // None when the content pack lacks it.
+    static std::vector<std::shared_ptr<const host::Sprite>> Strip(const std::string& name);
 
     // A white rectangle of `size` reference pixels with corners of `radius`, anti-aliased: a small
     // sliced sprite of its corners, which keep their size while the edges and the middle stretch. Sizes
