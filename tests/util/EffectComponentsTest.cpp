@@ -1,4 +1,5 @@
 #include "util/LightFadeCtrl.hpp"
+#include "util/LightPulse.hpp"
 #include "util/MyGizmos.hpp"
 #include "util/ShaderColorFadeCtrl.hpp"
 #include "util/ShaderEmissionCtrl.hpp"
@@ -159,6 +160,32 @@ TEST(LightFadeCtrl, FadesInFirstAndOutAfterWithoutClampingAndBrightensItsImage) 
     const float dim = image->Glow().r;
     light->SetIntensity(2.0f);
     EXPECT_GT(image->Glow().r, dim);
+}
+
+TEST(LightPulse, RestsInTheDarkThenSwellsAndFadesForEver) {
+    TestWorld world;
+    Object* object = Object::Create("Lamp");
+    object->AddComponent<host::Image>();
+    LightPulse::Add(object, Color::white, 1.5f, 3.0f, 0.5f);
+    auto* light = object->GetComponent<host::Light>();
+    // Two breaths: each a rest of 30 frames, 30 frames up to 1.5 and 30 back down.
+    std::vector<float> intensities;
+    for (int i = 0; i < 200; ++i) {
+        world.Tick();
+        intensities.push_back(light->intensity());
+    }
+    const auto lit = [&](int from, int to) {
+        return std::count_if(intensities.begin() + from, intensities.begin() + to,
+                             [](float intensity) { return intensity > 0.0f; });
+    };
+    EXPECT_EQ(lit(0, 29), 0) << "dark from the start, through the first rest";
+    const auto peak = std::max_element(intensities.begin(), intensities.begin() + 110);
+    EXPECT_NEAR(*peak, 1.5f, 0.05f + 1e-4f);
+    EXPECT_NEAR(static_cast<double>(peak - intensities.begin()), 60.0, 2.0);
+    EXPECT_TRUE(std::is_sorted(intensities.begin() + 30, peak + 1)) << "swelling";
+    EXPECT_TRUE(std::is_sorted(peak, intensities.begin() + 90, std::greater<>())) << "fading";
+    EXPECT_EQ(lit(95, 120), 0) << "the second rest";
+    EXPECT_GT(lit(125, 200), 50) << "the second breath";
 }
 
 TEST(SimpleAnimationPlayer, PlaysAtExactlyItsSpeedOrARandomOneInRange) {

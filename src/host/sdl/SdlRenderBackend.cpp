@@ -360,11 +360,14 @@ void SdlRenderBackend::AddGlow(const Image& image, std::size_t before) {
     if (_quads.size() == before || glow.r + glow.g + glow.b <= 0.0f) {
         return;
     }
-    Quad quad = _quads.back();
-    quad.color = glow;
-    quad.opaque = false;
-    quad.additive = true;
-    _quads.push_back(quad);
+    // Every quad of the image (the slices of a panel), copied before the list grows.
+    for (std::size_t i = before, end = _quads.size(); i < end; ++i) {
+        Quad quad = _quads[i];
+        quad.color = glow;
+        quad.opaque = false;
+        quad.additive = true;
+        _quads.push_back(quad);
+    }
 }
 
 void SdlRenderBackend::CollectText(const Text& text) {

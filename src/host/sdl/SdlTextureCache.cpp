@@ -151,8 +151,17 @@ const SdlTextureCache::Entry* SdlTextureCache::Scaled(const Sprite& sprite, cons
                         fixed(region.stepY)};
     const auto [found, inserted] = _scaled.try_emplace(key);
     ScaledEntry& scaled = found->second;
+    ScaledKey sizeKey{};
+    sizeKey.texture = key.texture;
+    sizeKey.width = width;
+    sizeKey.height = height;
+    const auto [seen, firstSeen] = _sizesSeen.try_emplace(sizeKey);
+    if (seen->second.frame != _frame || firstSeen) {
+        seen->second.steady = !firstSeen && seen->second.frame + 1 == _frame;
+        seen->second.frame = _frame;
+    }
     if (scaled.waiting) {
-        const bool askedInTheLastFrame = !inserted && scaled.lastUsed + 1 == _frame;
+        const bool askedInTheLastFrame = (!inserted && scaled.lastUsed + 1 == _frame) || seen->second.steady;
         scaled.lastUsed = _frame;
         if (!askedInTheLastFrame && !_atOnce) {
             return nullptr;
@@ -248,6 +257,8 @@ void SdlTextureCache::Sweep() {
             ++it;
         }
     }
+    std::erase_if(_sizesSeen,
+                  [this](const auto& entry) { return entry.second.frame + EVICT_AFTER_FRAMES < _frame; });
     for (auto it = _scaled.begin(); it != _scaled.end();) {
         const bool stale = it->second.lastUsed + EVICT_AFTER_FRAMES < _frame;
         if (stale || (!it->second.waiting && !it->second.building && it->second.entry.source.expired())) {

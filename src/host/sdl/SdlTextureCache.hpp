@@ -24,7 +24,9 @@ class Texture;
 // - copies of sprites resampled to the size they are drawn at (`Scaled`), so that a picture shown at
 //   a fixed size is filtered once and then copied pixel for pixel instead of stretched every frame.
 //   A size gets its copy once it was asked for in two frames in a row (a size that changes every
-//   frame, an animation, is stretched instead), and copies not drawn for a while are freed, so a
+//   frame, an animation, is stretched instead), or at once when another part of the same picture was
+//   drawn at that size in the frame before (the next frame of a sprite strip at a steady size, which
+//   would otherwise show stretched for a frame), and copies not drawn for a while are freed, so a
 //   resize makes the new sizes and lets the old ones go.
 //
 // Lifecycle: owned by the render backend; destroyed before the renderer it was made for. Call
@@ -137,6 +139,13 @@ private:
     Entry _placeholderEntry;
     std::unordered_map<std::uint64_t, Uploaded> _textures;
     std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> _scaled;
+    // When each picture was last drawn at each size (keyed without the sprite's part), and whether
+    // it was drawn at it in the frame before: the frames of a sprite strip shown at a steady size.
+    struct SizeSeen {
+        std::uint64_t frame = 0;
+        bool steady = false;
+    };
+    std::unordered_map<ScaledKey, SizeSeen, ScaledKeyHash> _sizesSeen;
     // Pictures whose unusable size was reported.
     std::unordered_set<std::uint64_t> _reportedSizes;
     std::uint64_t _frame = 0;

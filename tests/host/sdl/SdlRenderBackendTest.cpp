@@ -657,6 +657,43 @@ TEST_F(SdlRenderBackendTest, AClippedPictureDrawsOnlyWhatShowsInsideItsFrame) {
     EXPECT_EQ(different, 0);
 }
 
+TEST_F(SdlRenderBackendTest, AGlowCoversEverySliceOfAPanel) {
+    const std::shared_ptr<Sprite> sliced = RimmedPanel(57, 57, 28);
+    Image* plain = Panel(_canvas, {-400.0f, 0.0f}, {400.0f, 200.0f}, Color::white);
+    plain->SetSprite(sliced);
+    Image* glowing = Panel(_canvas, {400.0f, 0.0f}, {400.0f, 200.0f}, Color::white);
+    glowing->SetSprite(sliced);
+    glowing->SetEmission(Color(0.2f, 0.2f, 0.2f));
+    Draw();
+    Draw();
+    // The middle, an edge and the four corners (14 pixels in from each side).
+    const SDL_Point points[] = {{0, 0}, {0, 86}, {-186, -86}, {186, -86}, {-186, 86}, {186, 86}};
+    for (const SDL_Point& point : points) {
+        const Pixel before = At(960 - 400 + point.x, 540 + point.y);
+        const Pixel after = At(960 + 400 + point.x, 540 + point.y);
+        EXPECT_GT(after.g, before.g) << point.x << "," << point.y;
+    }
+}
+
+TEST_F(SdlRenderBackendTest, TheNextFrameOfAStripAtASteadySizeIsResampledAtOnce) {
+    // Four 32-pixel frames side by side, shown one after the other at 96 x 96.
+    const std::shared_ptr<Sprite> strip = Ramp(128, 32);
+    const auto frame = [&](int i) {
+        return std::make_shared<Sprite>(strip->GetTexture(), Sprite::PixelRect{i * 32, 0, 32, 32}, "frame");
+    };
+    Image* image = Panel(_canvas, {0.0f, 0.0f}, {96.0f, 96.0f}, Color::white);
+    image->SetSprite(frame(0));
+    Draw();
+    EXPECT_EQ(_backend->Textures().ScaledCount(), 0u) << "a size seen once is stretched";
+    Draw();
+    EXPECT_EQ(_backend->Textures().ScaledCount(), 1u);
+    for (int i = 1; i < 4; ++i) {
+        image->SetSprite(frame(i));
+        Draw();
+        EXPECT_EQ(_backend->Textures().ScaledCount(), static_cast<std::size_t>(i + 1));
+    }
+}
+
 TEST_F(SdlRenderBackendTest, OnlyWhatIsDrawnIsKept) {
     // A sprite at its own size is drawn from its texture, with no copy; one drawn only from its copy
     // lets its texture go once unused for a while, and its copy still draws it.
