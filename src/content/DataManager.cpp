@@ -1,5 +1,6 @@
 #include "content/DataManager.hpp"
 
+#include "content/ComfortSettings.hpp"
 #include "host/Debug.hpp"
 #include "host/HostLog.hpp"
 #include "host/ResourceStore.hpp"
@@ -53,6 +54,7 @@ host::Routine DataManager::Init() {
         co_return;
     }
     _userData = std::move(userData);
+    ComfortSettings::ReportDamage();
 
     for (const auto& picture : pictures) {
         const std::string& themeName = picture->PuzzleThemeData()->ThemeName();

@@ -1,10 +1,12 @@
 #include "framework/PopupState.hpp"
 
+#include "content/ComfortSettings.hpp"
 #include "host/Object.hpp"
 #include "host/Tween.hpp"
 #include "host/Wait.hpp"
 #include "sound/SoundManager.hpp"
 
+#include <algorithm>
 #include <cassert>
 
 host::Routine PopupState::OnInitialize() {
@@ -40,8 +42,12 @@ host::Routine PopupState::ProcessPop(float to, host::Ease ease, std::string soun
     co_await host::WaitForSeconds(POP_DELAY);
     assert(_popup != nullptr && "a popup needs its panel");
     if (_popup != nullptr) {
+        // With reduced motion the panel opens quicker and without overshoot; the phase lasts as long.
+        const bool gentle = content::ComfortSettings::ReducedMotion();
         host::Tween::Cancel(_popup);
-        host::Tween::ScaleY(_popup, to, _popTime).SetEase(ease).SetRealtime(true);
+        host::Tween::ScaleY(_popup, to, gentle ? std::min(_popTime, GENTLE_POP_TIME) : _popTime)
+            .SetEase(gentle ? (to > 0.0f ? host::Ease::OutQuad : host::Ease::InQuad) : ease)
+            .SetRealtime(true);
     }
     SoundManager::Instance()->PlayUISoundInstance(sound);
     co_await host::WaitForSeconds(_popTime);

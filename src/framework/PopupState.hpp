@@ -19,6 +19,7 @@ class Object;
 //   OnInitialize   collapses the panel vertically (scale y 0); does not run the base
 //   OnEnter        waits 0.1 s, then grows the panel to full height over `_popTime` of real time with
 //                  `_showEase`, playing `_fxOpen` as growth starts; ends once `_popTime` has passed
+//                  (with reduced motion the growth is quicker and plain, the phase as long)
 //   OnExit         the same in reverse: `_hideEase`, `_fxClose`, down to scale y 0
 //   OnUnload       collapses the panel, so that a popup removed without its exit step (by an open or
 //                  a forced push) still pops in from a flat line the next time it is shown
@@ -30,6 +31,8 @@ public:
     using CloseListener = std::function<void()>;
 
     static constexpr float DEFAULT_POP_TIME = 0.3f;
+    // The panel's growth with reduced motion (the phases keep their length).
+    static constexpr float GENTLE_POP_TIME = 0.15f;
     // The pause before the panel starts to move, so that the screen change has settled.
     static constexpr float POP_DELAY = 0.1f;
     static constexpr const char* DEFAULT_FX_OPEN = "ui_popup_open";

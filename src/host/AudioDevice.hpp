@@ -1,5 +1,10 @@
 #pragma once
 
+#include "host/AudioBus.hpp"
+
+#include <array>
+#include <cstddef>
+
 namespace host {
 
 class AudioSource;
@@ -11,6 +16,10 @@ class AudioSource;
 // it plays, `Release` comes once when the source goes away; after `Release` the device must not touch
 // the source. Whether a source is playing is the source's own business (driven by the host clock), so
 // a device may be slow or silent without changing the game.
+//
+// The device also holds one volume per bus (1 until set), which it multiplies into every source on
+// that bus: `OutputVolume` is what a source sounds at. A change calls `BusVolumeChanged`, where a
+// device that plays applies it to what is playing.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
@@ -18,6 +27,18 @@ public:
     virtual void Stop(const AudioSource& source) = 0;
     virtual void Changed(const AudioSource& source) = 0;
     virtual void Release(const AudioSource& source) = 0;
+
+    float busVolume(AudioBus bus) const { return _busVolumes[static_cast<std::size_t>(bus)]; }
+    // Clamped to 0..1.
+    void SetBusVolume(AudioBus bus, float volume);
+    // 0 when muted, else the source's volume times its bus's.
+    float OutputVolume(const AudioSource& source) const;
+
+protected:
+    virtual void BusVolumeChanged() {}
+
+private:
+    std::array<float, 2> _busVolumes{1.0f, 1.0f};
 };
 
 } // namespace host

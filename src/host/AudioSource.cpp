@@ -62,6 +62,11 @@ void AudioSource::SetRolloffMode(AudioRolloffMode mode) {
     Notify();
 }
 
+void AudioSource::SetBus(AudioBus bus) {
+    _bus = bus;
+    Notify();
+}
+
 void AudioSource::Play() {
     if (!_clip || !isActiveAndEnabled()) {
         return;

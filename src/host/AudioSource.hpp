@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/AudioBus.hpp"
 #include "host/Component.hpp"
 
 #include <memory>
@@ -39,6 +40,9 @@ public:
     void SetMaxDistance(float distance);
     AudioRolloffMode rolloffMode() const { return _rolloffMode; }
     void SetRolloffMode(AudioRolloffMode mode);
+    // The group whose volume the device multiplies in (`AudioDevice::SetBusVolume`).
+    AudioBus bus() const { return _bus; }
+    void SetBus(AudioBus bus);
     bool playOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool playOnAwake) { _playOnAwake = playOnAwake; }
 
@@ -68,6 +72,7 @@ private:
     float _minDistance = 1.0f;
     float _maxDistance = 500.0f;
     AudioRolloffMode _rolloffMode = AudioRolloffMode::Logarithmic;
+    AudioBus _bus = AudioBus::Effects;
     bool _playOnAwake = true;
     bool _playing = false;
     double _playStartedAt = 0.0;

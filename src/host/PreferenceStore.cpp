@@ -132,8 +132,10 @@ void PreferenceStore::Load() {
                                         : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                                               value.get<std::int64_t>() <= std::numeric_limits<int>::max());
         if (!isInt) {
-            MoveAside("the value of \"" + key + "\" is not a 32-bit integer");
-            return;
+            Debug::LogError("The preference \"" + key + "\" in " + file.string() +
+                            " is not a 32-bit integer (it is a " + value.type_name() +
+                            "); its default is used");
+            continue;
         }
         values.emplace(key, value.get<int>());
     }

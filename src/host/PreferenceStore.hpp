@@ -16,10 +16,12 @@ namespace host {
 // fails (a full disk) leaves the previous file. Without a data folder the store lives in memory only.
 // One store writes a folder at a time: the start-up holds the folder's DataFolderLock.
 //
-// A file that cannot be read (not JSON, not an object, a value that is not a 32-bit integer, too large)
-// is moved aside as prefs.json.corrupt-<n>, reported once in the log, and the store starts from
-// defaults. Write failures are logged once each time writing starts failing; nothing is thrown.
-// Main loop only.
+// A file that cannot be read (not JSON, not an object, too large) is moved aside as
+// prefs.json.corrupt-<n>, reported once in the log, and the store starts from defaults. A value that
+// is not a 32-bit integer (a text, a fraction, a number beyond 32 bits, anything else) is left out
+// alone, with one log line naming its key: that key reads as its default and every other value is
+// kept; the next write drops it from the file. Write failures are logged once each time writing
+// starts failing; nothing is thrown. Main loop only.
 class PreferenceStore {
 public:
     static constexpr std::string_view FILE_NAME = "prefs.json";

@@ -4,14 +4,17 @@
 #include "ingame/CurtainDirection.hpp"
 
 namespace host {
+class CanvasGroup;
 class Object;
-}
+} // namespace host
 
 // A sliding cover over one board. At local x = 0 it covers the board; at x = ±D, with D the cover's
 // width plus `_sideOffset` on each side, it is fully off the board on that side.
 //
 // Lifecycle contract: the owner sets the cover (`SetRoot`) before the first call. Each call cancels
-// the cover's running slide first, so the latest call wins. Slides run on real time and are linear.
+// the cover's running slide or fade first, so the latest call wins. Slides and fades run on real time
+// and are linear. The fades (for players who asked for reduced motion) go through a canvas group on
+// the cover, added on first use; every call but a fade leaves the cover fully opaque.
 class Curtain : public host::Component {
 public:
     static constexpr float DEFAULT_SIDE_OFFSET = 300.0f;
@@ -29,11 +32,16 @@ public:
     void ShowFrom(CurtainDirection from, float time);
     // Slides out to the side `to`.
     void HideTo(CurtainDirection to, float time);
+    // The same two without moving: the cover fades in over the board, or fades out on it and then
+    // waits off the board on the side `to`, as after `HideTo`.
+    void FadeIn(float time);
+    void FadeOutTo(CurtainDirection to, float time);
 
 private:
     // The distance at which the cover is fully off its board.
     float OffDistance() const;
     void Place(float x);
+    host::CanvasGroup* Group();
 
     host::Object* _root = nullptr;
     float _sideOffset = DEFAULT_SIDE_OFFSET;

@@ -1,5 +1,6 @@
 #include "ingame/DifferenceImageToken.hpp"
 
+#include "content/ComfortSettings.hpp"
 #include "content/GameConstants.hpp"
 #include "content/InGameVariables.hpp"
 #include "content/PuzzleImagePart.hpp"
@@ -108,7 +109,9 @@ bool DifferenceImageToken::Check() {
     host::Tween::Alpha(_image->gameObject(), 1.0f, _hidingTime).SetRealtime();
 
     host::Object* mark = _checkMark->gameObject();
-    mark->SetLocalScale({CHECK_MARK_START_SCALE, CHECK_MARK_START_SCALE});
+    // With reduced motion the ring only fades in, at its own size.
+    const float startScale = content::ComfortSettings::ReducedMotion() ? 1.0f : CHECK_MARK_START_SCALE;
+    mark->SetLocalScale({startScale, startScale});
     if (_isHinted) {
         _isHinted = false;
         _checkMark->SetColor(_checkMark->color() * GameConstants::TRANSPARENT);
@@ -125,9 +128,10 @@ bool DifferenceImageToken::ShowHint() {
         return false;
     }
     _isHinted = true;
+    // With reduced motion the ring comes up once and stays, steady.
     host::Tween::Alpha(_checkMark->gameObject(), HINT_ALPHA, _blinkingTime)
         .SetEase(host::Ease::InOutBack)
-        .SetLoopPingPong()
+        .SetLoopPingPong(content::ComfortSettings::ReducedMotion() ? 1 : -1)
         .SetRealtime();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "ingame/BoardCurtains.hpp"
 #include "ingame/InGameState.hpp"
 
+#include "content/ComfortSettings.hpp"
 #include "content/GameConstants.hpp"
 #include "host/AudioSource.hpp"
 #include "host/Image.hpp"
@@ -65,7 +66,10 @@ void InGameState::OnTimeWarning() {
 host::Routine InGameState::ProcessTimeWarning() {
     host::Object* frame = _warningFrame->gameObject();
     host::Tween::Cancel(frame);
-    host::Tween::Alpha(frame, 1.0f, _warningFrameBlinkInterval).SetLoopPingPong().SetRealtime();
+    // With reduced motion the frame comes up once and stays, steady.
+    host::Tween::Alpha(frame, 1.0f, _warningFrameBlinkInterval)
+        .SetLoopPingPong(content::ComfortSettings::ReducedMotion() ? 1 : -1)
+        .SetRealtime();
     _topSplash->ShowMessage("Hurry Up", false);
     _hurryUpSource = PlayOwnSound(GameConstants::UIFX_HURRY_UP);
     while (_hurryUpSource != nullptr && _hurryUpSource->isPlaying()) {

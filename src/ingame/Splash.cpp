@@ -1,5 +1,7 @@
 #include "ingame/Splash.hpp"
 
+#include "content/ComfortSettings.hpp"
+#include "host/CanvasGroup.hpp"
 #include "host/Debug.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
@@ -127,14 +129,36 @@ host::Routine Splash::OnUpdate(bool useBlockScreen) {
         message->SetLocalScale(host::Vector2::one());
         message->SetAsLastSibling();
 
-        host::Tween::MoveLocal(message, _root->localPosition(), _messageMoveTime)
-            .SetEase(host::Ease::OutBack)
-            .SetRealtime();
+        // With reduced motion the message fades in and out at the centre instead of sliding; the
+        // waits are the same, and it ends at the end anchor all the same.
+        const bool gentle = content::ComfortSettings::ReducedMotion();
+        if (gentle) {
+            message->SetLocalPosition(_root->localPosition());
+            Group(message)->SetAlpha(0.0f);
+            host::Tween::AlphaCanvas(message, 1.0f, _messageMoveTime).SetRealtime();
+        } else {
+            // A fade cut short by a flush may have left the message faint.
+            if (auto* group = message->GetComponent<host::CanvasGroup>()) {
+                group->SetAlpha(1.0f);
+            }
+            host::Tween::MoveLocal(message, _root->localPosition(), _messageMoveTime)
+                .SetEase(host::Ease::OutBack)
+                .SetRealtime();
+        }
         co_await host::WaitForSeconds(_messageMoveTime + _messageShowTime);
-        host::Tween::MoveLocal(message, _anchorEnd->localPosition(), _messageMoveTime)
-            .SetEase(host::Ease::InBack)
-            .SetRealtime();
+        if (gentle) {
+            host::Tween::AlphaCanvas(message, 0.0f, _messageMoveTime).SetRealtime();
+        } else {
+            host::Tween::MoveLocal(message, _anchorEnd->localPosition(), _messageMoveTime)
+                .SetEase(host::Ease::InBack)
+                .SetRealtime();
+        }
         co_await host::WaitForSeconds(_messageMoveTime);
+        if (gentle) {
+            host::Tween::Cancel(message);
+            message->SetLocalPosition(_anchorEnd->localPosition());
+            Group(message)->SetAlpha(1.0f);
+        }
         // A flush during the waits may have emptied the queue already.
         if (!_messageQueue.empty() && _messageQueue.front() == message) {
             _messageQueue.pop_front();
@@ -156,7 +180,9 @@ host::Routine Splash::ShowBackground() {
     _background->SetActive(true);
     _background->SetLocalScale({_background->localScale().x, 0.0f});
     host::Tween::Cancel(_background);
-    host::Tween::ScaleY(_background, 1.0f, _backgroundScaleTime).SetEase(host::Ease::OutBack).SetRealtime();
+    host::Tween::ScaleY(_background, 1.0f, _backgroundScaleTime)
+        .SetEase(content::ComfortSettings::ReducedMotion() ? host::Ease::OutQuad : host::Ease::OutBack)
+        .SetRealtime();
     co_await host::WaitForSeconds(_backgroundScaleTime);
 }
 
@@ -164,8 +190,15 @@ host::Routine Splash::HideBackground() {
     if (_background == nullptr) {
         co_return;
     }
-    host::Tween::ScaleY(_background, 0.0f, _backgroundScaleTime).SetEase(host::Ease::InBack).SetRealtime();
+    host::Tween::ScaleY(_background, 0.0f, _backgroundScaleTime)
+        .SetEase(content::ComfortSettings::ReducedMotion() ? host::Ease::InQuad : host::Ease::InBack)
+        .SetRealtime();
     co_await host::WaitForSeconds(_backgroundScaleTime);
+}
+
+host::CanvasGroup* Splash::Group(host::Object* message) {
+    auto* group = message->GetComponent<host::CanvasGroup>();
+    return group != nullptr ? group : message->AddComponent<host::CanvasGroup>();
 }
 
 void Splash::FlushMessageQueue() {

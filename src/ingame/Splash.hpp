@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace host {
+class CanvasGroup;
 class Object;
 class Text;
 } // namespace host
@@ -23,7 +24,9 @@ class Text;
 // A display run starts with the first message queued while idle and ends once the queue is empty and
 // the band has closed; whether the blocking layer is shown is decided by the call that starts the
 // run. Messages queued while the band is closing wait for the next run. `Release` stops everything at
-// once from any point. Movements run on real time; the waits on the game's time.
+// once from any point. Movements run on real time; the waits on the game's time. With reduced motion
+// a message fades in and out at the centre instead of sliding, the band opens without overshoot,
+// and every wait stays as it was.
 class Splash : public host::Component {
 public:
     static constexpr float DEFAULT_BACKGROUND_SCALE_TIME = 0.3f;
@@ -59,6 +62,8 @@ private:
     host::Routine OnUpdate(bool useBlockScreen);
     host::Routine ShowBackground();
     host::Routine HideBackground();
+    // The message's canvas group, for the fades of reduced motion; added on first use.
+    static host::CanvasGroup* Group(host::Object* message);
 
     host::Object* _root = nullptr;
     host::Object* _anchorBegin = nullptr;

@@ -1,5 +1,6 @@
 #include "ingame/WrongMark.hpp"
 
+#include "content/ComfortSettings.hpp"
 #include "content/GameConstants.hpp"
 #include "host/Graphic.hpp"
 #include "host/Object.hpp"
@@ -18,7 +19,9 @@ constexpr float OUT_DELAY = 0.5f;
 void WrongMark::Show(host::Graphic& mark, host::Vector2 screenPosition) {
     host::Object* object = mark.gameObject();
     object->SetPosition(screenPosition);
-    object->SetLocalScale({SCALE, SCALE});
+    // With reduced motion the mark only fades in, at its own size.
+    const float scale = content::ComfortSettings::ReducedMotion() ? 1.0f : SCALE;
+    object->SetLocalScale({scale, scale});
     mark.SetColor(mark.color() * content::GameConstants::TRANSPARENT);
     host::Tween::Cancel(object);
     host::Tween::Alpha(object, 1.0f, IN_TIME).SetRealtime();

@@ -9,6 +9,7 @@
 #include "ingame/InGameState.hpp"
 #include "ingame/InGameTimer.hpp"
 #include "ingame/InGameWidgets.hpp"
+#include "ingame/TopBarSides.hpp"
 #include "scenes/DifferenceReviewScreen.hpp"
 #include "screens/Palette.hpp"
 #include "screens/ScreenArtwork.hpp"
@@ -50,17 +51,18 @@ Object* Stretched(Object* parent, const char* name) {
     return object;
 }
 
-// Pins the piece's object at `x` from the right edge of its frame, centred on the frame's height.
-template <typename T> T* PinRight(T* piece, float x) {
-    piece->gameObject()->Pin({1.0f, 0.5f}, {x, 0.0f});
+// Places the piece's object at `x` from the right edge of its frame (for a right-handed player),
+// centred on the frame's height.
+template <typename T> T* PinRight(TopBarSides* sides, T* piece, float x) {
+    sides->AddPiece(piece->gameObject(), {x, 0.0f}, 0.5f);
     return piece;
 }
 
-// A counter pinned at `x` from the right edge; returns its number.
-host::Text* RightCounter(Object* parent, const char* name, float x, const char* icon, const char* value,
-                         host::Color iconColor, Vector2 size = COUNTER_SIZE) {
+// A counter at `x` from the right edge; returns its number.
+host::Text* RightCounter(TopBarSides* sides, Object* parent, const char* name, float x, const char* icon,
+                         const char* value, host::Color iconColor, Vector2 size = COUNTER_SIZE) {
     host::Text* number = Pieces::Counter(parent, name, Vector2::zero(), size, icon, value, iconColor);
-    number->gameObject()->parent()->Pin({1.0f, 0.5f}, {x, 0.0f});
+    sides->AddPiece(number->gameObject()->parent(), {x, 0.0f}, 0.5f);
     return number;
 }
 
@@ -78,6 +80,8 @@ void BuildBoards(Object* boards, InGameState::Parts& parts) {
 }
 
 void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
+    // The buttons and counters change sides for a left-handed player.
+    auto* sides = bar->AddComponent<TopBarSides>();
     parts.roundTitleText =
         Pieces::Label(bar, "RoundTitle", Vector2::zero(), {BANNER_WIDTH, BAR_HEIGHT - BANNER_HEIGHT}, "", 34,
                       Palette::TEXT_LIGHT, Pieces::Face::DISPLAY);
@@ -86,22 +90,22 @@ void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
     parts.roundTitleText->gameObject()->Pin({0.0f, 0.0f},
                                             {BANNER_WIDTH * 0.5f, (BAR_HEIGHT - BANNER_HEIGHT) * 0.5f});
 
-    Pieces::Icon(bar, "Clock", Vector2::zero(), CLOCK_SIDE, ScreenArtwork::ICON_TIME, Palette::GOLD)
-        ->gameObject()
-        ->Pin({0.0f, 0.5f}, {GAUGE_LEFT + CLOCK_SIDE * 0.5f, 0.0f});
+    Object* clock =
+        Pieces::Icon(bar, "Clock", Vector2::zero(), CLOCK_SIDE, ScreenArtwork::ICON_TIME, Palette::GOLD)
+            ->gameObject();
     parts.timer = InGameWidgets::BuildTimer(bar, Vector2::zero());
     // The game's own tints: a light green that turns amber when time runs low.
     parts.timer->SetGaugeColors(Palette::FOUND, Palette::WARNING);
-    parts.timer->gameObject()->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f},
-                                          {GAUGE_LEFT + CLOCK_SIDE + GAP, -GAUGE_HEIGHT * 0.5f},
-                                          {-GAUGE_RIGHT, GAUGE_HEIGHT * 0.5f});
+    sides->SetGauge(
+        {parts.timer->gameObject(), clock, GAUGE_LEFT, GAUGE_RIGHT, CLOCK_SIDE, GAP, GAUGE_HEIGHT});
 
-    PinRight(Pieces::IconButton(bar, "PauseButton", Vector2::zero(), BUTTON_SIDE, ScreenArtwork::ICON_PAUSE,
+    PinRight(sides,
+             Pieces::IconButton(bar, "PauseButton", Vector2::zero(), BUTTON_SIDE, ScreenArtwork::ICON_PAUSE,
                                 [state] { state->OnPauseGame(); }),
              PAUSE_X);
 
     parts.itemUseButton = Pieces::Node(bar, "ItemUseButton", Vector2::zero(), HINT_SIZE);
-    parts.itemUseButton->Pin({1.0f, 0.5f}, {HINT_X, 0.0f});
+    sides->AddPiece(parts.itemUseButton, {HINT_X, 0.0f}, 0.5f);
     ScreenButton* hint =
         Pieces::PrimaryButton(parts.itemUseButton, "HintButton", Vector2::zero(), HINT_SIZE, "x0",
                               ScreenArtwork::ICON_HINT, [state] { state->OnUseHintItem(); });
@@ -111,25 +115,26 @@ void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
     parts.normalModeRoot = Stretched(bar, "ThemeRoot");
     // Theme mode has one counter: it takes the room of the challenge's two.
     parts.foundDifferenceText = RightCounter(
-        parts.normalModeRoot, "Found", (NEAR_COUNTER_X + FAR_COUNTER_X) * 0.5f, ScreenArtwork::ICON_FOUND,
-        "0/0", Palette::FOUND, {COUNTER_SIZE.x * 2.0f + GAP, COUNTER_SIZE.y});
+        sides, parts.normalModeRoot, "Found", (NEAR_COUNTER_X + FAR_COUNTER_X) * 0.5f,
+        ScreenArtwork::ICON_FOUND, "0/0", Palette::FOUND, {COUNTER_SIZE.x * 2.0f + GAP, COUNTER_SIZE.y});
     parts.itemRewardAdButton =
-        PinRight(Pieces::SecondaryButton(parts.normalModeRoot, "RewardAdButton", Vector2::zero(), HINT_SIZE,
+        PinRight(sides,
+                 Pieces::SecondaryButton(parts.normalModeRoot, "RewardAdButton", Vector2::zero(), HINT_SIZE,
                                          "+" + std::to_string(InGameState::DESKTOP_REWARD_ITEM_AMOUNT),
                                          ScreenArtwork::ICON_PLAY, [state] { state->OnRewardAdHintItem(); }),
                  HINT_X)
             ->gameObject();
 
     parts.challengeModeRoot = Stretched(bar, "ChallengeRoot");
-    parts.currentScoreText = RightCounter(parts.challengeModeRoot, "Score", NEAR_COUNTER_X,
+    parts.currentScoreText = RightCounter(sides, parts.challengeModeRoot, "Score", NEAR_COUNTER_X,
                                           ScreenArtwork::ICON_SCORE, "0", Palette::TEXT_LIGHT);
-    parts.bestScoreText = RightCounter(parts.challengeModeRoot, "BestScore", FAR_COUNTER_X,
+    parts.bestScoreText = RightCounter(sides, parts.challengeModeRoot, "BestScore", FAR_COUNTER_X,
                                        ScreenArtwork::ICON_STAR, "0", Palette::GOLD);
 
     // The reward text rises to its place just below the hint button.
     parts.rewardItemHUD = Pieces::Label(bar, "RewardText", Vector2::zero(), {HINT_SIZE.x, 80.0f}, "", 64,
                                         Palette::GOLD, Pieces::Face::DISPLAY);
-    parts.rewardItemHUD->gameObject()->Pin({1.0f, 0.0f}, {HINT_X, -60.0f});
+    sides->AddPiece(parts.rewardItemHUD->gameObject(), {HINT_X, -60.0f}, 0.0f);
 }
 
 } // namespace

@@ -13,7 +13,8 @@ class Object;
 // text, all wired to the in-game state on the screen's root object.
 //
 // It is laid out with anchors: the backdrop, warning frame and splash bands cover the window; the
-// top bar runs along the safe area's top edge (the in-game banner's corner left free) and the boards
+// top bar runs along the safe area's top edge (the in-game banner's corner left free; its buttons and
+// counters at the right end, or at the left for a left-handed player, see TopBarSides) and the boards
 // keep their shape in what is left, so the screen fits every window from 21:9 to 4:3.
 //
 // Paths for scripts, under "Canvas/InGame/SafeArea/": "Boards/LeftBoard", "Boards/RightBoard" (each with

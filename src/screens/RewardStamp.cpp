@@ -1,5 +1,6 @@
 #include "screens/RewardStamp.hpp"
 
+#include "content/ComfortSettings.hpp"
 #include "host/CanvasGroup.hpp"
 #include "host/Object.hpp"
 #include "host/Tween.hpp"
@@ -8,7 +9,9 @@
 void RewardStamp::OnEnable() {
     host::Object* stamp = gameObject();
     host::Tween::Cancel(stamp);
-    stamp->SetLocalScale({DEFAULT_APPEAR_SCALE, DEFAULT_APPEAR_SCALE});
+    // With reduced motion the stamp only fades in, at its own size.
+    const float scale = content::ComfortSettings::ReducedMotion() ? 1.0f : DEFAULT_APPEAR_SCALE;
+    stamp->SetLocalScale({scale, scale});
     if (auto* group = stamp->GetComponent<host::CanvasGroup>()) {
         group->SetAlpha(0.0f);
     }

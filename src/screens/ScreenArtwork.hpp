@@ -44,6 +44,11 @@ public:
     static constexpr const char* ICON_CHALLENGE = "icon_challenge";
     static constexpr const char* ICON_SOUND_ON = "icon_sound_on";
     static constexpr const char* ICON_SOUND_OFF = "icon_sound_off";
+    static constexpr const char* ICON_MUSIC = "icon_music";
+    static constexpr const char* ICON_MOTION = "icon_motion";
+    static constexpr const char* ICON_LEFT_HAND = "icon_left_hand";
+    static constexpr const char* ICON_MINUS = "icon_minus";
+    static constexpr const char* ICON_PLUS = "icon_plus";
     // Pictures in their own colours.
     static constexpr const char* LOGO = "logo";
     static constexpr const char* SPINNER = "spinner";

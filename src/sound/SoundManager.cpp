@@ -1,8 +1,10 @@
 #include "sound/SoundManager.hpp"
 
+#include "content/ComfortSettings.hpp"
 #include "content/DataManager.hpp"
 #include "framework/LoadingScreen.hpp"
 #include "framework/StateManager.hpp"
+#include "host/Application.hpp"
 #include "host/AudioClip.hpp"
 #include "host/AudioSource.hpp"
 #include "host/Debug.hpp"
@@ -63,6 +65,7 @@ host::Routine SoundManager::Init() {
     LoadingScreen::SetUISoundPlayer(
         [](const std::string& key) { SoundManager::Instance()->PlayUISoundInstance(key); });
     _givesCurtainSound = true;
+    ApplyComfortVolumes();
     co_await host::WaitForNextFrame();
 }
 
@@ -142,12 +145,22 @@ void SoundManager::PlayAudiosourceSound(host::AudioSource* audioSource, const Au
         audioSource->SetClip(audioClipInfo.Clip());
     }
     const AudioType type = audioClipInfo.Type();
+    audioSource->SetBus(type == AudioType::BGM ? host::AudioBus::Music : host::AudioBus::Effects);
     const float volume = GetVolume(type) * audioClipInfo.VolumeRate();
     SetAudioSource(audioSource, is3D && type == AudioType::FX, volume, audioClipInfo.IsLoop());
     if (type == AudioType::BGM) {
         audioSource->SetPriority(priorityBGM);
     }
     AudioCtrl::Play(audioSource, type);
+}
+
+void SoundManager::ApplyComfortVolumes() {
+    constexpr float FULL = content::ComfortSettings::MAX_VOLUME;
+    host::AudioDevice& device = host::Application::Current().audioDevice();
+    device.SetBusVolume(host::AudioBus::Music,
+                        static_cast<float>(content::ComfortSettings::MusicVolume()) / FULL);
+    device.SetBusVolume(host::AudioBus::Effects,
+                        static_cast<float>(content::ComfortSettings::EffectsVolume()) / FULL);
 }
 
 void SoundManager::SetAudioSource(host::AudioSource* audioSource, bool is3D, float volume,

@@ -99,6 +99,10 @@ public:
     void SetVolume(const std::vector<AudioType>& audioTypes, float volume);
     // Sets both volumes without telling anyone.
     void SetInitVolume(float bgmVol, float fxVol);
+    // Hands the player's music and effects volumes (the comfort settings) to the sound output, which
+    // multiplies them into every channel of that kind on top of the volumes above; the mute setting
+    // keeps its own meaning. `Init` applies them, and so does the settings popup on every change.
+    static void ApplyComfortVolumes();
     float GetVolume(AudioType type) const { return isVolumeAarry[Index(type)]; }
     bool GetIsMute(AudioType type) const { return GetVolume(type) == 0.0f; }
 

@@ -1,5 +1,6 @@
 // The round loop: the start sequence, the found count and score texts, pause and resume, the back key.
 
+#include "content/ComfortSettings.hpp"
 #include "host/Input.hpp"
 #include "host/PreferenceStore.hpp"
 #include "ingame/InGameFixture.hpp"
@@ -19,10 +20,14 @@ protected:
     }
 };
 
+class StartSequenceTest : public InGameStateLoopTest, public ::testing::WithParamInterface<bool> {};
+
 // From the start of the enter step: the start routine's frame, "Ready" and "Go" (2.8 s), the gauge
 // filling (0.5 s and 0.5 s after it) and the curtains opening (0.5 s), then the countdown runs. Taps
-// meanwhile are swallowed.
-TEST_F(InGameStateLoopTest, TheStartSequenceRunsToTheFrame) {
+// meanwhile are swallowed. Reduced motion changes how things move, never for how long: the frames
+// are the same with it.
+TEST_P(StartSequenceTest, TheStartSequenceRunsToTheFrame) {
+    content::ComfortSettings::SetReducedMotion(GetParam());
     const auto picture = EasyPicture("p");
     Start({picture});
     auto params = std::make_shared<State::ParamMap>();
@@ -48,6 +53,9 @@ TEST_F(InGameStateLoopTest, TheStartSequenceRunsToTheFrame) {
     EXPECT_FALSE(Covered("RightBoard"));
     EXPECT_EQ(manager->blockScreenActiveCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Motion, StartSequenceTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ReducedMotion" : "FullMotion"; });
 
 // The found count follows each find and never passes the round's total.
 TEST_F(InGameStateLoopTest, TheFoundCountReadsFoundOfTotalAndClamps) {

@@ -1,6 +1,9 @@
 // Taps while a round runs, the low-time warning and time over.
 
+#include "content/ComfortSettings.hpp"
 #include "ingame/InGameFixture.hpp"
+
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +101,28 @@ TEST_F(InGameStateTapsTest, LowTimeWarnsUntilABonusLiftsTheGauge) {
     _world->TickFrames(40);
     EXPECT_LT(WarningFrameAlpha(), 0.01f);
 }
+
+class WarningFrameMotionTest : public InGameStateTapsTest, public ::testing::WithParamInterface<bool> {};
+
+// The low-time frame blinks, or, with reduced motion, comes up once and stays steady.
+TEST_P(WarningFrameMotionTest, TheFrameBlinksUnlessMotionIsReduced) {
+    content::ComfortSettings::SetReducedMotion(GetParam());
+    RunDownTo(LIMIT_TIME * 0.1f);
+    _world->TickFrames(60);
+    float lowest = 1.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        _world->Tick();
+        lowest = std::min(lowest, WarningFrameAlpha());
+    }
+    if (GetParam()) {
+        EXPECT_FLOAT_EQ(lowest, 1.0f);
+    } else {
+        EXPECT_LT(lowest, 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, WarningFrameMotionTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ReducedMotion" : "FullMotion"; });
 
 // A time over while the hurry-up sound still plays stops it before the boards are covered; the tick
 // never starts.

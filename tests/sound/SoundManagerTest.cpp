@@ -1,14 +1,32 @@
 #include "SoundWorld.hpp"
 
+#include "content/ComfortSettings.hpp"
 #include "framework/LoadingScreen.hpp"
 #include "framework/StateManager.hpp"
+#include "host/AudioDevice.hpp"
 #include "host/NullAudioDevice.hpp"
 
 #include <functional>
 
 namespace {
 
-using SoundManagerTest = SoundWorld;
+class SoundManagerTest : public SoundWorld {
+protected:
+    // Sound on, the manager started, "bgm_a" faded in and "fx_loop" playing.
+    struct Playing {
+        SoundManager* manager;
+        host::AudioSource* music;
+        host::AudioSource* effect;
+    };
+    Playing PlayMusicAndEffect() {
+        StartRecord(true);
+        SoundManager* manager = StartSound();
+        manager->PlayBgm("bgm_a");
+        host::AudioSource* effect = manager->PlayUISound(host::Object::Create("Warning"), "fx_loop");
+        Tick(Frames(1.5));
+        return {manager, MusicChannel("bgm_a"), effect};
+    }
+};
 
 // --- Missing keys ----------------------------------------------------------------------------------
 
@@ -174,12 +192,7 @@ TEST_F(SoundManagerTest, StoredSoundOffMutesTheFirstSoundAndBothVolumes) {
 }
 
 TEST_F(SoundManagerTest, TurningSoundOffAndOnReachesPlayingMusicAndEffects) {
-    StartRecord(true);
-    SoundManager* manager = StartSound();
-    manager->PlayBgm("bgm_a");
-    host::AudioSource* effect = manager->PlayUISound(host::Object::Create("Warning"), "fx_loop");
-    Tick(Frames(1.5));
-    host::AudioSource* music = MusicChannel("bgm_a");
+    const auto [manager, music, effect] = PlayMusicAndEffect();
     ASSERT_NE(music, nullptr);
     ASSERT_TRUE(music->isPlaying());
     EXPECT_NEAR(music->volume(), 0.6f, 0.02f);
@@ -196,6 +209,35 @@ TEST_F(SoundManagerTest, TurningSoundOffAndOnReachesPlayingMusicAndEffects) {
     EXPECT_FLOAT_EQ(music->volume(), 0.6f);
     // The event's volume itself, not the entry's factor of 0.8.
     EXPECT_FLOAT_EQ(effect->volume(), 1.0f);
+    EXPECT_EQ(StoredSound(), 1);
+}
+
+TEST_F(SoundManagerTest, ComfortVolumesReachTheOutputOfEachKindAndLeaveMuteAsItWas) {
+    host::PreferenceStore::Instance().SetInt(content::ComfortSettings::KEY_MUSIC_VOLUME, 30);
+    host::PreferenceStore::Instance().SetInt(content::ComfortSettings::KEY_EFFECTS_VOLUME, 70);
+    const auto [manager, music, effect] = PlayMusicAndEffect();
+    ASSERT_NE(music, nullptr);
+    const host::AudioDevice& device = _world->app().audioDevice();
+    EXPECT_EQ(music->bus(), host::AudioBus::Music);
+    EXPECT_EQ(effect->bus(), host::AudioBus::Effects);
+    EXPECT_NEAR(device.OutputVolume(*music), music->volume() * 0.3f, 1e-5f);
+    EXPECT_NEAR(device.OutputVolume(*effect), 0.8f * 0.7f, 1e-5f);
+
+    // The sound switch mutes and unmutes on top of them; the game's own volumes are as before.
+    manager->TurnOffSound();
+    EXPECT_FLOAT_EQ(device.OutputVolume(*music), 0.0f);
+    EXPECT_FLOAT_EQ(device.OutputVolume(*effect), 0.0f);
+    manager->TurnOnSound();
+    EXPECT_FLOAT_EQ(music->volume(), 0.6f);
+    EXPECT_NEAR(device.OutputVolume(*music), 0.6f * 0.3f, 1e-5f);
+
+    // Music turned right down silences the music only, without counting as sound off.
+    content::ComfortSettings::SetMusicVolume(0);
+    SoundManager::ApplyComfortVolumes();
+    EXPECT_FLOAT_EQ(device.OutputVolume(*music), 0.0f);
+    EXPECT_NEAR(device.OutputVolume(*effect), 0.7f, 1e-5f);
+    EXPECT_FALSE(manager->GetIsMute(AudioType::BGM));
+    EXPECT_FALSE(music->mute());
     EXPECT_EQ(StoredSound(), 1);
 }
 

@@ -126,8 +126,14 @@ void SdlAudioDevice::Release(const AudioSource& source) {
     Stop(source);
 }
 
+void SdlAudioDevice::BusVolumeChanged() {
+    for (const auto& [source, channel] : _channelOf) {
+        Apply(channel, *source);
+    }
+}
+
 void SdlAudioDevice::Apply(int channel, const AudioSource& source) const {
-    const float volume = source.mute() ? 0.0f : std::clamp(source.volume(), 0.0f, 1.0f);
+    const float volume = OutputVolume(source);
     Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
     float pan = 0.0f;
     if (source.spatialBlend() > 0.0f && Application::HasCurrent()) {

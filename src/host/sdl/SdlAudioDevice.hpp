@@ -16,9 +16,9 @@ namespace host {
 class AudioClip;
 
 // Plays audio sources through SDL2_mixer: each playing source holds one mixer channel with its volume
-// (silent when muted), its loop flag, and -- for positional sources -- a pan from its x position on
-// the screen. Clips (WAV or OGG) are loaded from their files once per path. Whether a source plays is
-// decided by the host clock, not by the mixer, so the game behaves the same without a sound card.
+// times its bus's (silent when muted), its loop flag, and -- for positional sources -- a pan from its x
+// position on the screen. Clips (WAV or OGG) are loaded from their files once per path. Whether a source
+// plays is decided by the host clock, not by the mixer, so the game behaves the same without a sound card.
 // The mixer works in floating point, where a sum of loud sounds may pass full scale; the soft limiter
 // brings every mixed buffer back under it before it reaches the speakers.
 //
@@ -40,6 +40,9 @@ public:
     void Stop(const AudioSource& source) override;
     void Changed(const AudioSource& source) override;
     void Release(const AudioSource& source) override;
+
+protected:
+    void BusVolumeChanged() override;
 
 private:
     SdlAudioDevice(int sampleRate, int channels) : _limiter(sampleRate, channels) {}

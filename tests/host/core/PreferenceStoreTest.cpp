@@ -53,9 +53,6 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndDefaultsAreUsed) {
     } cases[] = {
         {"truncated JSON", "{\"Score\": 1"},
         {"not an object", "[1, 2]"},
-        {"text value", "{\"Score\": \"many\"}"},
-        {"fraction", "{\"Score\": 1.5}"},
-        {"beyond 32 bits", "{\"Score\": 4294967296}"},
         {"empty", ""},
         {"binary", std::string("\x00\xff{", 3)},
         {"nested five million deep", "{\"Score\":" + std::string(5'000'000, '[')},
@@ -73,6 +70,44 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndDefaultsAreUsed) {
 
         store.SetInt("ItemCount", 10);
         EXPECT_EQ(nlohmann::json::parse(folder.Read("prefs.json")), (nlohmann::json{{"ItemCount", 10}}))
+            << c.name;
+    }
+}
+
+TEST_F(PreferenceStoreTest, AValueOfTheWrongKindFallsBackAloneAndTheRestIsKept) {
+    const struct {
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {"text", "\"many\""},
+        {"NaN as text", "\"NaN\""},
+        {"fraction", "1.5"},
+        {"beyond 32 bits", "4294967296"},
+        {"below 32 bits", "-2147483649"},
+        {"boolean", "true"},
+        {"null", "null"},
+        {"object", "{\"a\": 1}"},
+    };
+    for (const auto& c : cases) {
+        TemporaryFolder folder;
+        const std::string contents =
+            std::string("{\"Score\": 12, \"MusicVolume\": ") + c.value + ", \"ItemCount\": 4}";
+        folder.Write("prefs.json", contents);
+        HostLogCapture log;
+        PreferenceStore store(folder.Path());
+        EXPECT_FALSE(store.HasKey("MusicVolume")) << c.name;
+        EXPECT_EQ(store.GetInt("MusicVolume", 100), 100) << c.name;
+        EXPECT_EQ(store.GetInt("Score", 0), 12) << c.name;
+        EXPECT_EQ(store.GetInt("ItemCount", 0), 4) << c.name;
+        ASSERT_EQ(log.Lines().size(), 1U) << c.name;
+        EXPECT_NE(log.Lines()[0].find("\"MusicVolume\""), std::string::npos) << c.name;
+        // Nothing is moved aside or rewritten until the game writes.
+        EXPECT_EQ(folder.Read("prefs.json"), contents) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.json.corrupt-1")) << c.name;
+
+        store.SetInt("MusicVolume", 40);
+        EXPECT_EQ(nlohmann::json::parse(folder.Read("prefs.json")),
+                  (nlohmann::json{{"Score", 12}, {"MusicVolume", 40}, {"ItemCount", 4}}))
             << c.name;
     }
 }

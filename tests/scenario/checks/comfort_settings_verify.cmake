@@ -1,0 +1,11 @@
+# The settings are where the preferences keep them, as the first run left them.
+file(READ "${WORKING_DIR}/data/prefs.json" prefs)
+foreach(pair "MusicVolume=70" "EffectsVolume=50" "ReducedMotion=1" "LeftHanded=1")
+  string(REPLACE "=" ";" key_value "${pair}")
+  list(GET key_value 0 key)
+  list(GET key_value 1 expected)
+  string(JSON value GET "${prefs}" "${key}")
+  if(NOT value EQUAL expected)
+    message(FATAL_ERROR "${key} is ${value}, not ${expected}: ${prefs}")
+  endif()
+endforeach()
