@@ -2,6 +2,7 @@
 
 #include "content/ComfortSettings.hpp"
 #include "host/Button.hpp"
+#include "host/CanvasGroup.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
 #include "sound/SoundManager.hpp"
@@ -13,10 +14,21 @@ namespace {
 
 using content::ComfortSettings;
 
+// A step button at the end of its range takes no presses and shows it, faded.
+void ShowStep(host::Button* button, bool usable) {
+    constexpr float FADED = 0.4f;
+    button->SetInteractable(usable);
+    auto* group = button->gameObject()->GetComponent<host::CanvasGroup>();
+    if (group == nullptr) {
+        group = button->gameObject()->AddComponent<host::CanvasGroup>();
+    }
+    group->SetAlpha(usable ? 1.0f : FADED);
+}
+
 void ShowStepper(const ComfortSettingsControls::Stepper& stepper, int volume) {
     stepper.value->SetText(std::to_string(volume) + "%");
-    stepper.minus->SetInteractable(volume > 0);
-    stepper.plus->SetInteractable(volume < ComfortSettings::MAX_VOLUME);
+    ShowStep(stepper.minus, volume > 0);
+    ShowStep(stepper.plus, volume < ComfortSettings::MAX_VOLUME);
 }
 
 void ShowToggle(const ComfortSettingsControls::Toggle& toggle, bool on) {
