@@ -4,6 +4,7 @@
 #include "host/Canvas.hpp"
 #include "host/Object.hpp"
 #include "host/PointerReceiver.hpp"
+#include "host/RectClip.hpp"
 
 #include <algorithm>
 
@@ -51,13 +52,25 @@ bool IsAncestor(const Object* ancestor, const Object* object) {
     return false;
 }
 
-void Collect(const Object& object, const Application& application, std::vector<Element>& found) {
+// What of `a` lies in `b`; empty (no width or height) when nothing does.
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float low = std::max(a.y, b.y);
+    return {left, low, std::max(0.0f, std::min(a.x + a.width, b.x + b.width) - left),
+            std::max(0.0f, std::min(a.y + a.height, b.y + b.height) - low)};
+}
+
+// `clip`: what the clips above leave of the screen (a zoomed picture reaches only as far as its board).
+void Collect(const Object& object, const Application& application, Rect clip, std::vector<Element>& found) {
     if (!object.activeInHierarchy()) {
         return;
     }
+    if (const auto* rectClip = object.GetComponent<RectClip>(); rectClip != nullptr && rectClip->enabled()) {
+        clip = Intersection(clip, Bounds(rectClip->frame()));
+    }
     if (const auto* receiver = object.GetComponent<PointerReceiver>();
         receiver != nullptr && receiver->isActiveAndEnabled()) {
-        const Rect bounds = Bounds(object);
+        const Rect bounds = Intersection(Bounds(object), clip);
         // A receiver covered at its centre (by a curtain, a dim, a popup) takes no tap now.
         if (bounds.width > 0.0f && bounds.height > 0.0f &&
             application.eventSystem().ReceiverAt(bounds.Center()) == receiver) {
@@ -65,7 +78,7 @@ void Collect(const Object& object, const Application& application, std::vector<E
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        Collect(*object.GetChild(i), application, found);
+        Collect(*object.GetChild(i), application, clip, found);
     }
 }
 
@@ -73,10 +86,12 @@ void Collect(const Object& object, const Application& application, std::vector<E
 
 std::vector<std::string> LayoutCheck::Problems(const Application& application) {
     std::vector<Element> elements;
-    for (const Canvas* canvas : Canvas::ActiveCanvases()) {
-        Collect(*canvas->gameObject(), application, elements);
-    }
     const Vector2 screen = application.screenSize();
+    // Far beyond any window: only clips narrow it.
+    constexpr float FAR = 1e7f;
+    for (const Canvas* canvas : Canvas::ActiveCanvases()) {
+        Collect(*canvas->gameObject(), application, Rect{-FAR, -FAR, 2.0f * FAR, 2.0f * FAR}, elements);
+    }
     const Rect window{0.0f, 0.0f, screen.x, screen.y};
     const Rect safeArea = application.safeArea();
     std::vector<std::string> problems;

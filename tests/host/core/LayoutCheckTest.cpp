@@ -4,6 +4,7 @@
 #include "host/Canvas.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
+#include "host/RectClip.hpp"
 #include "support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,22 @@ TEST_F(LayoutCheckTest, ElementsCoveredAtTheirCentreTakeNoTapAndAreLeftOut) {
     dim->AddComponent<host::Image>();
     Button("Ok", {0.0f, 0.0f});
     EXPECT_TRUE(Problems().empty());
+}
+
+// A zoomed picture reaches far beyond its board, but takes touches only inside it: only that part
+// counts, so it neither leaves the window nor covers what is beside the board.
+TEST_F(LayoutCheckTest, AClippedElementCountsOnlyInsideItsFrame) {
+    Button("Beside", {300.0f, 0.0f});
+    Object* board = Object::Create("Board", _canvas);
+    board->SetSize({400.0f, 400.0f});
+    Object* picture = Button("Picture", {0.0f, 0.0f}, board);
+    picture->SetSize({400.0f, 400.0f});
+    picture->SetLocalScale({3.0f, 3.0f});
+    auto* clip = picture->AddComponent<host::RectClip>();
+    clip->SetFrame(board);
+    EXPECT_TRUE(Problems().empty());
+    clip->SetEnabled(false);
+    EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Board/Picture reaches outside the window"}));
 }
 
 } // namespace
