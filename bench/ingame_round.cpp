@@ -9,6 +9,10 @@
 // found count with their texts, both boards' check, the sound started. Target: under 20 us.
 // `allocs_per_tap` counts its heap allocations. Every eleventh tap a fresh round is composed, unmeasured,
 // so that no tap clears the round.
+// BM_ZoomedRoundFrame: the same frame with both boards zoomed 2.5 times and panned (by the wheel and a
+// drag, as a player does). Target: under 20 us, as unzoomed; `allocs_per_frame` 0.
+// BM_ZoomFrame: a frame that takes a wheel notch on the left board (in, then out, by turns): the hit
+// test, the zoom of both boards and the frame's own work. Target: under 50 us; `allocs_per_frame` 0.
 // BM_InitializeRound: composing a 12-part round on boards whose pools already hold enough tokens,
 // measured with the frames it takes. `allocs_per_round` counts its allocations; the target is the
 // parts array copy handed to the boards, beside the routines' own frames and the round's start event.
@@ -18,8 +22,10 @@
 #include "content/PuzzleDataBase.hpp"
 #include "framework/StateManager.hpp"
 #include "host/Debug.hpp"
+#include "host/EventSystem.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
+#include "host/PlatformEvent.hpp"
 #include "host/ResourceStore.hpp"
 #include "ingame/Board.hpp"
 #include "ingame/InGameState.hpp"
@@ -30,6 +36,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -122,6 +129,7 @@ public:
     }
 
     void Step(double seconds) { _world.Step(seconds); }
+    host::Application& App() { return _world.App(); }
 
 private:
     bench::HeadlessGameWorld _world;
@@ -188,6 +196,66 @@ void BM_CorrectTap(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CorrectTap);
+
+// A point of the left board on the screen, at `local` from its centre (board units).
+host::Vector2 OnLeftBoard(RoundWorld& world, host::Vector2 local) {
+    return world.LeftBoard().gameObject()->TransformPoint(local);
+}
+
+float WheelNotches(float factor) {
+    return std::log(factor) / std::log(host::EventSystem::WHEEL_NOTCH_ZOOM);
+}
+
+void BM_ZoomedRoundFrame(benchmark::State& state) {
+    RoundWorld& world = RoundWorld::Instance();
+    if (!Ready(state, world)) {
+        return;
+    }
+    const host::Vector2 point = OnLeftBoard(world, {150.0f, -100.0f});
+    world.App().PostEvent(host::PlatformEvent::Wheel(point, WheelNotches(2.5f)));
+    world.App().PostEvent(host::PlatformEvent::Down(point));
+    world.App().PostEvent(host::PlatformEvent::Move(point + host::Vector2(80.0f, 50.0f)));
+    world.App().PostEvent(host::PlatformEvent::Up(point + host::Vector2(80.0f, 50.0f)));
+    for (int i = 0; i < 120; ++i) {
+        world.Step(FRAME);
+    }
+    if (world.State().boardZoom().zoom() <= 1.0f) {
+        state.SkipWithError("the boards did not zoom");
+        return;
+    }
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::AllocationCounter::Count();
+        world.Step(STANDING_STEP);
+        allocations += bench::AllocationCounter::Count() - before;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ZoomedRoundFrame);
+
+void BM_ZoomFrame(benchmark::State& state) {
+    RoundWorld& world = RoundWorld::Instance();
+    if (!Ready(state, world)) {
+        return;
+    }
+    for (int i = 0; i < 120; ++i) {
+        world.Step(FRAME);
+    }
+    const host::Vector2 point = OnLeftBoard(world, {-120.0f, 60.0f});
+    float notches = 1.0f;
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::AllocationCounter::Count();
+        world.App().PostEvent(host::PlatformEvent::Wheel(point, notches));
+        world.Step(STANDING_STEP);
+        allocations += bench::AllocationCounter::Count() - before;
+        notches = -notches;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ZoomFrame);
 
 void BM_InitializeRound(benchmark::State& state) {
     RoundWorld& world = RoundWorld::Instance();

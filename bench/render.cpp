@@ -8,13 +8,20 @@
 // BM_FrameDuringCurtain: the curtains closed over the boards, the splash gone. Target: under 6 ms.
 // BM_FrameInPlay: the curtains open, both pictures and their patches showing. Target: under 4 ms.
 // Counter `allocs_per_frame`: heap allocations of one such frame, in which nothing changed. Target: 0.
+// BM_FrameInPlayZoomed: the same round with both boards zoomed 2.5 times around a point of the left
+// board and panned by a drag, through the real wheel and pointer events: each board draws the part of
+// its picture that shows, clipped to its frame. Target: under 4 ms, as unzoomed. Counter `zoom`: the
+// pictures' scale, to show the zoom took.
 // BM_ResizeInPlay: the screen changes size in the middle of the round, to a new size each time (from
 // 1600x900 up by 8 pixels a step), and the four frames after it are drawn, in which every resampled
 // copy is made again at the new size. Counter `worst_frame_ms`: the slowest of those frames. Target:
 // under 50 ms.
 //
-// The three run in this order on one world, since the round only goes forward. With the environment
+// They run in this order on one world, since the round only goes forward. With the environment
 // variable DUPLORA_BENCH_SHOTS naming a folder, each moment's frame is saved there as a PNG file.
+
+#include "host/EventSystem.hpp"
+#include "host/PlatformEvent.hpp"
 
 #include "AllocationCounter.hpp"
 #include "HeadlessGameWorld.hpp"
@@ -122,5 +129,47 @@ void BM_ResizeInPlay(benchmark::State& state) {
     state.counters["worst_frame_ms"] = worst;
 }
 BENCHMARK(BM_ResizeInPlay)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+constexpr float ZOOM = 2.5f;
+
+const host::Object* LeftPicture() {
+    return bench::RoundMoments::Descendant(
+        bench::RoundMoments::Descendant(bench::RoundMoments::InGame(), "LeftBoard"), "Picture");
+}
+
+// In play, once the boards are zoomed and panned: until then each call asks for the next step, as a
+// player would, by the wheel on the left board (again, while the round is not yet in play for the
+// zoom: the curtains are still arriving) and then a drag there.
+bool ZoomedInPlay() {
+    static bool panned = false;
+    const host::Object* picture = LeftPicture();
+    if (!bench::RoundMoments::InPlay() || picture == nullptr) {
+        return false;
+    }
+    host::Application& app = World().App();
+    const host::Vector2 point = picture->parent()->TransformPoint({150.0f, -100.0f});
+    if (picture->localScale().x <= 1.0f) {
+        app.PostEvent(host::PlatformEvent::Wheel(point, std::log(ZOOM) /
+                                                            std::log(host::EventSystem::WHEEL_NOTCH_ZOOM)));
+        return false;
+    }
+    if (!panned) {
+        panned = true;
+        const host::Vector2 moved = point + host::Vector2(80.0f, 50.0f);
+        app.PostEvent(host::PlatformEvent::Down(point));
+        app.PostEvent(host::PlatformEvent::Move(moved));
+        app.PostEvent(host::PlatformEvent::Up(moved));
+        return false;
+    }
+    return true;
+}
+
+void BM_FrameInPlayZoomed(benchmark::State& state) {
+    DrawStill(state, "play_zoomed", ZoomedInPlay);
+    if (const host::Object* picture = LeftPicture()) {
+        state.counters["zoom"] = picture->localScale().x;
+    }
+}
+BENCHMARK(BM_FrameInPlayZoomed)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
