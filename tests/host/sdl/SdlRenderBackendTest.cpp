@@ -657,6 +657,39 @@ TEST_F(SdlRenderBackendTest, AClippedPictureDrawsOnlyWhatShowsInsideItsFrame) {
     EXPECT_EQ(different, 0);
 }
 
+TEST_F(SdlRenderBackendTest, SlicedPanelsBlendAsSdlItselfBlendsThem) {
+    // Panels sliced from a small sprite, whose edges are stretched from lines of pixels one wide, over
+    // a noisy backdrop: tinted and translucent, translucent only at their rims, glowing. Drawn with the
+    // shortcuts (blended straight into the frame), then by SDL alone.
+    std::mt19937 random(29);
+    std::vector<std::uint8_t> noise(static_cast<std::size_t>(WIDTH * HEIGHT * 4));
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+        noise[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(random() & 0xFF);
+    }
+    Panel(_canvas, {0.0f, 0.0f}, {WIDTH, HEIGHT}, Color::white)
+        ->SetSprite(std::make_shared<Sprite>(
+            std::make_shared<Texture>(WIDTH, HEIGHT, std::move(noise), "test:noise"), "noise"));
+    const std::shared_ptr<Sprite> sliced = RimmedPanel(57, 57, 28);
+    Panel(_canvas, {-500.0f, 100.0f}, {411.0f, 203.0f}, Color(0.8f, 0.6f, 0.9f, 0.7f))->SetSprite(sliced);
+    Panel(_canvas, {0.0f, -150.0f}, {333.0f, 517.0f}, Color::white)->SetSprite(sliced);
+    Image* glowing = Panel(_canvas, {450.0f, 50.0f}, {250.0f, 150.0f}, Color(0.3f, 0.5f, 1.0f));
+    glowing->SetSprite(sliced);
+    glowing->SetEmission(Color(0.4f, 0.3f, 0.2f));
+    Draw();
+    Draw();
+    EXPECT_GT(_backend->LastFrame().blended, 20);
+    const std::vector<std::uint32_t> drawn = _pixels;
+    _backend->SetPlain(true);
+    Draw();
+    Draw();
+    EXPECT_EQ(_backend->LastFrame().blended, 0);
+    int different = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        different += drawn[i] != _pixels[i] ? 1 : 0;
+    }
+    EXPECT_EQ(different, 0);
+}
+
 TEST_F(SdlRenderBackendTest, AGlowCoversEverySliceOfAPanel) {
     const std::shared_ptr<Sprite> sliced = RimmedPanel(57, 57, 28);
     Image* plain = Panel(_canvas, {-400.0f, 0.0f}, {400.0f, 200.0f}, Color::white);
