@@ -108,7 +108,7 @@ std::shared_ptr<const host::Sprite> ScreenArtwork::RoundedRect(host::Vector2 siz
 
 std::shared_ptr<const host::Sprite> ScreenArtwork::Gradient(host::Color top, host::Color bottom) {
     // Texture rows run from the top down.
-    return Draw(4, GRADIENT_HEIGHT, "screens:gradient", {}, [&](int, int y) {
+    return Draw(1, GRADIENT_HEIGHT, "screens:gradient", {}, [&](int, int y) {
         const float t = static_cast<float>(y) / static_cast<float>(GRADIENT_HEIGHT - 1);
         return host::Color::Lerp(top, bottom, t);
     });

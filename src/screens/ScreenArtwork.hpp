@@ -72,7 +72,8 @@ public:
     // sliced sprite of its corners, which keep their size while the edges and the middle stretch. Sizes
     // are rounded to whole pixels; each is drawn once.
     static std::shared_ptr<const host::Sprite> RoundedRect(host::Vector2 size, float radius);
-    // A vertical gradient from `top` to `bottom`, drawn small: stretched, it stays smooth.
+    // A vertical gradient from `top` to `bottom`, one pixel wide: drawn at any size, it is resampled
+    // down its length and stretched across, a band of plain colour per shade.
     static std::shared_ptr<const host::Sprite> Gradient(host::Color top, host::Color bottom);
     // A white disc that fades out towards its rim.
     static std::shared_ptr<const host::Sprite> Glow();

@@ -35,6 +35,10 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+Color Tinted(Color tint, Color shade) {
+    return {tint.r * shade.r, tint.g * shade.g, tint.b * shade.b, tint.a * shade.a};
+}
+
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
            outer.y + outer.h >= inner.y + inner.h;
@@ -282,9 +286,11 @@ void SdlRenderBackend::CollectSlice(const Image& image, const std::array<Vector2
                              static_cast<std::size_t>(part.x)) *
                             4];
         const auto share = [&](int channel) { return static_cast<float>(pixel[channel]) / 255.0f; };
-        const Color tinted{color.r * share(0), color.g * share(1), color.b * share(2), color.a * share(3)};
-        if (tinted.a > 0.0f) {
-            AddQuad(nullptr, true, nullptr, corners, tinted);
+        const Color shade{share(0), share(1), share(2), share(3)};
+        const std::size_t before = _quads.size();
+        AddQuad(nullptr, true, nullptr, corners, Tinted(color, shade));
+        if (_quads.size() > before) {
+            _quads.back().shade = shade;
         }
         return;
     }
@@ -321,6 +327,14 @@ void SdlRenderBackend::CollectSlice(const Image& image, const std::array<Vector2
             region.originY =
                 down.index == 2 ? static_cast<float>(sourceHeight) - static_cast<float>(height) * region.stepY
                                 : 0.0f;
+        }
+        if ((width == 1) != (height == 1) && !_plain) {
+            if (const std::vector<std::uint32_t>* line = _textures.Line(sprite, region, width, height)) {
+                const Quad slice = quad;
+                _quads.pop_back();
+                AddBands(*line, slice, width == 1, color);
+                return;
+            }
         }
         // Below a clip, only what shows is copied, at its size on the frame and placed as it lies within
         // the whole slice: a zoomed picture costs what one at its board's size does.
@@ -360,10 +374,11 @@ void SdlRenderBackend::AddGlow(const Image& image, std::size_t before) {
     if (_quads.size() == before || glow.r + glow.g + glow.b <= 0.0f) {
         return;
     }
-    // Every quad of the image (the slices of a panel), copied before the list grows.
-    for (std::size_t i = before, end = _quads.size(); i < end; ++i) {
+    // Every quad of the image again (its slices, its bands), the glow in place of the tint.
+    const std::size_t after = _quads.size();
+    for (std::size_t i = before; i < after; ++i) {
         Quad quad = _quads[i];
-        quad.color = glow;
+        quad.color = Tinted(glow, quad.shade);
         quad.opaque = false;
         quad.additive = true;
         _quads.push_back(quad);
@@ -431,6 +446,33 @@ void SdlRenderBackend::CollectText(const Text& text) {
             }
             x += width;
         }
+    }
+}
+
+void SdlRenderBackend::AddBands(const std::vector<std::uint32_t>& line, const Quad& slice, bool rows,
+                                Color color) {
+    const SDL_Rect& pixels = slice.pixels;
+    // Rows (or columns) of one colour together make one band; the line may be longer than what the
+    // fill shows.
+    const int length = std::min(static_cast<int>(line.size()), rows ? pixels.h : pixels.w);
+    for (int start = 0, end = 0; start < length; start = end) {
+        const std::uint32_t argb = line[static_cast<std::size_t>(start)];
+        for (end = start + 1; end < length && line[static_cast<std::size_t>(end)] == argb; ++end) {
+        }
+        const auto share = [&](int shift) { return static_cast<float>((argb >> shift) & 0xFF) / 255.0f; };
+        Quad band;
+        band.shade = Color(share(16), share(8), share(0), share(24));
+        band.color = Tinted(color, band.shade);
+        if (band.shade.a <= 0.0f) {
+            continue;
+        }
+        band.pixels = rows ? SDL_Rect{pixels.x, pixels.y + start, pixels.w, end - start}
+                           : SDL_Rect{pixels.x + start, pixels.y, end - start, pixels.h};
+        if (slice.clipped && SDL_IntersectRect(&band.pixels, &slice.clip, &band.pixels) == SDL_FALSE) {
+            continue;
+        }
+        band.opaque = band.color.a >= 1.0f;
+        _quads.push_back(band);
     }
 }
 

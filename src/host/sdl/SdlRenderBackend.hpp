@@ -99,6 +99,9 @@ private:
         double angle = 0.0;
         bool mirrored = false;
         Color color;
+        // A plain rectangle that stands for a sprite's pixels (a sliced panel's middle, a band): their
+        // colour, by which `color` is the tint; white for the rest.
+        Color shade = Color::white;
         // Every pixel of `pixels` ends up the quad's own colour: nothing below shows through.
         bool opaque = false;
         // What an opaque quad above covers of it, left out when it is drawn; empty for none.
@@ -137,6 +140,9 @@ private:
     // The image's glow, when it has one, as an additive copy of the quad it just added (from `before`).
     void AddGlow(const Image& image, std::size_t before);
     void CollectText(const Text& text);
+    // `line`, a slice resampled to one pixel across, as bands of plain colour tinted by `color` over the
+    // pixels of the quad `slice` (and inside its clip): a band per run of equal `rows` (else columns).
+    void AddBands(const std::vector<std::uint32_t>& line, const Quad& slice, bool rows, Color color);
     // A quad of `texture` (or the part `source` of it) over world corners: bottom left, top left, top
     // right, bottom right. An `opaque` texture under an opaque colour covers what is below it.
     void AddQuad(SDL_Texture* texture, bool opaque, const SDL_Rect* source,

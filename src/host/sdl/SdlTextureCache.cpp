@@ -3,7 +3,6 @@
 #include "host/HostLog.hpp"
 #include "host/Sprite.hpp"
 #include "host/Texture.hpp"
-#include "host/sdl/PictureResampler.hpp"
 #include "host/sdl/SdlDisplay.hpp"
 
 #include <SDL.h>
@@ -137,18 +136,7 @@ const SdlTextureCache::Entry* SdlTextureCache::Scaled(const Sprite& sprite, cons
     if (width == rect.width && height == rect.height) {
         return nullptr;
     }
-    const auto fixed = [](float value) { return std::llround(static_cast<double>(value) * 65536.0); };
-    const ScaledKey key{texture->Id(),
-                        rect.x,
-                        rect.y,
-                        rect.width,
-                        rect.height,
-                        width,
-                        height,
-                        fixed(region.originX),
-                        fixed(region.originY),
-                        fixed(region.stepX),
-                        fixed(region.stepY)};
+    const ScaledKey key = KeyOf(*texture, region, width, height);
     const auto [found, inserted] = _scaled.try_emplace(key);
     ScaledEntry& scaled = found->second;
     ScaledKey sizeKey{};
@@ -201,17 +189,7 @@ void SdlTextureCache::ContinueScaled(const Sprite& sprite, const Texture& textur
         return;
     }
     scaled.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const PictureResampler::Source source{
-        rgba.data() + (static_cast<std::size_t>(rect.y) * static_cast<std::size_t>(texture.Width()) +
-                       static_cast<std::size_t>(rect.x)) *
-                          4,
-        texture.Width() * 4,
-        rect.width,
-        rect.height,
-        region.originX,
-        region.originY,
-        region.stepX,
-        region.stepY};
+    const PictureResampler::Source source = SourceOf(texture, region);
     const int rows = static_cast<int>(std::clamp<std::int64_t>(budget / width, 1, height - scaled.rowsDone));
     scaled.opaqueSoFar = PictureResampler::ResampleRows(
                              source, width, height, scaled.rowsDone, rows,
@@ -227,6 +205,57 @@ void SdlTextureCache::ContinueScaled(const Sprite& sprite, const Texture& textur
     scaled.entry.texture = MakeTexture(_renderer, width, height, scaled.pixels.data(), width * 4);
     scaled.entry.source = sprite.GetTexture();
     std::vector<std::uint32_t>().swap(scaled.pixels);
+}
+
+const std::vector<std::uint32_t>* SdlTextureCache::Line(const Sprite& sprite, const Region& region, int width,
+                                                        int height) {
+    const std::shared_ptr<const Texture>& texture = sprite.GetTexture();
+    const Sprite::PixelRect& rect = region.part;
+    if (texture == nullptr || width < 1 || height < 1 || width > MAX_SCALED_SIDE ||
+        height > MAX_SCALED_SIDE || rect.width < 1 || rect.height < 1 ||
+        texture->Pixels().size() <
+            static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height()) * 4) {
+        return nullptr;
+    }
+    const auto [found, inserted] = _lines.try_emplace(KeyOf(*texture, region, width, height));
+    LineEntry& line = found->second;
+    if (inserted) {
+        PictureResampler::Resample(SourceOf(*texture, region), width, height, line.pixels);
+    }
+    line.lastUsed = _frame;
+    return &line.pixels;
+}
+
+SdlTextureCache::ScaledKey SdlTextureCache::KeyOf(const Texture& texture, const Region& region, int width,
+                                                  int height) {
+    const auto fixed = [](float value) { return std::llround(static_cast<double>(value) * 65536.0); };
+    const Sprite::PixelRect& rect = region.part;
+    return ScaledKey{texture.Id(),
+                     rect.x,
+                     rect.y,
+                     rect.width,
+                     rect.height,
+                     width,
+                     height,
+                     fixed(region.originX),
+                     fixed(region.originY),
+                     fixed(region.stepX),
+                     fixed(region.stepY)};
+}
+
+PictureResampler::Source SdlTextureCache::SourceOf(const Texture& texture, const Region& region) {
+    const Sprite::PixelRect& rect = region.part;
+    return PictureResampler::Source{texture.Pixels().data() + (static_cast<std::size_t>(rect.y) *
+                                                                   static_cast<std::size_t>(texture.Width()) +
+                                                               static_cast<std::size_t>(rect.x)) *
+                                                                  4,
+                                    texture.Width() * 4,
+                                    rect.width,
+                                    rect.height,
+                                    region.originX,
+                                    region.originY,
+                                    region.stepX,
+                                    region.stepY};
 }
 
 void SdlTextureCache::EndFrame() {
@@ -259,6 +288,8 @@ void SdlTextureCache::Sweep() {
     }
     std::erase_if(_sizesSeen,
                   [this](const auto& entry) { return entry.second.frame + EVICT_AFTER_FRAMES < _frame; });
+    std::erase_if(_lines,
+                  [&](const auto& line) { return line.second.lastUsed + EVICT_AFTER_FRAMES < _frame; });
     for (auto it = _scaled.begin(); it != _scaled.end();) {
         const bool stale = it->second.lastUsed + EVICT_AFTER_FRAMES < _frame;
         if (stale || (!it->second.waiting && !it->second.building && it->second.entry.source.expired())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Sprite.hpp"
+#include "host/sdl/PictureResampler.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -80,6 +81,11 @@ public:
     // `SDL_LockTexture` reads, so that a copy of it can be blended straight into a headless frame.
     static SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const void* pixels,
                                     int pitch);
+    // The pixels of `region` of `sprite` resampled to a line of `width` x `height` (one of them 1),
+    // in the frame's format: a slice whose every row (or column) is one colour, a panel's edge or a
+    // gradient, is drawn as bands of plain colour from it. Made at once, a line being small, and kept
+    // while it is asked for; null when the picture's pixels are not there.
+    const std::vector<std::uint32_t>* Line(const Sprite& sprite, const Region& region, int width, int height);
     // A white pixel, stretched to draw plain coloured rectangles.
     SDL_Texture* White() const { return _white; }
     // A magenta and black checkerboard: what stands in for a picture that could not be loaded.
@@ -114,6 +120,10 @@ private:
         Entry entry;
         std::uint64_t lastUsed = 0;
     };
+    struct LineEntry {
+        std::vector<std::uint32_t> pixels;
+        std::uint64_t lastUsed = 0;
+    };
     struct ScaledEntry {
         Entry entry;
         std::uint64_t lastUsed = 0;
@@ -132,6 +142,9 @@ private:
     void ContinueScaled(const Sprite& sprite, const Texture& texture, const Region& region, int width,
                         int height, ScaledEntry& scaled);
     void Sweep();
+    static ScaledKey KeyOf(const Texture& texture, const Region& region, int width, int height);
+    // The resampler's view of `region` of `texture`, which must hold all its pixels.
+    static PictureResampler::Source SourceOf(const Texture& texture, const Region& region);
 
     SDL_Renderer* _renderer;
     SDL_Texture* _white = nullptr;
@@ -146,6 +159,7 @@ private:
         bool steady = false;
     };
     std::unordered_map<ScaledKey, SizeSeen, ScaledKeyHash> _sizesSeen;
+    std::unordered_map<ScaledKey, LineEntry, ScaledKeyHash> _lines;
     // Pictures whose unusable size was reported.
     std::unordered_set<std::uint64_t> _reportedSizes;
     std::uint64_t _frame = 0;
