@@ -35,8 +35,14 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+// `tint` on a sprite pixel of colour `shade`, rounded in whole levels as SDL rounds a tinted copy, so
+// that a plain rectangle standing for the pixel draws exactly what SDL would.
 Color Tinted(Color tint, Color shade) {
-    return {tint.r * shade.r, tint.g * shade.g, tint.b * shade.b, tint.a * shade.a};
+    const auto channel = [](float t, float s) {
+        return static_cast<float>(Channel(t) * Channel(s) / 255) / 255.0f;
+    };
+    return {channel(tint.r, shade.r), channel(tint.g, shade.g), channel(tint.b, shade.b),
+            channel(tint.a, shade.a)};
 }
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
