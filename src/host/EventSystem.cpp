@@ -135,12 +135,14 @@ void EventSystem::PointerMove(Vector2 screenPosition, std::int64_t pointer) {
         press->last = screenPosition;
         const Vector2 newCentre = (_presses[0].last + _presses[1].last) * 0.5f;
         const float newDistance = (_presses[0].last - _presses[1].last).Magnitude();
-        // The point under the fingers' middle follows it, then the zoom grows around it.
+        // The zoom grows around the fingers' middle, then the point under it follows the middle: the
+        // same as the other way round, but a view that cannot pan before it is zoomed (a picture at
+        // 1x) loses none of the move.
+        if (pressed != nullptr && distance > 0.0f && newDistance > 0.0f) {
+            pressed->OnZoom(centre, newDistance / distance);
+        }
         if (pressed != nullptr) {
             pressed->OnDrag(centre, newCentre);
-        }
-        if (pressed != nullptr && distance > 0.0f && newDistance > 0.0f) {
-            pressed->OnZoom(newCentre, newDistance / distance);
         }
         return;
     }

@@ -121,6 +121,36 @@ TEST_F(InGameStateZoomTest, ATapAtAZoomedPointHitsTheTokenUnderItOnBothBoards) {
     }
 }
 
+// Two fingers spread on a board from 1x: both boards zoom by the change of the fingers' distance, and
+// the picture point under their middle follows the middle as it moves.
+TEST_F(InGameStateZoomTest, APinchZoomsAroundThePointUnderTheFingers) {
+    const Vector2 local{-150.0f, 120.0f};
+    const Vector2 middle = Screen(LeftBoard(), local);
+    const Vector2 side{30.0f, 10.0f};
+    const Vector2 drift{12.0f, -8.0f};
+    _world->app().PostEvent(PlatformEvent::Down(middle - side, 1));
+    _world->app().PostEvent(PlatformEvent::Down(middle + side, 2));
+    // In small steps, one finger after the other, as fingers report: each ends at twice its distance
+    // from the middle, which has moved by `drift`.
+    constexpr int STEPS = 10;
+    for (int step = 1; step <= STEPS; ++step) {
+        const float share = static_cast<float>(step) / STEPS;
+        const Vector2 now = middle + drift * share;
+        const Vector2 spread = side * (1.0f + share);
+        _world->app().PostEvent(PlatformEvent::Move(now - spread, 1));
+        _world->app().PostEvent(PlatformEvent::Move(now + spread, 2));
+        _world->Tick();
+    }
+    _world->app().PostEvent(PlatformEvent::Up(middle + drift - side * 2.0f, 1));
+    _world->app().PostEvent(PlatformEvent::Up(middle + drift + side * 2.0f, 2));
+    _world->Tick();
+    EXPECT_NEAR(Zoom(), 2.0f, 1e-3f);
+    EXPECT_NEAR(Screen(LeftBoard(), local).x, (middle + drift).x, 0.05f);
+    EXPECT_NEAR(Screen(LeftBoard(), local).y, (middle + drift).y, 0.05f);
+    EXPECT_FLOAT_EQ(RightBoard().mainImage()->gameObject()->localScale().x, Zoom());
+    EXPECT_EQ(state->foundDifference(), 0);
+}
+
 // A press that moves is a pan, never a tap: neither the difference it starts on nor the place it ends
 // on counts, and no time is taken, at 1x as when zoomed.
 TEST_F(InGameStateZoomTest, ADragIsNoTapAtAnyZoom) {

@@ -230,7 +230,8 @@ TEST_F(GestureTest, TellsTapsDragsPinchesAndWheelZoomsApart) {
         EXPECT_NEAR(pad->dragged.x, c.dragged.x, 1e-3f);
         EXPECT_NEAR(pad->dragged.y, c.dragged.y, 1e-3f);
         EXPECT_NEAR(pad->zoom, c.zoom, 1e-4f);
-        if (c.zoom != 1.0f) {
+        // A wheel zooms around the pointer (a pinch around the fingers' middle as it moves).
+        if (c.events.front().type == PlatformEvent::Type::Wheel && c.zoom != 1.0f) {
             EXPECT_NEAR(pad->zoomCentre.x, p.x, 1e-3f);
             EXPECT_NEAR(pad->zoomCentre.y, p.y, 1e-3f);
         }
