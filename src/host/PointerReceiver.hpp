@@ -18,8 +18,8 @@ namespace host {
 // place of the down), or a double tap when it comes soon after a tap near the same place on the same
 // receiver (`OnDoubleTap` instead of `OnTap`); a press that moves further is a drag (`OnDrag` from
 // each place to the next); a second finger down makes it a pinch (`OnZoom` around the fingers'
-// middle by the change of their distance, then `OnDrag` of the middle to where it moved). A press that became a drag or a pinch
-// never becomes a tap. A wheel notch is a zoom around the pointer.
+// middle by the change of their distance, then `OnDrag` of the middle to where it moved). A press
+// that became a drag or a pinch never becomes a tap. A wheel notch is a zoom around the pointer.
 class PointerReceiver : public Component {
 public:
     virtual void OnPointerDown(Vector2 screenPosition) { (void)screenPosition; }
