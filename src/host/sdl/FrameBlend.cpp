@@ -81,8 +81,7 @@ template <FrameBlend::Mode MODE>
     }
 }
 
-// `REPEAT`: each row's one source pixel is laid all along the row (an edge of a panel, stretched).
-template <FrameBlend::Mode MODE, bool REPEAT>
+template <FrameBlend::Mode MODE>
 [[gnu::always_inline]] inline void CopyRows(Uint8* target, std::ptrdiff_t targetPitch, const Uint8* source,
                                             std::ptrdiff_t sourcePitch, int width, int height,
                                             const Tint& tint) {
@@ -90,22 +89,11 @@ template <FrameBlend::Mode MODE, bool REPEAT>
     for (int y = 0; y < height; ++y) {
         Uint8* row = target + y * targetPitch;
         const Uint8* from = source + y * sourcePitch;
-        std::uint32_t repeated = 0;
-        if constexpr (REPEAT) {
-            std::memcpy(&repeated, from, 4);
-        }
-        const auto load = [&](Words& pixels, int x, std::size_t bytes) {
-            if constexpr (REPEAT) {
-                pixels = Words{} + repeated;
-            } else {
-                std::memcpy(&pixels, from + x * 4, bytes);
-            }
-        };
         int x = 0;
         for (; x + LANES <= width; x += LANES) {
-            Words pixels{};
+            Words pixels;
             Words below;
-            load(pixels, x, BYTES);
+            std::memcpy(&pixels, from + x * 4, BYTES);
             // Wholly see-through pixels blend or add nothing: the margins of icons and glyphs.
             if constexpr (MODE != FrameBlend::Mode::REPLACE) {
                 std::uint64_t pairs[BYTES / 8];
@@ -127,7 +115,7 @@ template <FrameBlend::Mode MODE, bool REPEAT>
             const std::size_t rest = static_cast<std::size_t>(width - x) * 4;
             Words pixels{};
             Words below{};
-            load(pixels, x, rest);
+            std::memcpy(&pixels, from + x * 4, rest);
             std::memcpy(&below, row + x * 4, rest);
             below = Tinted<MODE>(pixels, below, tint);
             std::memcpy(row + x * 4, &below, rest);
@@ -135,37 +123,25 @@ template <FrameBlend::Mode MODE, bool REPEAT>
     }
 }
 
-template <FrameBlend::Mode MODE>
-[[gnu::always_inline]] inline void CopyRows(Uint8* target, std::ptrdiff_t targetPitch, const Uint8* source,
-                                            std::ptrdiff_t sourceStep, std::ptrdiff_t sourcePitch, int width,
-                                            int height, const Tint& tint) {
-    if (sourceStep == 0) {
-        CopyRows<MODE, true>(target, targetPitch, source, sourcePitch, width, height, tint);
-    } else {
-        CopyRows<MODE, false>(target, targetPitch, source, sourcePitch, width, height, tint);
-    }
-}
-
 // Built twice where the machine may have AVX2 (x86), picked when the program starts.
 #if defined(__x86_64__) || defined(__i386__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void CopyTinted(Uint8* target, std::ptrdiff_t targetPitch, const Uint8* source, std::ptrdiff_t sourceStep,
-                std::ptrdiff_t sourcePitch, int width, int height, std::uint32_t tint, FrameBlend::Mode mode) {
+void CopyTinted(Uint8* target, std::ptrdiff_t targetPitch, const Uint8* source, std::ptrdiff_t sourcePitch,
+                int width, int height, std::uint32_t tint, FrameBlend::Mode mode) {
     const Tint multipliers{Spread(Words{} + (tint & 0x00FF00FF)),
                            Spread(Words{} + ((tint >> 8) & 0x00FF00FF))};
     switch (mode) {
     case FrameBlend::Mode::REPLACE:
-        CopyRows<FrameBlend::Mode::REPLACE>(target, targetPitch, source, sourceStep, sourcePitch, width,
-                                            height, multipliers);
+        CopyRows<FrameBlend::Mode::REPLACE>(target, targetPitch, source, sourcePitch, width, height,
+                                            multipliers);
         break;
     case FrameBlend::Mode::BLEND:
-        CopyRows<FrameBlend::Mode::BLEND>(target, targetPitch, source, sourceStep, sourcePitch, width, height,
+        CopyRows<FrameBlend::Mode::BLEND>(target, targetPitch, source, sourcePitch, width, height,
                                           multipliers);
         break;
     case FrameBlend::Mode::ADD:
-        CopyRows<FrameBlend::Mode::ADD>(target, targetPitch, source, sourceStep, sourcePitch, width, height,
-                                        multipliers);
+        CopyRows<FrameBlend::Mode::ADD>(target, targetPitch, source, sourcePitch, width, height, multipliers);
         break;
     }
 }
@@ -198,13 +174,12 @@ void FrameBlend::Fill(SDL_Surface* surface, SDL_Rect rect, Color color) {
     }
 }
 
-void FrameBlend::Copy(SDL_Surface* surface, SDL_Rect rect, const void* source, int sourceStep,
-                      int sourcePitch, Color tint, Mode mode) {
+void FrameBlend::Copy(SDL_Surface* surface, SDL_Rect rect, const void* source, int sourcePitch, Color tint,
+                      Mode mode) {
     Uint8* const target = static_cast<Uint8*>(surface->pixels) +
                           static_cast<std::ptrdiff_t>(rect.y) * surface->pitch + rect.x * 4;
-    CopyTinted(target, surface->pitch, static_cast<const Uint8*>(source), sourceStep, sourcePitch, rect.w,
-               rect.h, Channel(tint.a) << 24 | Channel(tint.r) << 16 | Channel(tint.g) << 8 | Channel(tint.b),
-               mode);
+    CopyTinted(target, surface->pitch, static_cast<const Uint8*>(source), sourcePitch, rect.w, rect.h,
+               Channel(tint.a) << 24 | Channel(tint.r) << 16 | Channel(tint.g) << 8 | Channel(tint.b), mode);
 }
 
 } // namespace host

@@ -11,8 +11,7 @@ namespace host {
 // Blends straight into a frame's memory, with exactly SDL's result and several times faster than
 // SDL's own software paths: a translucent plain colour (the full-screen dimming of a splash or a
 // popup) in one pass over the pixels, and a tinted, translucent or added copy of a picture (a glow,
-// a text, a faded panel) or a panel's edge stretched from a line of pixels, which SDL draws through
-// its slow general copy.
+// a text, a faded panel), which SDL draws through its slow general copy.
 class FrameBlend {
 public:
     // How a copied pixel meets the one below, as SDL's blend modes do.
@@ -30,15 +29,13 @@ public:
     // both rounded down.
     static void Fill(SDL_Surface* surface, SDL_Rect rect, Color color);
 
-    // Copies ARGB8888 pixels onto `rect` (inside the surface) of an ARGB8888 surface, as SDL's software
-    // renderer copies a texture with colour and alpha modulation `tint` in `mode`: every channel times
-    // the tint's, then (blending or adding) the colour times the alpha, each product divided by 255 and
-    // rounded down; adding saturates at 255. The first pixel is at `source`, the pixels of a row
-    // `sourceStep` bytes apart (4, or 0 to lay one pixel along the whole row) and rows `sourcePitch`
-    // bytes apart (0 to copy one row onto every row): a copy pixel for pixel, or an edge stretched from
-    // a line of pixels one wide.
-    static void Copy(SDL_Surface* surface, SDL_Rect rect, const void* source, int sourceStep, int sourcePitch,
-                     Color tint, Mode mode);
+    // Copies `rect.w` x `rect.h` ARGB8888 pixels, the first at `source` and rows `sourcePitch` bytes
+    // apart, onto `rect` (inside the surface) of an ARGB8888 surface, as SDL's software renderer
+    // copies a texture pixel for pixel with colour and alpha modulation `tint` in `mode`: every channel
+    // times the tint's, then (blending or adding) the colour times the alpha, each product divided by
+    // 255 and rounded down; adding saturates at 255.
+    static void Copy(SDL_Surface* surface, SDL_Rect rect, const void* source, int sourcePitch, Color tint,
+                     Mode mode);
 };
 
 } // namespace host

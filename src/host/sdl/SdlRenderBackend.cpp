@@ -670,7 +670,7 @@ void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
         return;
     }
     SDL_Texture* texture = quad.texture != nullptr ? quad.texture : _textures.White();
-    if (quad.upright && !_plain && CopyIntoFrame(quad, part)) {
+    if (quad.upright && OneToOne(quad) && !_plain && CopyIntoFrame(quad, part)) {
         return;
     }
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
@@ -703,23 +703,12 @@ SDL_Rect SdlRenderBackend::Piece(const Quad& quad, const SDL_Rect& part) {
 
 bool SdlRenderBackend::CopyIntoFrame(const Quad& quad, const SDL_Rect& part) {
     SDL_Surface* frame = _display.FrameSurface();
-    if (frame == nullptr || quad.texture == nullptr || !quad.hasSource) {
-        return false;
-    }
-    // Along each side the texture is copied pixel for pixel, or one pixel is laid all along it (an
-    // edge of a panel, stretched from a line of pixels).
-    const bool acrossOneToOne = quad.source.w == quad.pixels.w;
-    const bool downOneToOne = quad.source.h == quad.pixels.h;
-    if ((!acrossOneToOne && quad.source.w != 1) || (!downOneToOne && quad.source.h != 1)) {
-        return false;
-    }
     const Color& color = quad.color;
-    // Copied pixel for pixel without a tint, a picture takes SDL's own fast paths (a plain copy, or a
-    // blend by the pixels' alpha); SDL stretches through its slow general copy whatever the tint.
+    // An untinted copy takes SDL's own fast paths (a plain copy, or a blend by the pixels' alpha).
     const bool tinted = quad.additive || Channel(color.r) != 255 || Channel(color.g) != 255 ||
                         Channel(color.b) != 255 || Channel(color.a) != 255;
     int access = SDL_TEXTUREACCESS_STATIC;
-    if ((acrossOneToOne && downOneToOne && !tinted) ||
+    if (frame == nullptr || !tinted ||
         SDL_QueryTexture(quad.texture, nullptr, &access, nullptr, nullptr) != 0 ||
         access != SDL_TEXTUREACCESS_STREAMING) {
         return false;
@@ -728,16 +717,14 @@ bool SdlRenderBackend::CopyIntoFrame(const Quad& quad, const SDL_Rect& part) {
     if (quad.clipped && SDL_IntersectRect(&part, &quad.clip, &area) == SDL_FALSE) {
         return true;
     }
-    const SDL_Rect piece{acrossOneToOne ? quad.source.x + area.x - quad.pixels.x : quad.source.x,
-                         downOneToOne ? quad.source.y + area.y - quad.pixels.y : quad.source.y,
-                         acrossOneToOne ? area.w : 1, downOneToOne ? area.h : 1};
+    const SDL_Rect piece = Piece(quad, area);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(quad.texture, &piece, &pixels, &pitch) != 0) {
         return false;
     }
     SDL_RenderFlush(_display.Renderer());
-    FrameBlend::Copy(frame, area, pixels, acrossOneToOne ? 4 : 0, downOneToOne ? pitch : 0, color,
+    FrameBlend::Copy(frame, area, pixels, pitch, color,
                      quad.additive ? FrameBlend::Mode::ADD
                      : quad.opaque ? FrameBlend::Mode::REPLACE
                                    : FrameBlend::Mode::BLEND);

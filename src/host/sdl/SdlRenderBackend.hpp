@@ -160,10 +160,9 @@ private:
     static bool OneToOne(const Quad& quad);
     // The rectangle of the texture that lands on `part` of a quad copied pixel for pixel.
     static SDL_Rect Piece(const Quad& quad, const SDL_Rect& part);
-    // Blends `part` of an upright quad straight into the frame's memory (see `FrameBlend`) when the
-    // frame is the program's own, the texture's pixels can be read and SDL would take its slow
-    // general copy: a tinted, translucent or added copy pixel for pixel, or an edge stretched from a
-    // line of pixels one wide. False when SDL must draw it.
+    // Blends `part` of a tinted, translucent or added quad copied pixel for pixel straight into the
+    // frame's memory (see `FrameBlend`), when the frame is the program's own and the texture's pixels
+    // can be read; false when SDL must draw it.
     bool CopyIntoFrame(const Quad& quad, const SDL_Rect& part);
     // The pixels a world point falls on; y counts down from the top.
     SDL_Point ScreenPixel(Vector2 world) const;

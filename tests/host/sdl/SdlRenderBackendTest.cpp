@@ -658,9 +658,9 @@ TEST_F(SdlRenderBackendTest, AClippedPictureDrawsOnlyWhatShowsInsideItsFrame) {
 }
 
 TEST_F(SdlRenderBackendTest, SlicedPanelsBlendAsSdlItselfBlendsThem) {
-    // Panels sliced from a small sprite, whose edges are stretched from lines of pixels one wide, over
-    // a noisy backdrop: tinted and translucent, translucent only at their rims, glowing. Drawn with the
-    // shortcuts (blended straight into the frame), then by SDL alone.
+    // Panels sliced from a small sprite (corners copied, edges and middle drawn as bands of colour)
+    // over a noisy backdrop: tinted and translucent, translucent only at their rims, glowing. Drawn
+    // with the shortcuts (blended straight into the frame), then by SDL alone.
     std::mt19937 random(29);
     std::vector<std::uint8_t> noise(static_cast<std::size_t>(WIDTH * HEIGHT * 4));
     for (std::size_t i = 0; i < noise.size(); ++i) {
