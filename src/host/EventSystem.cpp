@@ -56,7 +56,7 @@ PointerReceiver* ReceiverOn(const Object& object) {
 } // namespace
 
 Graphic* EventSystem::Raycast(Vector2 screenPosition) const {
-    const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
+    const std::vector<Canvas*>& canvases = Canvas::ActiveCanvases();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if (Graphic* found = TopmostIn(*(*canvas)->gameObject(), screenPosition)) {
             return found;
