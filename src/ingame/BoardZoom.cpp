@@ -1,7 +1,10 @@
 #include "ingame/BoardZoom.hpp"
 
+#include "content/GameConstants.hpp"
+#include "host/Graphic.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
+#include "host/Tween.hpp"
 #include "ingame/Board.hpp"
 #include "ingame/PictureGestures.hpp"
 
@@ -106,6 +109,16 @@ void BoardZoom::Apply() {
         }
     }
     if (const std::shared_ptr<host::Object> mark = _mark.lock(); mark && _markBoard != nullptr) {
-        mark->SetPosition(PictureOf(*_markBoard)->TransformPoint(_markPoint));
+        const host::Vector2 position = PictureOf(*_markBoard)->TransformPoint(_markPoint);
+        mark->SetPosition(position);
+        // A mark whose place was pushed out of its board goes with it, rather than float over the
+        // other board or the bar.
+        if (!_markBoard->gameObject()->ContainsWorldPoint(position)) {
+            host::Tween::Cancel(mark.get());
+            if (auto* graphic = mark->GetComponent<host::Graphic>()) {
+                graphic->SetColor(graphic->color() * content::GameConstants::TRANSPARENT);
+            }
+            _mark.reset();
+        }
     }
 }

@@ -21,7 +21,8 @@ class Object;
 // while the gate is shut (a transition, a popup, a round not in play) is ignored.
 //
 // Lifecycle contract: `Attach` once, after both boards are initialised (their pictures take the
-// gestures then); the boards live as long as the zoom. `Reset` before each round's set-up.
+// gestures then); the boards live as long as the zoom. `Reset` before each round's set-up (and
+// wherever else the whole picture should show: behind the curtains of a time over).
 class BoardZoom {
 public:
     static constexpr float MAX_ZOOM = 3.0f;
@@ -40,7 +41,8 @@ public:
     // 1x, nothing panned.
     void Reset();
     // Keeps `mark` (a screen-space object) on the picture point it was put on at `screenPosition`
-    // while the view moves, when that point lies on a board; the last one asked for is followed.
+    // while the view moves, when that point lies on a board; the last one asked for is followed. A
+    // mark pushed off its board vanishes (its tweens cancelled, its graphic made transparent).
     void Follow(host::Object* mark, host::Vector2 screenPosition);
 
     float zoom() const { return _zoom; }

@@ -99,6 +99,8 @@ host::Routine InGameState::ProcessTimeOver() {
     BlockScreen(true);
     StopSound(_hintedAudioSource);
     co_await BoardCurtains::Close(_leftCurtain, _rightCurtain);
+    // Behind the curtains: the failed round's review shows the whole picture, and so does a continue.
+    _boardZoom.Reset();
     PlaySound(GameConstants::UIFX_GAME_OVER);
     std::vector<std::string> keys{"Game Over"};
     co_await ShowSplash(std::move(keys));

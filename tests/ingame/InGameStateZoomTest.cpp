@@ -232,7 +232,8 @@ TEST_F(InGameStateZoomTest, AZoomedPictureTakesNoTouchOutsideItsBoard) {
 // points as the view moves.
 TEST_F(InGameStateZoomTest, MarksFollowTheZoom) {
     TapDifference(0);
-    const Vector2 wrongLocal{0.0f, -350.0f};
+    // Well below difference 1, far from every difference.
+    const Vector2 wrongLocal = Local(state->puzzleTokens()[1]) + Vector2(0.0f, -205.0f);
     Apart();
     _world->Tap(Screen(LeftBoard(), wrongLocal));
 
@@ -252,6 +253,15 @@ TEST_F(InGameStateZoomTest, MarksFollowTheZoom) {
     const auto mark = Find("WrongMark")->position();
     EXPECT_NEAR(mark.x, Screen(LeftBoard(), wrongLocal).x, 0.01f);
     EXPECT_NEAR(mark.y, Screen(LeftBoard(), wrongLocal).y, 0.01f);
+    // Still fading in.
+    EXPECT_GT(Find("WrongMark")->GetComponent<host::Image>()->color().a, 0.0f);
+
+    // Pushed off its board, the mark goes rather than float over the other board.
+    const Vector2 centre = LeftBoard().gameObject()->TransformPoint({0.0f, 0.0f});
+    Drag(centre, centre + Vector2(0.0f, 1200.0f));
+    ASSERT_FALSE(OnBoard(LeftBoard(), Screen(LeftBoard(), wrongLocal)));
+    _world->TickFrames(6);
+    EXPECT_FLOAT_EQ(Find("WrongMark")->GetComponent<host::Image>()->color().a, 0.0f);
 }
 
 // While the round is not in play the boards keep their view: neither a gesture on the screen (a
@@ -290,8 +300,12 @@ TEST_F(InGameStateZoomTest, AZoomDuringATransitionIsIgnored) {
     }
     {
         SCOPED_TRACE("time over");
+        Wheel(Screen(LeftBoard(), local), 2.0f);
+        ASSERT_FLOAT_EQ(Zoom(), 2.0f);
         state->OnAutoFailureRound();
         ASSERT_GE(_world->TickUntil([this] { return timer().remainingTime() <= 0.0f; }, 1200), 0);
+        // Zoomed until the curtains close, then whole again for the review.
+        ASSERT_GE(_world->TickUntil([this] { return Zoom() == 1.0f; }, 120), 0);
         tryZoom();
     }
 }
