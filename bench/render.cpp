@@ -8,10 +8,14 @@
 // BM_FrameDuringCurtain: the curtains closed over the boards, the splash gone. Target: under 6 ms.
 // BM_FrameInPlay: the curtains open, both pictures and their patches showing. Target: under 4 ms.
 // Counter `allocs_per_frame`: heap allocations of one such frame, in which nothing changed. Target: 0.
+// Counters `quads_drawn` and `mpixels`: what the frame drew (pixels in millions), to compare moments.
 // BM_FrameInPlayZoomed: the same round with both boards zoomed 2.5 times around a point of the left
 // board and panned by a drag, through the real wheel and pointer events: each board draws the part of
 // its picture that shows, clipped to its frame. Target: under 4 ms, as unzoomed. Counter `zoom`: the
 // pictures' scale, to show the zoom took.
+// BM_FramePanning: the zoomed boards panned by a held finger, a few pixels to and fro each frame, so
+// that no copy of what shows settles: the pictures are stretched from their textures in every frame,
+// as while a player drags or pinches. Target: under 16 ms.
 // BM_ResizeInPlay: the screen changes size in the middle of the round, to a new size each time (from
 // 1600x900 up by 8 pixels a step), and the four frames after it are drawn, in which every resampled
 // copy is made again at the new size. Counter `worst_frame_ms`: the slowest of those frames. Target:
@@ -85,6 +89,9 @@ void DrawStill(benchmark::State& state, const char* moment, const std::function<
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) /
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    // What the frame drew: quads, and pixels in millions.
+    state.counters["quads_drawn"] = world.Backend()->LastFrame().drawn;
+    state.counters["mpixels"] = static_cast<double>(world.Backend()->LastFrame().pixels) / 1e6;
 }
 
 void BM_FrameDuringSplash(benchmark::State& state) {
@@ -171,5 +178,27 @@ void BM_FrameInPlayZoomed(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameInPlayZoomed)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FramePanning(benchmark::State& state) {
+    const host::Object* picture = LeftPicture();
+    if (picture == nullptr || picture->localScale().x <= 1.0f) {
+        state.SkipWithError("the boards are not zoomed");
+        return;
+    }
+    host::Application& app = World().App();
+    const host::Vector2 point = picture->parent()->TransformPoint({0.0f, 0.0f});
+    app.PostEvent(host::PlatformEvent::Down(point));
+    app.PostEvent(host::PlatformEvent::Move(point + host::Vector2(40.0f, 0.0f)));
+    World().Step(0.0);
+    float step = 3.0f;
+    for (auto _ : state) {
+        app.PostEvent(host::PlatformEvent::Move(point + host::Vector2(40.0f + step, 0.0f)));
+        World().Step(0.0);
+        step = -step;
+    }
+    app.PostEvent(host::PlatformEvent::Up(point));
+    World().Step(0.0);
+}
+BENCHMARK(BM_FramePanning)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
