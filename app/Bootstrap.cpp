@@ -192,11 +192,6 @@ void Bootstrap::StartApplication() {
         _application->SetRenderBackend(std::move(renderBackend));
     }
     _application->SetEventSource(std::make_unique<host::SdlEventSource>(*_display, _overlay.get()));
-    if (!_options.headless) {
-        if (std::unique_ptr<host::SdlAudioDevice> audio = host::SdlAudioDevice::Open()) {
-            _application->SetAudioDevice(std::move(audio));
-        }
-    }
     _application->SetPlatform(PlatformOf(_options.platform));
     int width = 0;
     int height = 0;
@@ -268,6 +263,9 @@ int Bootstrap::RunLoop() {
         }
         _application->Tick();
         ++frames;
+        if (frames == 1) {
+            OpenSound();
+        }
         if (_overlay != nullptr) {
             _overlay->ApplyPending();
         }
@@ -280,6 +278,20 @@ int Bootstrap::RunLoop() {
              host::Time::unscaledTimeAsDouble() + host::Wait::TIME_EPSILON >= *_options.seconds)) {
             return AppOptions::EXIT_OK;
         }
+    }
+}
+
+void Bootstrap::OpenSound() {
+    if (_options.headless) {
+        return;
+    }
+    if (std::unique_ptr<host::SdlAudioDevice> audio = host::SdlAudioDevice::Open()) {
+        // The volumes set so far go over; nothing plays yet in the first frame.
+        const host::AudioDevice& silent = _application->audioDevice();
+        for (const host::AudioBus bus : {host::AudioBus::Effects, host::AudioBus::Music}) {
+            audio->SetBusVolume(bus, silent.busVolume(bus));
+        }
+        _application->SetAudioDevice(std::move(audio));
     }
 }
 

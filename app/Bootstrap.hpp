@@ -57,6 +57,9 @@ private:
     std::optional<int> LoadFirstScene();
     void StartScriptDriver();
     int RunLoop();
+    // A window's sound output, opened once its first frame is on screen: finding the output can take
+    // a tenth of a second, which the first frame should not wait for.
+    void OpenSound();
     int SaveExitScreenshot(int exitCode);
     // Whether a shot may come within the frames the on-demand drawing leads it by.
     bool ShotComing() const;
