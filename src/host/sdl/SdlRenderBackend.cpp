@@ -594,6 +594,7 @@ bool SdlRenderBackend::HideCovered() {
         }
         // A quad drawn pixel for pixel leaves out the largest part an opaque quad above covers, when
         // that is worth it (a panel under a board's picture).
+        quad->columns = 0;
         if (quad->upright && !quad->clipped && (quad->texture == nullptr || OneToOne(*quad))) {
             std::int64_t largest = static_cast<std::int64_t>(visible.w) * visible.h / 4;
             for (const SDL_Rect& occluder : _occluders) {
@@ -604,6 +605,7 @@ bool SdlRenderBackend::HideCovered() {
                     quad->hole = overlap;
                 }
             }
+            CoverColumns(*quad, visible, largest);
         }
         if (!quad->upright || !quad->opaque) {
             continue;
@@ -612,6 +614,43 @@ bool SdlRenderBackend::HideCovered() {
         covered = SDL_RectEquals(&visible, &frame) == SDL_TRUE;
     }
     return covered;
+}
+
+void SdlRenderBackend::CoverColumns(Quad& quad, const SDL_Rect& visible, std::int64_t hole) {
+    // The spans across the quad that opaque quads above cover from its top to its bottom, merged.
+    _spans.clear();
+    for (const SDL_Rect& occluder : _occluders) {
+        const int left = std::max(occluder.x, visible.x);
+        const int right = std::min(occluder.x + occluder.w, visible.x + visible.w);
+        if (left < right && occluder.y <= visible.y && occluder.y + occluder.h >= visible.y + visible.h) {
+            _spans.emplace_back(left, right);
+        }
+    }
+    if (_spans.size() < 2) {
+        return;
+    }
+    std::sort(_spans.begin(), _spans.end());
+    std::array<std::pair<int, int>, MAX_COLUMNS> merged{};
+    int count = 0;
+    std::int64_t width = 0;
+    for (const auto& [left, right] : _spans) {
+        if (count > 0 && left <= merged[static_cast<std::size_t>(count - 1)].second) {
+            auto& last = merged[static_cast<std::size_t>(count - 1)];
+            width += std::max(0, right - last.second);
+            last.second = std::max(last.second, right);
+            continue;
+        }
+        if (count == MAX_COLUMNS) {
+            return;
+        }
+        merged[static_cast<std::size_t>(count++)] = {left, right};
+        width += right - left;
+    }
+    if (width * visible.h > hole) {
+        quad.covered = merged;
+        quad.columns = count;
+        quad.hole = SDL_Rect{};
+    }
 }
 
 bool SdlRenderBackend::OneToOne(const Quad& quad) {
@@ -629,6 +668,21 @@ void SdlRenderBackend::DrawQuad(const Quad& quad) {
     SDL_Rect visible;
     SDL_IntersectRect(&quad.pixels, &frame, &visible);
     if (quad.clipped && SDL_IntersectRect(&visible, &quad.clip, &visible) == SDL_FALSE) {
+        return;
+    }
+    if (quad.columns > 0) {
+        // What lies between the covered spans, and beside them.
+        int left = visible.x;
+        for (int i = 0; i <= quad.columns; ++i) {
+            const int right =
+                i < quad.columns ? quad.covered[static_cast<std::size_t>(i)].first : visible.x + visible.w;
+            if (right > left) {
+                DrawPart(quad, SDL_Rect{left, visible.y, right - left, visible.h});
+            }
+            if (i < quad.columns) {
+                left = quad.covered[static_cast<std::size_t>(i)].second;
+            }
+        }
         return;
     }
     if (quad.hole.w <= 0 || quad.hole.h <= 0) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 struct SDL_Texture;
@@ -85,6 +86,9 @@ public:
     static constexpr Color CLEAR_COLOR{0.0f, 0.0f, 0.0f, 1.0f};
 
 private:
+    // The most spans a quad leaves out under opaque quads that cross it.
+    static constexpr int MAX_COLUMNS = 4;
+
     // One textured or plain quad of the frame.
     struct Quad {
         // Null for a plain rectangle of `color`.
@@ -106,6 +110,10 @@ private:
         bool opaque = false;
         // What an opaque quad above covers of it, left out when it is drawn; empty for none.
         SDL_Rect hole{};
+        // Or, for a quad that several opaque quads above cross from its top to its bottom (a row of
+        // the backdrop behind both boards), the spans of x they cover, left out.
+        std::array<std::pair<int, int>, MAX_COLUMNS> covered{};
+        int columns = 0;
         // Drawn only inside `clip` (a text too long for its rectangle, anything below a `RectClip`).
         bool clipped = false;
         SDL_Rect clip{};
@@ -152,6 +160,9 @@ private:
     bool Clip(Quad& quad, bool plain) const;
     // Marks the quads nobody would see; false when something must be cleared beneath them all.
     bool HideCovered();
+    // Leaves out of `quad` the spans of it that opaque quads above cover from its top to its bottom,
+    // when there are several and together they hide more than its `hole` of that many pixels.
+    void CoverColumns(Quad& quad, const SDL_Rect& visible, std::int64_t hole);
     void DrawQuad(const Quad& quad);
     // Draws the part `part` (inside the frame and the quad) of `quad`; quads not copied pixel for
     // pixel are drawn whole.
@@ -185,6 +196,7 @@ private:
     // Kept between frames, so that a frame like the last one allocates nothing.
     std::vector<Quad> _quads;
     std::vector<SDL_Rect> _occluders;
+    std::vector<std::pair<int, int>> _spans;
     // While collecting below a `RectClip`: the frame's pixels (those of every clip above, together).
     bool _clipping = false;
     SDL_Rect _clip{};
