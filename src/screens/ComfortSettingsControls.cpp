@@ -39,10 +39,10 @@ void ShowToggle(const ComfortSettingsControls::Toggle& toggle, bool on) {
 } // namespace
 
 void ComfortSettingsControls::SetParts(const Parts& parts) {
-    for (const Stepper* stepper : {&parts.music, &parts.effects}) {
+    for ([[maybe_unused]] const Stepper* stepper : {&parts.music, &parts.effects}) {
         assert(stepper->value && stepper->minus && stepper->plus && "a volume stepper needs its three parts");
     }
-    for (const Toggle* toggle : {&parts.reducedMotion, &parts.leftHanded}) {
+    for ([[maybe_unused]] const Toggle* toggle : {&parts.reducedMotion, &parts.leftHanded}) {
         assert(toggle->on && toggle->off && "a comfort toggle needs both its buttons");
     }
     _parts = parts;

@@ -129,8 +129,13 @@ __attribute__((target_clones("avx2", "default")))
 #endif
 void CopyTinted(Uint8* target, std::ptrdiff_t targetPitch, const Uint8* source, std::ptrdiff_t sourcePitch,
                 int width, int height, std::uint32_t tint, FrameBlend::Mode mode) {
-    const Tint multipliers{Spread(Words{} + (tint & 0x00FF00FF)),
-                           Spread(Words{} + ((tint >> 8) & 0x00FF00FF))};
+    // Copied rather than passed to Spread: clang refuses a call that takes or returns eight lanes in
+    // the clone built without AVX.
+    const Words redBlue = Words{} + (tint & 0x00FF00FF);
+    const Words alphaGreen = Words{} + ((tint >> 8) & 0x00FF00FF);
+    Tint multipliers;
+    std::memcpy(&multipliers.redBlue, &redBlue, sizeof redBlue);
+    std::memcpy(&multipliers.alphaGreen, &alphaGreen, sizeof alphaGreen);
     switch (mode) {
     case FrameBlend::Mode::REPLACE:
         CopyRows<FrameBlend::Mode::REPLACE>(target, targetPitch, source, sourcePitch, width, height,
