@@ -93,12 +93,15 @@ std::shared_ptr<const host::Sprite> ScreenArtwork::RoundedRect(host::Vector2 siz
     }
     const std::string name = "screens:rounded-" + std::to_string(width) + "x" + std::to_string(height);
     const host::Sprite::Border border{across, down, across, down};
+    // Plain copies for the lambda: clang does not capture structured bindings.
+    const float right = static_cast<float>(width) - r;
+    const float bottom = static_cast<float>(height) - r;
     auto sprite = Draw(width, height, name, border, [&](int x, int y) {
         // Distance outside the inner rectangle whose corners are the arcs' centres.
         const float px = static_cast<float>(x) + 0.5f;
         const float py = static_cast<float>(y) + 0.5f;
-        const float dx = std::max({r - px, px - (static_cast<float>(width) - r), 0.0f});
-        const float dy = std::max({r - py, py - (static_cast<float>(height) - r), 0.0f});
+        const float dx = std::max({r - px, px - right, 0.0f});
+        const float dy = std::max({r - py, py - bottom, 0.0f});
         const float outside = std::hypot(dx, dy) - r;
         return host::Color(1.0f, 1.0f, 1.0f, std::clamp(0.5f - outside, 0.0f, 1.0f));
     });

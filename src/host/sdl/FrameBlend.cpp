@@ -9,11 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
-// Every vector helper below is inlined, so no vector crosses a call and GCC's note that passing one
-// changes the ABI without AVX does not apply.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
+// Every vector helper below is inlined, so no vector crosses a call: the compilers' note that passing
+// one changes the ABI without AVX does not apply (turned off for this file in src/CMakeLists.txt).
 
 namespace host {
 
