@@ -146,6 +146,23 @@ bool Ready(benchmark::State& state, RoundWorld& world) {
     return true;
 }
 
+// ALLOCATIONS counted over the whole run, reported per iteration as the counter NAME.
+void ReportAllocations(benchmark::State& state, const char* name, std::size_t allocations) {
+    state.counters[name] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// Frames with the clock all but standing still: what a round costs while nothing else happens.
+void MeasureStillFrames(benchmark::State& state, RoundWorld& world) {
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::AllocationCounter::Count();
+        world.Step(STANDING_STEP);
+        allocations += bench::AllocationCounter::Count() - before;
+    }
+    ReportAllocations(state, "allocs_per_frame", allocations);
+}
+
 void BM_RoundFrame(benchmark::State& state) {
     RoundWorld& world = RoundWorld::Instance();
     if (!Ready(state, world)) {
@@ -155,14 +172,7 @@ void BM_RoundFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) {
         world.Step(FRAME);
     }
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = bench::AllocationCounter::Count();
-        world.Step(STANDING_STEP);
-        allocations += bench::AllocationCounter::Count() - before;
-    }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    MeasureStillFrames(state, world);
 }
 BENCHMARK(BM_RoundFrame);
 
@@ -192,8 +202,7 @@ void BM_CorrectTap(benchmark::State& state) {
         allocations += bench::AllocationCounter::Count() - before;
         ++next;
     }
-    state.counters["allocs_per_tap"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    ReportAllocations(state, "allocs_per_tap", allocations);
 }
 BENCHMARK(BM_CorrectTap);
 
@@ -223,14 +232,7 @@ void BM_ZoomedRoundFrame(benchmark::State& state) {
         state.SkipWithError("the boards did not zoom");
         return;
     }
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = bench::AllocationCounter::Count();
-        world.Step(STANDING_STEP);
-        allocations += bench::AllocationCounter::Count() - before;
-    }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    MeasureStillFrames(state, world);
 }
 BENCHMARK(BM_ZoomedRoundFrame);
 
@@ -252,8 +254,7 @@ void BM_ZoomFrame(benchmark::State& state) {
         allocations += bench::AllocationCounter::Count() - before;
         notches = -notches;
     }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    ReportAllocations(state, "allocs_per_frame", allocations);
 }
 BENCHMARK(BM_ZoomFrame);
 
@@ -273,8 +274,7 @@ void BM_InitializeRound(benchmark::State& state) {
         }
         allocations += bench::AllocationCounter::Count() - before;
     }
-    state.counters["allocs_per_round"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    ReportAllocations(state, "allocs_per_round", allocations);
 }
 BENCHMARK(BM_InitializeRound);
 
