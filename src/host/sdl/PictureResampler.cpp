@@ -73,7 +73,10 @@ std::uint32_t Pack(const float* premultiplied) {
     if (alpha < 0.5f) {
         return 0;
     }
-    const float toStraight = 255.0f / alpha;
+    // The filter's lobes overshoot at an edge against transparency (alpha past 255 beside it), and
+    // the colours overshoot with it: dividing by the alpha as filtered, not as clamped, gives the
+    // colour back instead of a paler seam along the edge.
+    const float toStraight = 255.0f / premultiplied[3];
     // Rounded by adding a half and cutting: the values are never negative, so this is lround, without
     // its call.
     const auto channel = [&](float value) {

@@ -66,21 +66,26 @@ TEST(PictureResamplerTest, AReductionAveragesAFinePatternInsteadOfPickingPixels)
 }
 
 TEST(PictureResamplerTest, TransparentPixelsLendNoColourAndEdgesStaySoft) {
-    // Opaque red on the left, fully transparent green on the right.
-    const Picture half(8, 8, [](int x, int) { return x < 4 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 0}; });
-    std::vector<std::uint32_t> out;
-    EXPECT_FALSE(PictureResampler::Resample(half.Source(), 32, 8, out));
-    int partial = 0;
-    for (const std::uint32_t pixel : out) {
-        if (Channel(pixel, 24) > 0) {
-            ASSERT_EQ(Channel(pixel, 8), 0);
-            ASSERT_EQ(Channel(pixel, 16), 255);
+    // An opaque colour on the left, fully transparent green on the right. The filter's overshoot at
+    // the edge must not brighten a colour below full scale (a pale seam around every enlarged patch
+    // would give it away).
+    for (const Rgba colour : {Rgba{255, 0, 0, 255}, Rgba{129, 178, 154, 255}}) {
+        const Picture half(8, 8, [&](int x, int) { return x < 4 ? colour : Rgba{0, 255, 0, 0}; });
+        std::vector<std::uint32_t> out;
+        EXPECT_FALSE(PictureResampler::Resample(half.Source(), 32, 8, out));
+        int partial = 0;
+        for (const std::uint32_t pixel : out) {
+            if (Channel(pixel, 24) > 0) {
+                ASSERT_EQ(Channel(pixel, 16), int{colour.r});
+                ASSERT_EQ(Channel(pixel, 8), int{colour.g});
+                ASSERT_EQ(Channel(pixel, 0), int{colour.b});
+            }
+            partial += Channel(pixel, 24) > 0 && Channel(pixel, 24) < 255 ? 1 : 0;
         }
-        partial += Channel(pixel, 24) > 0 && Channel(pixel, 24) < 255 ? 1 : 0;
+        EXPECT_GT(partial, 0);
+        EXPECT_EQ(Channel(out[0], 24), 255);
+        EXPECT_EQ(out[31], 0u);
     }
-    EXPECT_GT(partial, 0);
-    EXPECT_EQ(Channel(out[0], 24), 255);
-    EXPECT_EQ(out[31], 0u);
 }
 
 TEST(PictureResamplerTest, ReadsOnlyTheGivenRectangleOfALargerPicture) {
