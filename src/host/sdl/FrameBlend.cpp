@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -38,12 +37,20 @@ using Halves = std::uint16_t __attribute__((vector_size(LANES * 4)));
     return (v | (0 - (v >> 8))) & 0xFF;
 }
 
+// Through memcpy rather than std::bit_cast, which the web build's standard library lacks.
+template <typename To, typename From> [[gnu::always_inline]] inline To Reinterpret(From v) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &v, sizeof to);
+    return to;
+}
+
 [[gnu::always_inline]] inline Halves Spread(Words v) {
-    return std::bit_cast<Halves>(v);
+    return Reinterpret<Halves>(v);
 }
 
 [[gnu::always_inline]] inline Words Join(Halves v) {
-    return std::bit_cast<Words>(v);
+    return Reinterpret<Words>(v);
 }
 
 // The tint as the multipliers of each lane: red and blue, alpha and green.
@@ -120,19 +127,50 @@ template <FrameBlend::Mode MODE>
     }
 }
 
-// Built twice where the machine may have AVX2 (x86), picked when the program starts.
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void CopyTinted(Uint8* target, std::ptrdiff_t targetPitch, const Uint8* source, std::ptrdiff_t sourcePitch,
-                int width, int height, std::uint32_t tint, FrameBlend::Mode mode) {
-    // Copied rather than passed to Spread: clang refuses a call that takes or returns eight lanes in
-    // the clone built without AVX.
-    const Words redBlue = Words{} + (tint & 0x00FF00FF);
-    const Words alphaGreen = Words{} + ((tint >> 8) & 0x00FF00FF);
-    Tint multipliers;
-    std::memcpy(&multipliers.redBlue, &redBlue, sizeof redBlue);
-    std::memcpy(&multipliers.alphaGreen, &alphaGreen, sizeof alphaGreen);
+// Every channel of a pixel kept by `keep` / 255 and the premultiplied colour added: the fill's step.
+[[gnu::always_inline]] inline Words Dimmed(Words below, Halves keep, const Tint& add) {
+    return Join(Div255(Spread(below & 0x00FF00FF) * keep) + add.redBlue) |
+           Join(Div255(Spread((below >> 8) & 0x00FF00FF) * keep) + add.alphaGreen) << 8;
+}
+
+// The same word in every lane, as 16-bit halves. Copied rather than passed to Spread: clang refuses a
+// call that takes or returns eight lanes in a function built without AVX.
+[[gnu::always_inline]] inline Halves Everywhere(std::uint32_t word) {
+    const Words words = Words{} + word;
+    Halves halves;
+    std::memcpy(&halves, &words, sizeof halves);
+    return halves;
+}
+
+[[gnu::always_inline]] inline void FillRows(Uint8* target, std::ptrdiff_t targetPitch, int width, int height,
+                                            std::uint32_t keep, std::uint32_t addRedBlue,
+                                            std::uint32_t addAlphaGreen) {
+    constexpr std::size_t BYTES = sizeof(Words);
+    const Halves keepBoth = Everywhere(keep << 16 | keep);
+    const Tint add{Everywhere(addRedBlue), Everywhere(addAlphaGreen)};
+    for (int y = 0; y < height; ++y) {
+        Uint8* row = target + y * targetPitch;
+        int x = 0;
+        for (; x + LANES <= width; x += LANES) {
+            Words below;
+            std::memcpy(&below, row + x * 4, BYTES);
+            below = Dimmed(below, keepBoth, add);
+            std::memcpy(row + x * 4, &below, BYTES);
+        }
+        if (x < width) {
+            const std::size_t rest = static_cast<std::size_t>(width - x) * 4;
+            Words below{};
+            std::memcpy(&below, row + x * 4, rest);
+            below = Dimmed(below, keepBoth, add);
+            std::memcpy(row + x * 4, &below, rest);
+        }
+    }
+}
+
+[[gnu::always_inline]] inline void CopyTinted(Uint8* target, std::ptrdiff_t targetPitch, const Uint8* source,
+                                              std::ptrdiff_t sourcePitch, int width, int height,
+                                              std::uint32_t tint, FrameBlend::Mode mode) {
+    const Tint multipliers{Everywhere(tint & 0x00FF00FF), Everywhere((tint >> 8) & 0x00FF00FF)};
     switch (mode) {
     case FrameBlend::Mode::REPLACE:
         CopyRows<FrameBlend::Mode::REPLACE>(target, targetPitch, source, sourcePitch, width, height,
@@ -148,39 +186,74 @@ void CopyTinted(Uint8* target, std::ptrdiff_t targetPitch, const Uint8* source, 
     }
 }
 
+// Each loop is built twice where the machine may have AVX2 (x86): once for any processor of the
+// family and once for AVX2, which takes eight pixels a step in one register. The build is picked by a
+// check of the processor when first used, not by a resolver the loader runs before the program
+// starts (which the thread sanitizer's start-up does not survive).
+#if defined(__x86_64__) || defined(__i386__)
+#define DUPLORA_FRAME_BLEND_AVX2 1
+#endif
+
+#ifdef DUPLORA_FRAME_BLEND_AVX2
+[[gnu::target("avx2")]] void FillAvx2(Uint8* target, std::ptrdiff_t targetPitch, int width, int height,
+                                      std::uint32_t keep, std::uint32_t addRedBlue,
+                                      std::uint32_t addAlphaGreen) {
+    FillRows(target, targetPitch, width, height, keep, addRedBlue, addAlphaGreen);
+}
+
+[[gnu::target("avx2")]] void CopyAvx2(Uint8* target, std::ptrdiff_t targetPitch, const Uint8* source,
+                                      std::ptrdiff_t sourcePitch, int width, int height, std::uint32_t tint,
+                                      FrameBlend::Mode mode) {
+    CopyTinted(target, targetPitch, source, sourcePitch, width, height, tint, mode);
+}
+
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
+void FillPixels(Uint8* target, std::ptrdiff_t targetPitch, int width, int height, std::uint32_t keep,
+                std::uint32_t addRedBlue, std::uint32_t addAlphaGreen) {
+#ifdef DUPLORA_FRAME_BLEND_AVX2
+    if (HasAvx2()) {
+        FillAvx2(target, targetPitch, width, height, keep, addRedBlue, addAlphaGreen);
+        return;
+    }
+#endif
+    FillRows(target, targetPitch, width, height, keep, addRedBlue, addAlphaGreen);
+}
+
+void CopyPixels(Uint8* target, std::ptrdiff_t targetPitch, const Uint8* source, std::ptrdiff_t sourcePitch,
+                int width, int height, std::uint32_t tint, FrameBlend::Mode mode) {
+#ifdef DUPLORA_FRAME_BLEND_AVX2
+    if (HasAvx2()) {
+        CopyAvx2(target, targetPitch, source, sourcePitch, width, height, tint, mode);
+        return;
+    }
+#endif
+    CopyTinted(target, targetPitch, source, sourcePitch, width, height, tint, mode);
+}
+
 } // namespace
 
 void FrameBlend::Fill(SDL_Surface* surface, SDL_Rect rect, Color color) {
-    // Two channels share a word (red and blue, alpha and green), 16 bits each, so the loop
-    // vectorises; v / 255 is (v + 1 + (v >> 8)) >> 8 for every product of two bytes.
     const std::uint32_t alpha = Channel(color.a);
-    const std::uint32_t keep = 255 - alpha;
     const auto premultiplied = [alpha](float channel) { return Channel(channel) * alpha / 255; };
-    const std::uint32_t addRedBlue = premultiplied(color.r) << 16 | premultiplied(color.b);
-    const std::uint32_t addAlphaGreen = alpha << 16 | premultiplied(color.g);
-    const auto kept = [keep](std::uint32_t pair) {
-        const std::uint32_t product = pair * keep;
-        return ((product + 0x00010001u + ((product >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    };
-    // Locals, so that the compiler knows the pixels written cannot change them.
-    Uint8* const pixels = static_cast<Uint8*>(surface->pixels);
-    const std::ptrdiff_t pitch = surface->pitch;
-    const int width = rect.w;
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(pixels + y * pitch) + rect.x;
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t pixel = row[x];
-            row[x] = (kept(pixel & 0x00FF00FFu) + addRedBlue) |
-                     (kept((pixel >> 8) & 0x00FF00FFu) + addAlphaGreen) << 8;
-        }
-    }
+    Uint8* const target = static_cast<Uint8*>(surface->pixels) +
+                          static_cast<std::ptrdiff_t>(rect.y) * surface->pitch + rect.x * 4;
+    FillPixels(target, surface->pitch, rect.w, rect.h, 255 - alpha,
+               premultiplied(color.r) << 16 | premultiplied(color.b), alpha << 16 | premultiplied(color.g));
 }
 
 void FrameBlend::Copy(SDL_Surface* surface, SDL_Rect rect, const void* source, int sourcePitch, Color tint,
                       Mode mode) {
     Uint8* const target = static_cast<Uint8*>(surface->pixels) +
                           static_cast<std::ptrdiff_t>(rect.y) * surface->pitch + rect.x * 4;
-    CopyTinted(target, surface->pitch, static_cast<const Uint8*>(source), sourcePitch, rect.w, rect.h,
+    CopyPixels(target, surface->pitch, static_cast<const Uint8*>(source), sourcePitch, rect.w, rect.h,
                Channel(tint.a) << 24 | Channel(tint.r) << 16 | Channel(tint.g) << 8 | Channel(tint.b), mode);
 }
 
