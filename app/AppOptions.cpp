@@ -159,7 +159,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
         ->check(FINITE_NON_NEGATIVE);
     cli.add_option("--data-dir", dataDir, "Folder of preferences, saved data, logs and analytics");
     cli.add_option("--assets", assetsDir, "Folder of the content pack")->check(CLI::ExistingDirectory);
-    cli.add_option("--log", logFile, "Also write every log line to FILE");
+    cli.add_option("--log", logFile,
+                   "Write the log to FILE instead of the data folder's " + std::string(LOG_FILE_NAME));
+    cli.add_flag("--verbose", options.verbose, "Print every log line on the terminal, not only the problems");
     cli.add_option("--script", scriptFile, "Drive the game with the commands in FILE")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", screenshotFile, "Save the last drawn frame as a PNG file at exit");

@@ -20,6 +20,8 @@ struct AppOptions {
     static constexpr int EXIT_OK = 0;
     static constexpr int EXIT_EXPECTATION_FAILED = 1;
     static constexpr int EXIT_BAD_INPUT = 2;
+    // The log of a run, in its data folder.
+    static constexpr const char* LOG_FILE_NAME = "duplora.log";
 
     bool headless = false;
     // A headless run with a script or a frame or time limit draws only the frames its screenshots
@@ -41,7 +43,10 @@ struct AppOptions {
     std::optional<double> seconds;
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;
+    // `--log FILE`: the log goes there instead of the data folder's `LOG_FILE_NAME`.
     std::optional<std::filesystem::path> logFile;
+    // `--verbose`: the terminal shows every log line, not only warnings and errors.
+    bool verbose = false;
     std::optional<std::filesystem::path> scriptFile;
     std::optional<std::filesystem::path> screenshotFile;
     // `--set "Name=value"` in the order given, split at the first '='.

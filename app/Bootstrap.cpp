@@ -100,6 +100,9 @@ Bootstrap::Bootstrap(const AppOptions& options) : _options(options) {}
 Bootstrap::~Bootstrap() = default;
 
 std::optional<int> Bootstrap::OpenLogAndScript() {
+    if (_options.verbose) {
+        host::HostLog::SetStandardErrorLevel(host::LogLevel::DEBUG);
+    }
     if (_options.logFile && !host::HostLog::OpenFile(*_options.logFile)) {
         return AppOptions::EXIT_BAD_INPUT;
     }
@@ -132,6 +135,11 @@ std::optional<int> Bootstrap::OpenDataFolder() {
     if (_folderLock->Result() == host::DataFolderLock::Outcome::UNAVAILABLE) {
         Report("Data folder " + folder.string() + " cannot be locked (" + lockError +
                "); playing on, but do not start a second copy on it");
+    }
+    // Opened once the folder is this copy's, so that a second copy never empties the first one's log.
+    // Without it the run goes on; the terminal still shows the problems.
+    if (!_options.logFile) {
+        host::HostLog::OpenFile(folder / AppOptions::LOG_FILE_NAME);
     }
     host::PreferenceStore::Instance().Open(folder);
     host::ResourceStore::Instance().SetRoot(_options.assetsDir);

@@ -1,5 +1,6 @@
 #include "host/Application.hpp"
 
+#include "host/BackKeyReceiver.hpp"
 #include "host/Canvas.hpp"
 #include "host/Input.hpp"
 #include "host/NullAudioDevice.hpp"
@@ -108,7 +109,10 @@ void Application::PollInput() {
     for (const PlatformEvent& event : _events) {
         switch (event.type) {
         case PlatformEvent::Type::KeyDown:
-            Input::KeyDown(event.key);
+            // Whatever is drawn over every screen answers the back key before the screens read it.
+            if (event.key != KeyCode::Escape || !BackKeyReceiver::Deliver()) {
+                Input::KeyDown(event.key);
+            }
             break;
         case PlatformEvent::Type::PointerDown:
             Input::Pointer(true, event.position);
@@ -137,7 +141,8 @@ void Application::PollInput() {
 
 // One frame, in this order (the game and its tests rely on it):
 // 1. Poll platform events into this frame's input (back key, pointer down/up with screen position,
-//    focus gained/lost, quit, resize); focus changes reach the focus listeners here.
+//    focus gained/lost, quit, resize); focus changes reach the focus listeners here, and the back key
+//    the top back-key receiver, when one is enabled, instead of the frame's input.
 // 2. Advance the clock: unscaled delta from the clock clamped to 0.1 s, scaled delta = unscaled delta x
 //    time scale; the frame count goes up.
 // 3. Lay the canvases out for the window and dispatch the pointer events (downs, moves, ups, wheel

@@ -17,6 +17,7 @@ namespace host {
 //   LogError                    written while logLevel <= ERROR
 // and at EXCEPTION nothing is written. A message may be of any kind with a text (see
 // `CompositeFormat::Argument`). The level starts at DEBUG; build information lowers it at start-up.
+// Errors reach the terminal as well; ordinary lines and warnings are diagnostics, for the log file.
 class Debug {
 public:
     // Process-wide and atomic, because worker threads may log too.
@@ -38,7 +39,7 @@ public:
 
     template <typename... Args> static void LogWarningFormat(std::string_view format, const Args&... args) {
         if (IsWritten(LogLevel::WARNING)) {
-            HostLog::Write(LogLevel::WARNING, CompositeFormat::Format(format, args...));
+            WriteText(LogLevel::WARNING, CompositeFormat::Format(format, args...), {});
         }
     }
 

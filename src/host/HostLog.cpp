@@ -14,6 +14,7 @@ struct SinkState {
     std::mutex mutex;
     std::ofstream file;
     bool standardError = true;
+    LogLevel standardErrorLevel = LogLevel::WARNING;
     int nextListenerId = 1;
     std::map<int, HostLog::Listener> listeners;
 };
@@ -31,9 +32,19 @@ void HostLog::Write(std::string_view line) {
 }
 
 void HostLog::Write(LogLevel level, std::string_view line) {
+    WriteLine(level, line, level);
+}
+
+void HostLog::WriteDiagnostic(LogLevel level, std::string_view line) {
+    // Shown on the terminal as if it were an ordinary line.
+    WriteLine(level, line, LogLevel::DEBUG);
+}
+
+void HostLog::WriteLine(LogLevel level, std::string_view line, LogLevel terminalLevel) {
     SinkState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.standardError) {
+    if (state.standardError &&
+        static_cast<int>(terminalLevel) >= static_cast<int>(state.standardErrorLevel)) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
@@ -63,6 +74,12 @@ void HostLog::CloseFile() {
     SinkState& state = State();
     std::lock_guard lock(state.mutex);
     state.file.close();
+}
+
+void HostLog::SetStandardErrorLevel(LogLevel lowest) {
+    SinkState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.standardErrorLevel = lowest;
 }
 
 void HostLog::SetStandardErrorEnabled(bool enabled) {

@@ -24,6 +24,8 @@ FullScreenAdOverlay::FullScreenAdOverlay(const std::string& rootName, const std:
     OverlayFactory::AddLabel(root, "Countdown", "", {0.0f, 0.0f}, {1400.0f, 70.0f});
     OverlayFactory::AddButton(root, "CloseButton", "X", {780.0f, 420.0f}, {110.0f, 110.0f},
                               [this] { Close(); });
+    // As on a phone, the back key closes an advertisement as its close control does.
+    OverlayFactory::TakeBackKey(root, [this] { Close(); });
     _root = root->WeakPtr();
     ShowCountdown();
 }

@@ -116,6 +116,8 @@ void LocalGamesService::ShowSignInPrompt() {
                               [this] { AnswerSignIn(true); });
     OverlayFactory::AddButton(root, "NotNowButton", "Not now", {220.0f, -120.0f}, {360.0f, 110.0f},
                               [this] { AnswerSignIn(false); });
+    // The back key is the phone's way of saying "Not now".
+    OverlayFactory::TakeBackKey(root, [this] { AnswerSignIn(false); });
     _prompt = root->WeakPtr();
 }
 
@@ -178,6 +180,7 @@ void LocalGamesService::ShowLeaderboardUI(const std::string& leaderboardId) {
     OverlayFactory::AddLabel(root, "PlayerRank", own, {0.0f, -340.0f}, {1200.0f, 60.0f});
     OverlayFactory::AddButton(root, "CloseButton", "Close", {0.0f, -450.0f}, {360.0f, 110.0f},
                               [this] { OverlayFactory::Close(_leaderboard); });
+    OverlayFactory::TakeBackKey(root, [this] { OverlayFactory::Close(_leaderboard); });
     _leaderboard = root->WeakPtr();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/OverlayFactory.hpp"
 
+#include "host/BackKeyReceiver.hpp"
 #include "host/Button.hpp"
 #include "host/Canvas.hpp"
 #include "host/Image.hpp"
@@ -46,6 +47,10 @@ host::Object* OverlayFactory::AddButton(host::Object* parent, const std::string&
     object->AddComponent<host::Button>()->AddListener(std::move(onClick));
     AddLabel(object, "Label", label, {0.0f, 0.0f}, size);
     return object;
+}
+
+void OverlayFactory::TakeBackKey(host::Object* root, std::function<void()> onBack) {
+    root->AddComponent<host::BackKeyReceiver>(std::move(onBack));
 }
 
 void OverlayFactory::Close(std::weak_ptr<host::Object>& overlay) {

@@ -32,6 +32,8 @@ public:
                                 host::Vector2 position, host::Vector2 size, int fontSize = 40);
     static host::Object* AddButton(host::Object* parent, const std::string& name, const std::string& label,
                                    host::Vector2 position, host::Vector2 size, std::function<void()> onClick);
+    // The overlay answers the back key with `onBack` while it is open, before any screen below sees it.
+    static void TakeBackKey(host::Object* root, std::function<void()> onBack);
     // Destroys the overlay held by `overlay`, if it is still there.
     static void Close(std::weak_ptr<host::Object>& overlay);
     static bool IsOpen(const std::weak_ptr<host::Object>& overlay);

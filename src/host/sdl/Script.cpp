@@ -20,7 +20,7 @@ struct CommandSyntax {
     std::string_view arguments;
 };
 
-constexpr std::array<CommandSyntax, 18> COMMANDS{{
+constexpr std::array<CommandSyntax, 19> COMMANDS{{
     {"wait", Script::Kind::WAIT, "s"},
     {"wait-frames", Script::Kind::WAIT_FRAMES, "i"},
     {"wait-until-state", Script::Kind::WAIT_UNTIL_STATE, "w[s]"},
@@ -37,6 +37,7 @@ constexpr std::array<CommandSyntax, 18> COMMANDS{{
     {"expect-text", Script::Kind::EXPECT_TEXT, "ww"},
     {"expect-active", Script::Kind::EXPECT_ACTIVE, "w"},
     {"expect-inactive", Script::Kind::EXPECT_INACTIVE, "w"},
+    {"expect-gone", Script::Kind::EXPECT_GONE, "w"},
     {"expect-layout", Script::Kind::EXPECT_LAYOUT, ""},
     {"quit", Script::Kind::QUIT, ""},
 }};

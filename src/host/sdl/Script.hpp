@@ -15,7 +15,7 @@ namespace host {
 //   zoom X Y FACTOR                 zoom-at PATH FACTOR        drag X1 Y1 X2 Y2
 //   console "Action Name"           set "Variable Name" VALUE  screenshot FILE
 //   expect-state NAME               expect-text PATH "TEXT"    expect-active PATH
-//   expect-inactive PATH            quit
+//   expect-inactive PATH            expect-gone PATH           quit
 //
 // Words are separated by blanks; a word with blanks is written in double quotes, inside which \" and
 // \\ stand for a quote and a backslash. A `#` outside quotes starts a comment. Scripts come from
@@ -41,6 +41,7 @@ public:
         EXPECT_TEXT,
         EXPECT_ACTIVE,
         EXPECT_INACTIVE,
+        EXPECT_GONE,
         EXPECT_LAYOUT,
         QUIT,
     };

@@ -287,6 +287,12 @@ ScriptDriver::Step ScriptDriver::Run(const Script::Command& command) {
         }
         return Fail(command, words[0] + " is " + (wanted ? "not active" : "active"));
     }
+    case Script::Kind::EXPECT_GONE:
+        // A closed overlay is destroyed, not hidden: nothing of it is left to find.
+        if (Object::FindInScene(words[0]) == nullptr) {
+            return Step::DONE;
+        }
+        return Fail(command, words[0] + " is still there");
     case Script::Kind::EXPECT_LAYOUT: {
         const std::vector<std::string> problems = LayoutCheck::Problems(_application);
         if (problems.empty()) {

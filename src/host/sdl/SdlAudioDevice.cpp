@@ -11,19 +11,59 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 
 namespace host {
 
+namespace {
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// Without a sound card the ALSA library, which SDL loads, prints a dozen lines of its configuration's
+// errors straight to the terminal; SDL's own message says the same in one. Loading the library first
+// (SDL's later load finds it loaded) lets its error printer be replaced.
+void QuietAlsa() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    if (alsa == nullptr) {
+        return;
+    }
+    if (auto* setHandler =
+            reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&IgnoreAlsaError);
+    }
+}
+#else
+void QuietAlsa() {}
+#endif
+
+// The one line a player without a sound output reads.
+void ReportSilence(const std::string& reason) {
+    HostLog::Write(LogLevel::WARNING,
+                   "No sound device (" + reason +
+                       "): the game plays silently. For sound, connect speakers or headphones, or start "
+                       "the sound server (PipeWire or PulseAudio), then start the game again.");
+}
+
+} // namespace
+
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        HostLog::Write(LogLevel::WARNING, std::string("No sound: ") + SDL_GetError());
+        ReportSilence(SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
     // Floating point, so that the channels' sum keeps what lies above full scale for the limiter to
     // bring down instead of being clipped on the way.
     if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_F32SYS, 2, 1024) != 0) {
-        HostLog::Write(LogLevel::WARNING, std::string("No sound: ") + Mix_GetError());
+        ReportSilence(Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

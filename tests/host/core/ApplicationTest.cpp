@@ -1,4 +1,5 @@
 #include "host/Application.hpp"
+#include "host/BackKeyReceiver.hpp"
 #include "host/Component.hpp"
 #include "host/Input.hpp"
 #include "host/Object.hpp"
@@ -86,6 +87,29 @@ TEST_F(ApplicationTest, InputLastsOneFrame) {
     EXPECT_TRUE(host::Input::GetKeyDown(host::KeyCode::Escape));
     world.Tick();
     EXPECT_FALSE(host::Input::GetKeyDown(host::KeyCode::Escape));
+}
+
+// Whatever is drawn over every screen answers the back key before the screens read it: the receiver
+// enabled last, until it is closed; a closed one (destroyed later in its frame) passes the key on.
+TEST_F(ApplicationTest, TheTopBackKeyReceiverTakesTheKeyAndTheGameSeesNothing) {
+    std::vector<std::string> answers;
+    host::Object* sheet = host::Object::Create("Sheet");
+    sheet->AddComponent<host::BackKeyReceiver>([&] { answers.push_back("sheet"); });
+    host::Object* prompt = host::Object::Create("Prompt");
+    prompt->AddComponent<host::BackKeyReceiver>([&] {
+        answers.push_back("prompt");
+        host::Object::Destroy(prompt);
+    });
+    const auto back = [&] {
+        world.app().PostEvent(host::PlatformEvent::Key(host::KeyCode::Escape));
+        world.Tick();
+        return host::Input::GetKeyDown(host::KeyCode::Escape);
+    };
+    EXPECT_FALSE(back());
+    EXPECT_FALSE(back());
+    sheet->SetActive(false);
+    EXPECT_TRUE(back());
+    EXPECT_EQ(answers, (std::vector<std::string>{"prompt", "sheet"}));
 }
 
 TEST_F(ApplicationTest, QuitRequestAndPlatformFacts) {
