@@ -157,6 +157,14 @@ void PackChecker::CheckParts(const std::string& file, const std::string& id, con
         }
         const int x0 = static_cast<int>(std::round(left));
         const int y0 = static_cast<int>(std::round(top));
+        // A patch reaching past the picture would be drawn over the board around it.
+        if (x0 < 0 || y0 < 0 || x0 + part.sprite.Width() > picture.Width() ||
+            y0 + part.sprite.Height() > picture.Height()) {
+            Problem(file, name + " lies off its picture (its patch spans (" + std::to_string(x0) + ", " +
+                              std::to_string(y0) + ")-(" + std::to_string(x0 + part.sprite.Width()) + ", " +
+                              std::to_string(y0 + part.sprite.Height()) + "))");
+            continue;
+        }
         CheckMeasure(file, name, PartMeasure::Of(picture, part.sprite, x0, y0), part.difficulty);
         recomposed.Blend(part.sprite, x0, y0);
         for (int y = 0; y < part.sprite.Height(); ++y) {
@@ -231,6 +239,9 @@ void PackChecker::CheckMeasure(const std::string& file, const std::string& name,
                           std::to_string(PartMeasure::MIN_ACROSS) + " a player can find");
     }
     const auto graded = static_cast<content::ImageDifficulty>(difficulty);
+    if (!measure.PlainlyVisible(graded)) {
+        Problem(file, name + " is too faint to see plainly (" + measure.VisibilityText(graded) + ")");
+    }
     if (graded == content::ImageDifficulty::EASY && measure.HueOnly()) {
         Problem(file, name + " changes mainly hue (lightness " + Number(measure.Lightness()) +
                           "), which a colour-blind player may not see, and is graded EASY");

@@ -164,6 +164,12 @@ std::optional<AuthoredPart> CutPart(const Grid& grid, Labelling& labelling, int 
     AuthoredPart part;
     part.left = region.left - (side - w) / 2;
     part.top = region.top - (side - h) / 2;
+    // A square around a long change near the edge would reach past the picture, over the board.
+    if (part.left < 0 || part.top < 0 || part.left + side > grid.width || part.top + side > grid.height) {
+        error = name + ": part " + std::to_string(authored.parts.size()) + ", the change at " +
+                Place(region) + ", needs a patch that leaves the picture";
+        return std::nullopt;
+    }
     const auto inside = [&](int px, int py) {
         const int owner = labelling.label[grid.Index(px, py)];
         return owner >= 0 && labelling.Root(owner) == r;
@@ -209,6 +215,12 @@ std::optional<AuthoredPart> CutPart(const Grid& grid, Labelling& labelling, int 
         error = name + ": the change at " + Place(region) + " is too small to find (" +
                 std::to_string(part.measure.Across()) + " pixels across, at least " +
                 std::to_string(PartMeasure::MIN_ACROSS) + " needed)";
+        return std::nullopt;
+    }
+    if (!part.measure.PlainlyVisible(part.measure.Difficulty())) {
+        error = name + ": part " + std::to_string(authored.parts.size()) + ", the change at " +
+                Place(region) + ", is too faint to see plainly (" +
+                part.measure.VisibilityText(part.measure.Difficulty()) + ")";
         return std::nullopt;
     }
     part.x = part.left + side * 0.5 - grid.width * 0.5;

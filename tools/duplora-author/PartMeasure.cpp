@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace author {
 
@@ -17,6 +18,11 @@ bool IsDetail(const Image& image, int x, int y) {
 
 CieLab LabOf(const std::uint8_t* pixel) {
     return CieLab::FromSrgb(pixel[0], pixel[1], pixel[2]);
+}
+
+double DeltaEFloor(content::ImageDifficulty difficulty) {
+    return difficulty == content::ImageDifficulty::HARD ? PartMeasure::VISIBLE_HARD_DELTA_E
+                                                        : PartMeasure::VISIBLE_DELTA_E;
 }
 
 } // namespace
@@ -93,6 +99,17 @@ content::ImageDifficulty PartMeasure::Difficulty() const {
         return content::ImageDifficulty::EASY;
     }
     return content::ImageDifficulty::NORMAL;
+}
+
+bool PartMeasure::PlainlyVisible(content::ImageDifficulty difficulty) const {
+    return _deltaE >= DeltaEFloor(difficulty) && _lightness >= VISIBLE_LIGHTNESS;
+}
+
+std::string PartMeasure::VisibilityText(content::ImageDifficulty difficulty) const {
+    char text[96];
+    std::snprintf(text, sizeof text, "dE %.1f (at least %.1f), dL %.1f (at least %.1f)", _deltaE,
+                  DeltaEFloor(difficulty), _lightness, VISIBLE_LIGHTNESS);
+    return text;
 }
 
 } // namespace author

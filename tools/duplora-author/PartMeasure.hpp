@@ -3,6 +3,8 @@
 #include "Image.hpp"
 #include "content/ImageDifficulty.hpp"
 
+#include <string>
+
 namespace author {
 
 // What a player sees of one part: how many pixels it changes, how far across the change reaches, how
@@ -28,6 +30,14 @@ public:
     static constexpr int HARD_ACROSS = 32;
     static constexpr double HUE_ONLY_LIGHTNESS = 12.0;
 
+    // Visibility, the floor under every grade. Over the pixels a part changes, an easy or normal part
+    // differs by a mean CIEDE2000 of at least VISIBLE_DELTA_E and a hard one by VISIBLE_HARD_DELTA_E
+    // (about three times what a person notices side by side), and every part moves lightness by at
+    // least VISIBLE_LIGHTNESS, so that a player who cannot tell the hues apart still sees it.
+    static constexpr double VISIBLE_DELTA_E = 10.0;
+    static constexpr double VISIBLE_HARD_DELTA_E = 6.0;
+    static constexpr double VISIBLE_LIGHTNESS = 5.0;
+
     // Measures `patch` drawn with its top-left corner at (left, top) on `picture`; only the patch's
     // non-transparent pixels count.
     static PartMeasure Of(const Image& picture, const Image& patch, int left, int top);
@@ -46,6 +56,11 @@ public:
     // a found ring (drawn over the patch on both boards) would circle the emptier side.
     bool PatchShowsLess() const;
     content::ImageDifficulty Difficulty() const;
+    // Whether a part of `difficulty` with this measure is plainly visible (the floor above).
+    bool PlainlyVisible(content::ImageDifficulty difficulty) const;
+    // The visibility measures against their floors for `difficulty`, for a refusal's message:
+    // "dE 4.4 (at least 6.0), dL 0.8 (at least 5.0)".
+    std::string VisibilityText(content::ImageDifficulty difficulty) const;
 
 private:
     int _changedPixels = 0;

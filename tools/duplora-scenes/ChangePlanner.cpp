@@ -1,6 +1,7 @@
 #include "ChangePlanner.hpp"
 
 #include "CieLab.hpp"
+#include "PartAuthor.hpp"
 #include "PartMeasure.hpp"
 
 #include <algorithm>
@@ -14,9 +15,18 @@ namespace {
 constexpr double EDGE_MARGIN = 12.0;
 // The game widens a touch circle by 5 pixels; the rest keeps patches visibly apart.
 constexpr double TOUCH_MARGIN = 12.0;
+// The tool takes changes this near each other (their widened pixels within its merge gap) for one.
+constexpr double MERGE_MARGIN = author::PartAuthor::MERGE_GAP + 2.0 * author::PartAuthor::DILATION;
 constexpr int TARGET_CHANGES = 12;
 constexpr double GROW_FACTOR = 1.25;
+// A fade starts this light and grows until it clears the floors below.
 constexpr double FADE_AMOUNT = 0.16;
+constexpr double MAX_FADE_AMOUNT = 0.6;
+constexpr double FADE_STEP = 0.04;
+// What a fade's colours must differ by, so that the tool's measure (over antialiased edges and the
+// outlines a fade keeps, which pull the mean down by up to a half) still clears its visibility floor.
+constexpr double FADE_DELTA_E = author::PartMeasure::VISIBLE_HARD_DELTA_E * 2.2;
+constexpr double FADE_LIGHTNESS = author::PartMeasure::VISIBLE_LIGHTNESS * 2.4;
 // A recolour moves lightness at least this far (CIELAB), well past where a hue-only change ends.
 constexpr double RECOLOUR_LIGHTNESS = 18.0;
 // A recolour stays this far (CIEDE2000) from the theme's outline colour.
@@ -122,12 +132,21 @@ Box ChangePlanner::ChangedRegion(const SceneItem& before, ChangeKind kind) const
 }
 
 bool ChangePlanner::PickColour(const SceneItem& item, ChangeKind kind, Colour& colour) const {
-    if (kind == ChangeKind::FADE) {
-        colour = (item.main.r + item.main.g + item.main.b) > 380 ? item.main.Shade(FADE_AMOUNT)
-                                                                 : item.main.Tint(FADE_AMOUNT);
-        return true;
-    }
     const author::CieLab from = LabOf(item.main);
+    if (kind == ChangeKind::FADE) {
+        // The faintest shade that a player still sees plainly, darker for a light colour and lighter
+        // for a dark one.
+        const bool light = (item.main.r + item.main.g + item.main.b) > 380;
+        for (double amount = FADE_AMOUNT; amount <= MAX_FADE_AMOUNT; amount += FADE_STEP) {
+            colour = light ? item.main.Shade(amount) : item.main.Tint(amount);
+            const author::CieLab to = LabOf(colour);
+            if (author::CieLab::DeltaE2000(from, to) >= FADE_DELTA_E &&
+                std::abs(to.L - from.L) >= FADE_LIGHTNESS) {
+                return true;
+            }
+        }
+        return false;
+    }
     std::vector<Colour> swatches;
     const author::CieLab outline = LabOf(_theme.Outline());
     for (const Colour& swatch : _theme.Swatches()) {
@@ -221,8 +240,12 @@ std::vector<ChangePlanner::Candidate> ChangePlanner::Candidates(const Scene& sce
             if (across < author::PartMeasure::MIN_ACROSS + SIZE_MARGIN || vagueDetail || vagueColour) {
                 continue;
             }
-            if (region.left < EDGE_MARGIN || region.top < EDGE_MARGIN ||
-                region.right > PICTURE_SIZE - EDGE_MARGIN || region.bottom > PICTURE_SIZE - EDGE_MARGIN) {
+            // The patch is the square around the change, which reaches past a long change's ends.
+            const double half = std::max(region.Width(), region.Height()) * 0.5;
+            const Box square{region.CentreX() - half, region.CentreY() - half, region.CentreX() + half,
+                             region.CentreY() + half};
+            if (square.left < EDGE_MARGIN || square.top < EDGE_MARGIN ||
+                square.right > PICTURE_SIZE - EDGE_MARGIN || square.bottom > PICTURE_SIZE - EDGE_MARGIN) {
                 continue;
             }
             // Anything drawn later over the change would cut its patch apart.
@@ -246,7 +269,7 @@ bool ChangePlanner::Fits(const Candidate& candidate, const std::vector<Candidate
         const double dx = other.change.region.CentreX() - candidate.change.region.CentreX();
         const double dy = other.change.region.CentreY() - candidate.change.region.CentreY();
         if (std::hypot(dx, dy) < other.radius + candidate.radius ||
-            other.change.region.Grown(TOUCH_MARGIN).Intersects(candidate.change.region)) {
+            other.change.region.Grown(MERGE_MARGIN).Intersects(candidate.change.region)) {
             return false;
         }
     }

@@ -344,9 +344,11 @@ void KitchenTheme::PaintBottle(const SceneItem& item, SvgWriter& svg) const {
 
 void KitchenTheme::PaintPot(const SceneItem& item, SvgWriter& svg) const {
     if (item.details & POT_STEAM) {
+        // Pale steam on pale tiles would differ by hue alone: each wisp is edged in the outline's colour.
         for (double sx : {-12.0, 2.0, 14.0}) {
-            svg.Path("M" + SvgWriter::Number(sx) + " -44 q-6 -6 0 -11 q6 -5 0 -9",
-                     Style::Line(WHITE.Shade(0.1), item.Pen(3)));
+            const std::string wisp = "M" + SvgWriter::Number(sx) + " -44 q-6 -6 0 -11 q6 -5 0 -9";
+            svg.Path(wisp, Style::Line(OUTLINE.Tint(0.35), item.Pen(6)));
+            svg.Path(wisp, Style::Line(WHITE.Shade(0.1), item.Pen(3)));
         }
     }
     svg.Rect(-40, -34, 10, 6, Ink(item, OUTLINE.Tint(0.3)), 2);

@@ -27,15 +27,19 @@ inline Image Flat(int size, Rgb colour) {
     return image;
 }
 
-inline void Square(Image& image, int left, int top, int side, Rgb colour) {
-    for (int y = top; y < top + side; ++y) {
-        for (int x = left; x < left + side; ++x) {
+inline void Rectangle(Image& image, int left, int top, int width, int height, Rgb colour) {
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
             std::uint8_t* pixel = image.At(x, y);
             pixel[0] = colour.r;
             pixel[1] = colour.g;
             pixel[2] = colour.b;
         }
     }
+}
+
+inline void Square(Image& image, int left, int top, int side, Rgb colour) {
+    Rectangle(image, left, top, side, side, colour);
 }
 
 // An object with plenty of detail: black and white stripes two pixels wide.

@@ -16,10 +16,11 @@ namespace {
 
 constexpr int SIZE = PackChecker::PICTURE_SIZE;
 const Rgb BACKGROUND{200, 200, 200};
+const Rgb SQUARE{150, 30, 200};
 const char* const ID = "fixture_01";
 
-// A pack of one picture with eight hue-only squares (normal parts, enough for every mode) and one
-// striped object that the modified copy lost, authored as the tool does it.
+// A pack of one picture with eight squares recoloured mainly in hue (normal parts, enough for every mode) and
+// one striped object that the modified copy lost, authored as the tool does it.
 class PackCheckerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,7 +30,7 @@ protected:
         }
         _modified = _original;
         for (int i = 0; i < 8; ++i) {
-            Square(_modified, 40 + (i % 4) * 120, 80 + (i / 4) * 140, 56, {188, 32, 224});
+            Square(_modified, 40 + (i % 4) * 120, 80 + (i / 4) * 140, 56, SQUARE);
         }
         Stripes(_original, 230, 400, 48);
         ASSERT_TRUE(_original.Save(_pack.Path() / "original.png"));
@@ -62,6 +63,22 @@ protected:
     std::filesystem::path PartFile(std::size_t part) {
         return PackLayout::Sprite(_pack.Path(), PackLayout::PartSprite(ID, part));
     }
+    // Paints a part's square (its patch's pixels of the square's new colour) in another colour.
+    void RecolourPart(std::size_t part, Rgb colour) {
+        std::string error;
+        Image patch = Image::Load(PartFile(part), error);
+        for (int y = 0; y < patch.Height(); ++y) {
+            for (int x = 0; x < patch.Width(); ++x) {
+                if (patch.At(x, y)[3] != 0 && patch.At(x, y)[0] == SQUARE.r &&
+                    patch.At(x, y)[1] == SQUARE.g) {
+                    patch.At(x, y)[0] = colour.r;
+                    patch.At(x, y)[1] = colour.g;
+                    patch.At(x, y)[2] = colour.b;
+                }
+            }
+        }
+        ASSERT_TRUE(patch.Save(PartFile(part)));
+    }
 
     TemporaryFolder _pack;
     Image _original;
@@ -93,6 +110,26 @@ TEST_F(PackCheckerTest, ReportsEveryUnfairPart) {
              Rewrite(record);
          },
          "part 1 is graded HARD, its pixels measure NORMAL"},
+        {"a recolour of hue alone",
+         [this] {
+             RecolourPart(3, {188, 32, 224});
+         },
+         "part 3 is too faint to see plainly (dE 33.4 (at least 10.0), dL 0.0 (at least 5.0))"},
+        {"a faint shade",
+         [this] {
+             RecolourPart(4, {214, 86, 86});
+         },
+         "part 4 is too faint to see plainly (dE"},
+        {"a part off its picture",
+         [this] {
+             // Moved right by whole pixels until its patch reaches 8 pixels past the picture's edge.
+             nlohmann::json record = Record();
+             std::string error;
+             const int width = Image::Load(PartFile(5), error).Width();
+             record["_puzzleImageParts"][5]["_position"][0] = SIZE * 0.5 - width * 0.5 + 8;
+             Rewrite(record);
+         },
+         "part 5 lies off its picture"},
         {"a part too small to find",
          [this] {
              // A bold 16-pixel square in place of the first square's patch, centred where it was.

@@ -22,11 +22,11 @@ TEST(PartAuthor, GradesByWhatAPersonSees) {
         ImageDifficulty difficulty;
         bool hueOnly;
     };
-    // The first two differ by the same RGB distance (about 159): one in lightness, one in hue alone.
+    // The first two differ by about the same RGB distance (159): one in lightness, one mainly in hue.
     const Case cases[] = {
         {"lightness", {60, 60, 60}, {152, 152, 152}, 60, ImageDifficulty::EASY, false},
-        {"hue of the same RGB distance", {200, 70, 70}, {188, 32, 224}, 60, ImageDifficulty::NORMAL, true},
-        {"faint shade", {128, 128, 128}, {141, 141, 141}, 60, ImageDifficulty::HARD, false},
+        {"mainly hue, as far", {200, 70, 70}, {150, 30, 200}, 60, ImageDifficulty::NORMAL, true},
+        {"faint shade", {128, 128, 128}, {150, 150, 150}, 60, ImageDifficulty::HARD, false},
         {"bold but small", {60, 60, 60}, {220, 220, 220}, 28, ImageDifficulty::HARD, false},
         {"bold, middling size", {60, 60, 60}, {220, 220, 220}, 40, ImageDifficulty::NORMAL, false},
     };
@@ -52,21 +52,67 @@ TEST(PartAuthor, GradesByWhatAPersonSees) {
 
 TEST(PartAuthor, RefusesAPartTooSmallOrTooFaintToFind) {
     struct Case {
-        int side;
+        const char* name;
+        int left, top, width, height;
+        Rgb from;
         Rgb to;
         const char* message;
     };
+    const Rgb red{200, 70, 70};
+    const Rgb grey{128, 128, 128};
     const Case cases[] = {
-        {PartMeasure::MIN_ACROSS - 4, {0, 0, 0}, "too small to find (20 pixels across"},
-        {4, {0, 0, 0}, "too faint to find"},
+        {"small",
+         50,
+         50,
+         PartMeasure::MIN_ACROSS - 4,
+         PartMeasure::MIN_ACROSS - 4,
+         BACKGROUND,
+         {0, 0, 0},
+         "the change at (47, 47)-(72, 72) is too small to find (20 pixels across"},
+        {"a few pixels",
+         50,
+         50,
+         4,
+         4,
+         BACKGROUND,
+         {0, 0, 0},
+         "the change at (47, 47)-(56, 56) is too faint to find"},
+        {"a recolour of hue alone",
+         30,
+         30,
+         60,
+         60,
+         red,
+         {188, 32, 224},
+         "part 0, the change at (27, 27)-(92, 92), is too faint to see plainly (dE 33.4 (at least 10.0), dL "
+         "0.0 "
+         "(at least 5.0))"},
+        {"a faint shade",
+         30,
+         30,
+         60,
+         60,
+         grey,
+         {141, 141, 141},
+         "is too faint to see plainly (dE 4.7 (at least 6.0), dL 5.1 (at least 5.0))"},
+        {"a long change near the edge",
+         30,
+         8,
+         61,
+         9,
+         BACKGROUND,
+         {0, 0, 0},
+         "part 0, the change at (27, 5)-(93, 19), needs a patch that leaves the picture"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Image original = Flat(SIZE, BACKGROUND);
+        Rectangle(original, c.left, c.top, c.width, c.height, c.from);
         Image modified = original;
-        Square(modified, 50, 50, c.side, c.to);
+        Rectangle(modified, c.left, c.top, c.width, c.height, c.to);
         std::string error;
         EXPECT_TRUE(PartAuthor::Cut(original, modified, "tiny.png", error).parts.empty());
-        EXPECT_NE(error.find("tiny.png: the change at"), std::string::npos) << error;
+        EXPECT_EQ(error.rfind("tiny.png: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
 }
