@@ -1,6 +1,6 @@
 #include "host/sdl/SdlRenderBackend.hpp"
 
-// Sections: colour and text layout helpers; construction and the frame texture; a frame and
+// Sections: colour, rectangle and text layout helpers; construction and the frame texture; a frame and
 // screenshots; collecting objects, images and texts; quads and what hides them; drawing quads.
 
 #include "host/Application.hpp"
@@ -35,19 +35,8 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-// `tint` on a sprite pixel of colour `shade`, rounded in whole levels as SDL rounds a tinted copy, so
-// that a plain rectangle standing for the pixel draws exactly what SDL would.
-Color Tinted(Color tint, Color shade) {
-    const auto channel = [](float t, float s) {
-        return static_cast<float>(Channel(t) * Channel(s) / 255) / 255.0f;
-    };
-    return {channel(tint.r, shade.r), channel(tint.g, shade.g), channel(tint.b, shade.b),
-            channel(tint.a, shade.a)};
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
-           outer.y + outer.h >= inner.y + inner.h;
+SDL_Rect ToSdl(const PixelBox& box) {
+    return SDL_Rect{box.x, box.y, box.w, box.h};
 }
 
 // 0 = left (or top), 0.5 = centre, 1 = right (or bottom).
@@ -124,21 +113,20 @@ void SdlRenderBackend::Render(const Application& application) {
     (void)application;
     SDL_Renderer* renderer = _display.Renderer();
     const bool toTarget = PrepareTarget() && _target != nullptr;
-    _quads.clear();
-    _clipping = false;
+    _planner.Begin(_frameWidth, _frameHeight);
     for (const Canvas* canvas : Canvas::ActiveCanvases()) {
         CollectObject(*canvas->gameObject());
     }
     _stats = FrameStats{};
-    _stats.quads = static_cast<int>(_quads.size());
-    if (_plain || !HideCovered()) {
+    _stats.quads = static_cast<int>(_planner.Quads().size());
+    if (_plain || !_planner.HideCovered()) {
         SDL_SetRenderDrawColor(renderer, Channel(CLEAR_COLOR.r), Channel(CLEAR_COLOR.g),
                                Channel(CLEAR_COLOR.b), 255);
         SDL_RenderClear(renderer);
         _stats.cleared = true;
         _stats.pixels += static_cast<std::int64_t>(_frameWidth) * _frameHeight;
     }
-    for (const Quad& quad : _quads) {
+    for (const FrameQuad& quad : _planner.Quads()) {
         if (!quad.hidden) {
             DrawQuad(quad);
         }
@@ -177,20 +165,12 @@ void SdlRenderBackend::CollectObject(const Object& object) {
     if (!object.activeInHierarchy()) {
         return;
     }
-    const bool outerClipping = _clipping;
-    const SDL_Rect outerClip = _clip;
+    const FramePlanner::ClipState outer = _planner.Clip();
     if (const auto* clip = object.GetComponent<RectClip>(); clip != nullptr && clip->enabled()) {
-        SDL_Rect area = PixelBounds(clip->frame().WorldCorners());
-        if (_clipping && SDL_IntersectRect(&area, &_clip, &area) == SDL_FALSE) {
-            area = SDL_Rect{};
+        if (!_planner.EnterClip(clip->frame().WorldCorners())) {
+            _planner.SetClip(outer);
+            return;
         }
-        _clipping = true;
-        _clip = area;
-    }
-    if (_clipping && (_clip.w <= 0 || _clip.h <= 0)) {
-        _clipping = outerClipping;
-        _clip = outerClip;
-        return;
     }
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component* component = object.GetComponentAt(i);
@@ -198,9 +178,9 @@ void SdlRenderBackend::CollectObject(const Object& object) {
             continue;
         }
         if (const auto* image = dynamic_cast<const Image*>(component)) {
-            const std::size_t before = _quads.size();
+            const std::size_t before = _planner.Quads().size();
             CollectImage(*image);
-            AddGlow(*image, before);
+            _planner.AddGlow(image->Glow(), before);
         } else if (const auto* text = dynamic_cast<const Text*>(component)) {
             CollectText(*text);
         }
@@ -212,8 +192,7 @@ void SdlRenderBackend::CollectObject(const Object& object) {
             CollectObject(child);
         }
     }
-    _clipping = outerClipping;
-    _clip = outerClip;
+    _planner.SetClip(outer);
 }
 
 void SdlRenderBackend::CollectImage(const Image& image) {
@@ -229,17 +208,19 @@ void SdlRenderBackend::CollectImage(const Image& image) {
         // The fill keeps the left part: the right edge moves towards the left one.
         corners[2] = Vector2::Lerp(corners[1], corners[2], fill);
         corners[3] = Vector2::Lerp(corners[0], corners[3], fill);
-        AddQuad(nullptr, true, nullptr, corners, color);
+        _planner.AddQuad(nullptr, true, nullptr, corners, color);
         return;
     }
     const Rect local = image.gameObject()->LocalRect();
     const Sprite::PixelRect& rect = sprite->Rect();
     const Sprite::Border& border = sprite->border();
-    const Slices across = Slice(rect.width, border.left, border.right, local.width);
-    const Slices down = Slice(rect.height, border.top, border.bottom, local.height);
-    const SDL_Point topLeft = ScreenPixel(whole[1]);
-    const SDL_Point bottomRight = ScreenPixel(whole[3]);
-    const SDL_Point screenSize{bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    const FramePlanner::Slices across =
+        FramePlanner::Slice(rect.width, border.left, border.right, local.width);
+    const FramePlanner::Slices down =
+        FramePlanner::Slice(rect.height, border.top, border.bottom, local.height);
+    const FramePlanner::Point topLeft = _planner.ScreenPixel(whole[1]);
+    const FramePlanner::Point bottomRight = _planner.ScreenPixel(whole[3]);
+    const FramePlanner::Point screenSize{bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             CollectSlice(image, whole, screenSize, {across, column}, {down, row}, color, fill);
@@ -247,21 +228,9 @@ void SdlRenderBackend::CollectImage(const Image& image) {
     }
 }
 
-SdlRenderBackend::Slices SdlRenderBackend::Slice(int extent, int before, int after, float size) {
-    if (before + after == 0) {
-        // One slice, the whole sprite.
-        return Slices{{0, 0, extent, extent}, {0.0f, 0.0f, 1.0f, 1.0f}};
-    }
-    // Borders wider than the image together shrink alike.
-    const float scale = size > 0.0f ? std::min(1.0f, size / static_cast<float>(before + after)) : 0.0f;
-    const float first = size > 0.0f ? static_cast<float>(before) * scale / size : 0.0f;
-    const float last = size > 0.0f ? static_cast<float>(after) * scale / size : 0.0f;
-    return Slices{{0, before, extent - after, extent}, {0.0f, first, 1.0f - last, 1.0f}};
-}
-
 void SdlRenderBackend::CollectSlice(const Image& image, const std::array<Vector2, 4>& whole,
-                                    SDL_Point screenSize, SliceAt across, SliceAt down, Color color,
-                                    float fill) {
+                                    FramePlanner::Point screenSize, FramePlanner::SliceAt across,
+                                    FramePlanner::SliceAt down, Color color, float fill) {
     const int sourceWidth = across.SourceSize();
     const int sourceHeight = down.SourceSize();
     const float left = across.slices.shares[across.index];
@@ -293,30 +262,28 @@ void SdlRenderBackend::CollectSlice(const Image& image, const std::array<Vector2
                             4];
         const auto share = [&](int channel) { return static_cast<float>(pixel[channel]) / 255.0f; };
         const Color shade{share(0), share(1), share(2), share(3)};
-        const std::size_t before = _quads.size();
-        AddQuad(nullptr, true, nullptr, corners, Tinted(color, shade));
-        if (_quads.size() > before) {
-            _quads.back().shade = shade;
+        if (FrameQuad* quad =
+                _planner.AddQuad(nullptr, true, nullptr, corners, FramePlanner::Tinted(color, shade))) {
+            quad->shade = shade;
         }
         return;
     }
-    const SDL_Rect source{part.x, part.y,
+    const PixelBox source{part.x, part.y,
                           std::max(1, static_cast<int>(std::lround(static_cast<float>(sourceWidth) * cut))),
                           sourceHeight};
-    const std::size_t quadsBefore = _quads.size();
-    AddQuad(nullptr, false, &source, corners, color);
-    if (_quads.size() == quadsBefore) {
+    FrameQuad* added = _planner.AddQuad(nullptr, false, &source, corners, color);
+    if (added == nullptr) {
         return;
     }
-    Quad& quad = _quads.back();
+    FrameQuad& quad = *added;
     // Drawn upright: the copy of the whole slice at its size on the frame, of which the fill shows the
     // left, resampled as it lies within the whole image. A slice one pixel across (a panel's edge) is
     // copied only along its length and stretched across. The texture at the picture's own size is
     // asked for only when there is no such copy, so that the cache can free it while every image of it
     // is drawn from copies.
     if (quad.upright && screenSize.x > 0 && screenSize.y > 0) {
-        const SDL_Point sliceTopLeft = ScreenPixel(at(left, top));
-        const SDL_Point sliceBottomRight = ScreenPixel(at(right, bottom));
+        const FramePlanner::Point sliceTopLeft = _planner.ScreenPixel(at(left, top));
+        const FramePlanner::Point sliceBottomRight = _planner.ScreenPixel(at(right, bottom));
         int width = sourceWidth == 1 ? 1 : sliceBottomRight.x - sliceTopLeft.x;
         int height = sourceHeight == 1 ? 1 : sliceBottomRight.y - sliceTopLeft.y;
         SdlTextureCache::Region region{part};
@@ -336,17 +303,16 @@ void SdlRenderBackend::CollectSlice(const Image& image, const std::array<Vector2
         }
         if ((width == 1) != (height == 1) && !_plain) {
             if (const std::vector<std::uint32_t>* line = _textures.Line(sprite, region, width, height)) {
-                const Quad slice = quad;
-                _quads.pop_back();
-                AddBands(*line, slice, width == 1, color);
+                const FrameQuad slice = quad;
+                _planner.RemoveLast();
+                _planner.AddBands(*line, slice, width == 1, color);
                 return;
             }
         }
         // Below a clip, only what shows is copied, at its size on the frame and placed as it lies within
         // the whole slice: a zoomed picture costs what one at its board's size does.
-        SDL_Rect shows = quad.pixels;
-        const bool cut = quad.clipped && width > 1 && height > 1 &&
-                         SDL_IntersectRect(&quad.pixels, &quad.clip, &shows) == SDL_TRUE;
+        const PixelBox shows = quad.pixels.Intersection(quad.clip);
+        const bool cut = quad.clipped && width > 1 && height > 1 && !shows.Empty();
         if (cut) {
             region.stepX = region.stepX > 0.0f ? region.stepX : static_cast<float>(sourceWidth) / width;
             region.stepY = region.stepY > 0.0f ? region.stepY : static_cast<float>(sourceHeight) / height;
@@ -361,7 +327,7 @@ void SdlRenderBackend::CollectSlice(const Image& image, const std::array<Vector2
                 quad.clipped = false;
             }
             quad.texture = scaled->texture;
-            quad.source = SDL_Rect{0, 0, width == 1 ? 1 : quad.pixels.w, height == 1 ? 1 : quad.pixels.h};
+            quad.source = PixelBox{0, 0, width == 1 ? 1 : quad.pixels.w, height == 1 ? 1 : quad.pixels.h};
             quad.opaque = scaled->opaque && color.a >= 1.0f;
             return;
         }
@@ -371,23 +337,7 @@ void SdlRenderBackend::CollectSlice(const Image& image, const std::array<Vector2
     quad.opaque = quad.upright && entry.opaque && color.a >= 1.0f;
     if (entry.texture == _textures.Placeholder()) {
         quad.hasSource = false;
-        quad.source = SDL_Rect{};
-    }
-}
-
-void SdlRenderBackend::AddGlow(const Image& image, std::size_t before) {
-    const Color glow = image.Glow();
-    if (_quads.size() == before || glow.r + glow.g + glow.b <= 0.0f) {
-        return;
-    }
-    // Every quad of the image again (its slices, its bands), the glow in place of the tint.
-    const std::size_t after = _quads.size();
-    for (std::size_t i = before; i < after; ++i) {
-        Quad quad = _quads[i];
-        quad.color = Tinted(glow, quad.shade);
-        quad.opaque = false;
-        quad.additive = true;
-        _quads.push_back(quad);
+        quad.source = PixelBox{};
     }
 }
 
@@ -413,12 +363,16 @@ void SdlRenderBackend::CollectText(const Text& text) {
 
     // A text that does not fit is clipped at its rectangle.
     // And at any clip above it.
-    const bool clip = !layout.fits() || _clipping;
-    SDL_Rect area = _clip;
+    const FramePlanner::ClipState& outer = _planner.Clip();
+    const bool clip = !layout.fits() || outer.clipping;
+    PixelBox area = outer.clip;
     if (!layout.fits()) {
-        area = PixelBounds(object.WorldCorners());
-        if (_clipping && SDL_IntersectRect(&area, &_clip, &area) == SDL_FALSE) {
-            return;
+        area = _planner.PixelBounds(object.WorldCorners());
+        if (outer.clipping) {
+            area = area.Intersection(outer.clip);
+            if (area.Empty()) {
+                return;
+            }
         }
     }
     for (std::size_t i = 0; i < layout.lines().size(); ++i) {
@@ -432,7 +386,7 @@ void SdlRenderBackend::CollectText(const Text& text) {
             float height = static_cast<float>(drawn.height) * unitsPerPixel;
             SDL_Texture* texture = drawn.texture;
             // The whole text, so that drawn at its own size it is copied pixel for pixel.
-            const SDL_Rect whole{0, 0, drawn.width, drawn.height};
+            const PixelBox whole{0, 0, drawn.width, drawn.height};
             if (texture == nullptr) {
                 // The placeholder of a text whose font is missing: a faint box where the text would be.
                 texture = _textures.White();
@@ -444,269 +398,33 @@ void SdlRenderBackend::CollectText(const Text& text) {
                                                  object.TransformPoint({x, lineTop}),
                                                  object.TransformPoint({x + width, lineTop}),
                                                  object.TransformPoint({x + width, lineTop - height})};
-            const std::size_t before = _quads.size();
-            AddQuad(texture, false, drawn.texture != nullptr ? &whole : nullptr, corners, color);
-            if (clip && _quads.size() > before) {
-                _quads.back().clipped = true;
-                _quads.back().clip = area;
+            FrameQuad* quad =
+                _planner.AddQuad(texture, false, drawn.texture != nullptr ? &whole : nullptr, corners, color);
+            if (clip && quad != nullptr) {
+                quad->clipped = true;
+                quad->clip = area;
             }
             x += width;
         }
     }
 }
 
-void SdlRenderBackend::AddBands(const std::vector<std::uint32_t>& line, const Quad& slice, bool rows,
-                                Color color) {
-    const SDL_Rect& pixels = slice.pixels;
-    // Rows (or columns) of one colour together make one band; the line may be longer than what the
-    // fill shows.
-    const int length = std::min(static_cast<int>(line.size()), rows ? pixels.h : pixels.w);
-    for (int start = 0, end = 0; start < length; start = end) {
-        const std::uint32_t argb = line[static_cast<std::size_t>(start)];
-        for (end = start + 1; end < length && line[static_cast<std::size_t>(end)] == argb; ++end) {
-        }
-        const auto share = [&](int shift) { return static_cast<float>((argb >> shift) & 0xFF) / 255.0f; };
-        Quad band;
-        band.shade = Color(share(16), share(8), share(0), share(24));
-        band.color = Tinted(color, band.shade);
-        if (band.shade.a <= 0.0f) {
-            continue;
-        }
-        band.pixels = rows ? SDL_Rect{pixels.x, pixels.y + start, pixels.w, end - start}
-                           : SDL_Rect{pixels.x + start, pixels.y, end - start, pixels.h};
-        if (slice.clipped && SDL_IntersectRect(&band.pixels, &slice.clip, &band.pixels) == SDL_FALSE) {
-            continue;
-        }
-        band.opaque = band.color.a >= 1.0f;
-        _quads.push_back(band);
-    }
-}
-
-// Quads: upright ones on whole pixels, turned or mirrored ones as SDL's rotated copies; then, from the
-// top down, what lies wholly behind an opaque upright quad or off the frame is hidden.
-
-SDL_Rect SdlRenderBackend::PixelBounds(const std::array<Vector2, 4>& corners) const {
-    float left = corners[0].x, right = corners[0].x, low = corners[0].y, high = corners[0].y;
-    for (const Vector2& corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        low = std::min(low, corner.y);
-        high = std::max(high, corner.y);
-    }
-    return SDL_Rect{static_cast<int>(std::floor(left)),
-                    static_cast<int>(std::floor(static_cast<float>(_frameHeight) - high)),
-                    static_cast<int>(std::ceil(right - left)), static_cast<int>(std::ceil(high - low))};
-}
-
-SDL_Point SdlRenderBackend::ScreenPixel(Vector2 world) const {
-    // The overlay counts y up from the bottom; SDL counts it down from the top.
-    return SDL_Point{static_cast<int>(std::lround(world.x)),
-                     static_cast<int>(std::lround(static_cast<float>(_frameHeight) - world.y))};
-}
-
-void SdlRenderBackend::AddQuad(SDL_Texture* texture, bool opaque, const SDL_Rect* source,
-                               const std::array<Vector2, 4>& corners, Color color) {
-    Quad quad;
-    quad.texture = texture;
-    quad.color = color;
-    if (source != nullptr) {
-        quad.source = *source;
-        quad.hasSource = true;
-    }
-    const bool upright = corners[0].x == corners[1].x && corners[1].y == corners[2].y &&
-                         corners[2].x > corners[1].x && corners[1].y > corners[0].y;
-    if (upright) {
-        const SDL_Point topLeft = ScreenPixel(corners[1]);
-        const SDL_Point bottomRight = ScreenPixel(corners[3]);
-        quad.pixels = SDL_Rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-        if (quad.pixels.w <= 0 || quad.pixels.h <= 0 ||
-            !Clip(quad, texture == nullptr && source == nullptr)) {
-            return;
-        }
-        quad.opaque = opaque && color.a >= 1.0f;
-        _quads.push_back(quad);
-        return;
-    }
-    const auto screen = [&](Vector2 p) { return Vector2(p.x, static_cast<float>(_frameHeight) - p.y); };
-    const Vector2 bottomLeft = screen(corners[0]);
-    const Vector2 topLeft = screen(corners[1]);
-    const Vector2 topRight = screen(corners[2]);
-    const Vector2 bottomRight = screen(corners[3]);
-    const Vector2 across = topRight - topLeft;
-    const Vector2 down = bottomLeft - topLeft;
-    const float width = across.Magnitude();
-    const float height = down.Magnitude();
-    if (width < 1e-3f || height < 1e-3f) {
-        return;
-    }
-    const Vector2 centre = (bottomLeft + topLeft + topRight + bottomRight) * 0.25f;
-    quad.upright = false;
-    quad.destination = SDL_FRect{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
-    quad.angle = std::atan2(across.y, across.x) * 180.0 / std::numbers::pi;
-    // With y down an upright quad has its downward edge clockwise from its top edge; the other way
-    // round the object is mirrored.
-    quad.mirrored = across.x * down.y - across.y * down.x < 0.0f;
-    // A pixel of margin for SDL's own rounding of turned copies.
-    const float left = std::min({bottomLeft.x, topLeft.x, topRight.x, bottomRight.x});
-    const float right = std::max({bottomLeft.x, topLeft.x, topRight.x, bottomRight.x});
-    const float upper = std::min({bottomLeft.y, topLeft.y, topRight.y, bottomRight.y});
-    const float lower = std::max({bottomLeft.y, topLeft.y, topRight.y, bottomRight.y});
-    quad.pixels = SDL_Rect{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(upper)) - 1,
-                           static_cast<int>(std::ceil(right - left)) + 3,
-                           static_cast<int>(std::ceil(lower - upper)) + 3};
-    if (Clip(quad, false)) {
-        _quads.push_back(quad);
-    }
-}
-
-bool SdlRenderBackend::Clip(Quad& quad, bool plain) const {
-    if (!_clipping || Contains(_clip, quad.pixels)) {
-        return true;
-    }
-    SDL_Rect inside;
-    if (SDL_IntersectRect(&quad.pixels, &_clip, &inside) == SDL_FALSE) {
-        return false;
-    }
-    // A plain upright rectangle is the same cut to the clip; anything else is drawn under it.
-    if (plain && quad.upright) {
-        quad.pixels = inside;
-    } else {
-        quad.clipped = true;
-        quad.clip = _clip;
-    }
-    return true;
-}
-
-bool SdlRenderBackend::HideCovered() {
-    const SDL_Rect frame{0, 0, _frameWidth, _frameHeight};
-    _occluders.clear();
-    bool covered = false;
-    for (auto quad = _quads.rbegin(); quad != _quads.rend(); ++quad) {
-        SDL_Rect visible;
-        const SDL_Rect& bounds = quad->clipped ? quad->clip : frame;
-        quad->hidden = covered || SDL_IntersectRect(&quad->pixels, &bounds, &visible) == SDL_FALSE ||
-                       SDL_IntersectRect(&visible, &frame, &visible) == SDL_FALSE ||
-                       std::any_of(_occluders.begin(), _occluders.end(),
-                                   [&](const SDL_Rect& occluder) { return Contains(occluder, visible); });
-        quad->hole = SDL_Rect{};
-        if (quad->hidden) {
-            continue;
-        }
-        // A quad drawn pixel for pixel leaves out the largest part an opaque quad above covers, when
-        // that is worth it (a panel under a board's picture).
-        quad->columns = 0;
-        if (quad->upright && !quad->clipped && (quad->texture == nullptr || OneToOne(*quad))) {
-            std::int64_t largest = static_cast<std::int64_t>(visible.w) * visible.h / 4;
-            for (const SDL_Rect& occluder : _occluders) {
-                SDL_Rect overlap;
-                if (SDL_IntersectRect(&occluder, &visible, &overlap) == SDL_TRUE &&
-                    static_cast<std::int64_t>(overlap.w) * overlap.h > largest) {
-                    largest = static_cast<std::int64_t>(overlap.w) * overlap.h;
-                    quad->hole = overlap;
-                }
-            }
-            CoverColumns(*quad, visible, largest);
-        }
-        if (!quad->upright || !quad->opaque) {
-            continue;
-        }
-        _occluders.push_back(visible);
-        covered = SDL_RectEquals(&visible, &frame) == SDL_TRUE;
-    }
-    return covered;
-}
-
-void SdlRenderBackend::CoverColumns(Quad& quad, const SDL_Rect& visible, std::int64_t hole) {
-    // The spans across the quad that opaque quads above cover from its top to its bottom, merged.
-    _spans.clear();
-    for (const SDL_Rect& occluder : _occluders) {
-        const int left = std::max(occluder.x, visible.x);
-        const int right = std::min(occluder.x + occluder.w, visible.x + visible.w);
-        if (left < right && occluder.y <= visible.y && occluder.y + occluder.h >= visible.y + visible.h) {
-            _spans.emplace_back(left, right);
-        }
-    }
-    if (_spans.size() < 2) {
-        return;
-    }
-    std::sort(_spans.begin(), _spans.end());
-    std::array<std::pair<int, int>, MAX_COLUMNS> merged{};
-    int count = 0;
-    std::int64_t width = 0;
-    for (const auto& [left, right] : _spans) {
-        if (count > 0 && left <= merged[static_cast<std::size_t>(count - 1)].second) {
-            auto& last = merged[static_cast<std::size_t>(count - 1)];
-            width += std::max(0, right - last.second);
-            last.second = std::max(last.second, right);
-            continue;
-        }
-        if (count == MAX_COLUMNS) {
-            return;
-        }
-        merged[static_cast<std::size_t>(count++)] = {left, right};
-        width += right - left;
-    }
-    if (width * visible.h > hole) {
-        quad.covered = merged;
-        quad.columns = count;
-        quad.hole = SDL_Rect{};
-    }
-}
-
-bool SdlRenderBackend::OneToOne(const Quad& quad) {
-    return quad.texture != nullptr && quad.hasSource && quad.source.w == quad.pixels.w &&
-           quad.source.h == quad.pixels.h;
-}
-
 // Drawing quads: plain rectangles filled (blended into the frame's memory when it is ours), upright
 // copies pixel for pixel, turned ones through SDL's rotated copy; what an opaque quad above hides of
 // a quad drawn pixel for pixel is left out.
 
-void SdlRenderBackend::DrawQuad(const Quad& quad) {
+void SdlRenderBackend::DrawQuad(const FrameQuad& quad) {
     ++_stats.drawn;
-    const SDL_Rect frame{0, 0, _frameWidth, _frameHeight};
-    SDL_Rect visible;
-    SDL_IntersectRect(&quad.pixels, &frame, &visible);
-    if (quad.clipped && SDL_IntersectRect(&visible, &quad.clip, &visible) == SDL_FALSE) {
-        return;
-    }
-    if (quad.columns > 0) {
-        // What lies between the covered spans, and beside them.
-        int left = visible.x;
-        for (int i = 0; i <= quad.columns; ++i) {
-            const int right =
-                i < quad.columns ? quad.covered[static_cast<std::size_t>(i)].first : visible.x + visible.w;
-            if (right > left) {
-                DrawPart(quad, SDL_Rect{left, visible.y, right - left, visible.h});
-            }
-            if (i < quad.columns) {
-                left = quad.covered[static_cast<std::size_t>(i)].second;
-            }
-        }
-        return;
-    }
-    if (quad.hole.w <= 0 || quad.hole.h <= 0) {
-        DrawPart(quad, visible);
-        return;
-    }
-    // The bands around the hole: above and below across the whole width, then left and right of it.
-    const SDL_Rect& hole = quad.hole;
-    const SDL_Rect bands[4] = {
-        {visible.x, visible.y, visible.w, hole.y - visible.y},
-        {visible.x, hole.y + hole.h, visible.w, visible.y + visible.h - hole.y - hole.h},
-        {visible.x, hole.y, hole.x - visible.x, hole.h},
-        {hole.x + hole.w, hole.y, visible.x + visible.w - hole.x - hole.w, hole.h},
-    };
-    for (const SDL_Rect& band : bands) {
-        if (band.w > 0 && band.h > 0) {
-            DrawPart(quad, band);
-        }
+    const FramePlanner::Parts parts = _planner.PartsOf(quad);
+    for (int i = 0; i < parts.count; ++i) {
+        DrawPart(quad, parts.boxes[static_cast<std::size_t>(i)]);
     }
 }
 
-void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
+void SdlRenderBackend::DrawPart(const FrameQuad& quad, const PixelBox& box) {
+    const SDL_Rect part = ToSdl(box);
     SDL_Renderer* renderer = _display.Renderer();
-    _stats.pixels += static_cast<std::int64_t>(part.w) * part.h;
+    _stats.pixels += box.Area();
     const Color& color = quad.color;
     if (quad.texture == nullptr && quad.upright) {
         if (color.a < 1.0f && !quad.additive && _display.FrameSurface() != nullptr && !_plain) {
@@ -723,8 +441,10 @@ void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
         SDL_RenderFillRect(renderer, &part);
         return;
     }
-    SDL_Texture* texture = quad.texture != nullptr ? quad.texture : _textures.White();
-    if (quad.upright && OneToOne(quad) && !_plain && CopyIntoFrame(quad, part)) {
+    SDL_Texture* texture =
+        quad.texture != nullptr ? static_cast<SDL_Texture*>(quad.texture) : _textures.White();
+    const bool oneToOne = quad.upright && FramePlanner::OneToOne(quad);
+    if (oneToOne && !_plain && CopyIntoFrame(quad, box)) {
         return;
     }
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
@@ -732,17 +452,22 @@ void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
     SDL_SetTextureBlendMode(texture, quad.additive            ? SDL_BLENDMODE_ADD
                                      : quad.opaque && !_plain ? SDL_BLENDMODE_NONE
                                                               : SDL_BLENDMODE_BLEND);
-    const SDL_Rect* source = quad.hasSource ? &quad.source : nullptr;
+    const SDL_Rect source = ToSdl(quad.source);
+    const SDL_Rect* from = quad.hasSource ? &source : nullptr;
     if (quad.clipped) {
-        SDL_RenderSetClipRect(renderer, &quad.clip);
+        const SDL_Rect clip = ToSdl(quad.clip);
+        SDL_RenderSetClipRect(renderer, &clip);
     }
-    if (quad.upright && OneToOne(quad)) {
-        const SDL_Rect piece = Piece(quad, part);
+    if (oneToOne) {
+        const SDL_Rect piece = ToSdl(FramePlanner::Piece(quad, box));
         SDL_RenderCopy(renderer, texture, &piece, &part);
     } else if (quad.upright) {
-        SDL_RenderCopy(renderer, texture, source, &quad.pixels);
+        const SDL_Rect pixels = ToSdl(quad.pixels);
+        SDL_RenderCopy(renderer, texture, from, &pixels);
     } else {
-        SDL_RenderCopyExF(renderer, texture, source, &quad.destination, quad.angle, nullptr,
+        const SDL_FRect destination{quad.destination.x, quad.destination.y, quad.destination.width,
+                                    quad.destination.height};
+        SDL_RenderCopyExF(renderer, texture, from, &destination, quad.angle, nullptr,
                           quad.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
     if (quad.clipped) {
@@ -750,39 +475,34 @@ void SdlRenderBackend::DrawPart(const Quad& quad, const SDL_Rect& part) {
     }
 }
 
-SDL_Rect SdlRenderBackend::Piece(const Quad& quad, const SDL_Rect& part) {
-    return SDL_Rect{quad.source.x + part.x - quad.pixels.x, quad.source.y + part.y - quad.pixels.y, part.w,
-                    part.h};
-}
-
-bool SdlRenderBackend::CopyIntoFrame(const Quad& quad, const SDL_Rect& part) {
+bool SdlRenderBackend::CopyIntoFrame(const FrameQuad& quad, const PixelBox& part) {
     SDL_Surface* frame = _display.FrameSurface();
     const Color& color = quad.color;
     // An untinted copy takes SDL's own fast paths (a plain copy, or a blend by the pixels' alpha).
     const bool tinted = quad.additive || Channel(color.r) != 255 || Channel(color.g) != 255 ||
                         Channel(color.b) != 255 || Channel(color.a) != 255;
     int access = SDL_TEXTUREACCESS_STATIC;
-    if (frame == nullptr || !tinted ||
-        SDL_QueryTexture(quad.texture, nullptr, &access, nullptr, nullptr) != 0 ||
+    auto* texture = static_cast<SDL_Texture*>(quad.texture);
+    if (frame == nullptr || !tinted || SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 ||
         access != SDL_TEXTUREACCESS_STREAMING) {
         return false;
     }
-    SDL_Rect area = part;
-    if (quad.clipped && SDL_IntersectRect(&part, &quad.clip, &area) == SDL_FALSE) {
+    const PixelBox area = quad.clipped ? part.Intersection(quad.clip) : part;
+    if (area.Empty()) {
         return true;
     }
-    const SDL_Rect piece = Piece(quad, area);
+    const SDL_Rect piece = ToSdl(FramePlanner::Piece(quad, area));
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(quad.texture, &piece, &pixels, &pitch) != 0) {
+    if (SDL_LockTexture(texture, &piece, &pixels, &pitch) != 0) {
         return false;
     }
     SDL_RenderFlush(_display.Renderer());
-    FrameBlend::Copy(frame, area, pixels, pitch, color,
+    FrameBlend::Copy(frame, ToSdl(area), pixels, pitch, color,
                      quad.additive ? FrameBlend::Mode::ADD
                      : quad.opaque ? FrameBlend::Mode::REPLACE
                                    : FrameBlend::Mode::BLEND);
-    SDL_UnlockTexture(quad.texture);
+    SDL_UnlockTexture(texture);
     ++_stats.blended;
     return true;
 }
