@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr double EPSILON = 1e-6;
+constexpr float CLOSE_SIDE = 110.0f;
+constexpr float CLOSE_MARGIN = 60.0f;
 
 } // namespace
 
@@ -22,8 +24,11 @@ FullScreenAdOverlay::FullScreenAdOverlay(const std::string& rootName, const std:
     OverlayFactory::AddBlocker(root, {0.02f, 0.02f, 0.02f, 0.97f});
     OverlayFactory::AddLabel(root, "Title", title, {0.0f, 120.0f}, {1400.0f, 90.0f}, 64);
     OverlayFactory::AddLabel(root, "Countdown", "", {0.0f, 0.0f}, {1400.0f, 70.0f});
-    OverlayFactory::AddButton(root, "CloseButton", "X", {780.0f, 420.0f}, {110.0f, 110.0f},
-                              [this] { Close(); });
+    host::Object* close = OverlayFactory::AddButton(root, "CloseButton", "X", {}, {CLOSE_SIDE, CLOSE_SIDE},
+                                                    [this] { Close(); });
+    // In the safe area's top right corner, clear of its edge, on every window shape.
+    close->SetInsideSafeArea(true);
+    close->Pin({1.0f, 1.0f}, {-CLOSE_MARGIN - CLOSE_SIDE / 2.0f, -CLOSE_MARGIN - CLOSE_SIDE / 2.0f});
     // As on a phone, the back key closes an advertisement as its close control does.
     OverlayFactory::TakeBackKey(root, [this] { Close(); });
     _root = root->WeakPtr();

@@ -1,5 +1,6 @@
 #include "platform/OverlayFactory.hpp"
 
+#include "host/Application.hpp"
 #include "host/BackKeyReceiver.hpp"
 #include "host/Button.hpp"
 #include "host/Canvas.hpp"
@@ -12,7 +13,13 @@ namespace platform {
 host::Object* OverlayFactory::CreateRoot(const std::string& name, int sortingOrder) {
     host::Object* root = host::Object::Create(name);
     host::Object::DontDestroyOnLoad(root);
-    root->AddComponent<host::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* canvas = root->AddComponent<host::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    // Laid out for the window at once, so that what is anchored in it stands in place from its first frame.
+    if (host::Application::HasCurrent()) {
+        const host::Application& application = host::Application::Current();
+        canvas->Layout(application.screenSize(), application.safeArea());
+    }
     return root;
 }
 

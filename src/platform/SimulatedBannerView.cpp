@@ -1,7 +1,6 @@
 #include "platform/SimulatedBannerView.hpp"
 
 #include "host/Application.hpp"
-#include "host/Canvas.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
@@ -98,25 +97,25 @@ void SimulatedBannerView::UpdateStrip() {
         OverlayFactory::AddLabel(strip, "Label", "Advertisement", {0.0f, 0.0f},
                                  {static_cast<float>(_size.width), static_cast<float>(_size.height)}, 24)
             ->SetColor({0.2f, 0.2f, 0.2f, 1.0f});
+        PinStrip(strip);
         _strip = root->WeakPtr();
     }
-    const std::shared_ptr<host::Object> root = _strip.lock();
-    root->SetActive(!_hidden);
-    // The anchor is found in the canvas's units, which follow the window's shape.
-    const auto* canvas = root->GetComponent<host::Canvas>();
-    const float scale = canvas && canvas->scaleFactor() > 0.0f ? canvas->scaleFactor() : 1.0f;
-    const host::Vector2 half = host::Application::Current().screenSize() / (2.0f * scale);
-    const host::Vector2 halfSize{_size.width / 2.0f, _size.height / 2.0f};
-    float x = 0.0f;
-    float y = 0.0f;
+    _strip.lock()->SetActive(!_hidden);
+}
+
+void SimulatedBannerView::PinStrip(host::Object* strip) const {
+    // Pinned by its anchor corner or edge inside the safe area, clear of a notch and rounded corners
+    // on every window shape; the layout follows the window from then on.
+    float x = 0.5f;
+    float y = 0.5f;
     switch (_position) {
     case AdPosition::TOP_LEFT:
     case AdPosition::BOTTOM_LEFT:
-        x = -half.x + halfSize.x;
+        x = 0.0f;
         break;
     case AdPosition::TOP_RIGHT:
     case AdPosition::BOTTOM_RIGHT:
-        x = half.x - halfSize.x;
+        x = 1.0f;
         break;
     default:
         break;
@@ -125,17 +124,19 @@ void SimulatedBannerView::UpdateStrip() {
     case AdPosition::TOP:
     case AdPosition::TOP_LEFT:
     case AdPosition::TOP_RIGHT:
-        y = half.y - halfSize.y;
+        y = 1.0f;
         break;
     case AdPosition::BOTTOM:
     case AdPosition::BOTTOM_LEFT:
     case AdPosition::BOTTOM_RIGHT:
-        y = -half.y + halfSize.y;
+        y = 0.0f;
         break;
     case AdPosition::CENTER:
         break;
     }
-    root->Find("Strip")->SetLocalPosition({x, y, 0.0f});
+    const host::Vector2 halfSize{_size.width / 2.0f, _size.height / 2.0f};
+    strip->SetInsideSafeArea(true);
+    strip->Pin({x, y}, {(0.5f - x) * 2.0f * halfSize.x, (0.5f - y) * 2.0f * halfSize.y});
 }
 
 } // namespace platform

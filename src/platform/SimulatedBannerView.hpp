@@ -15,7 +15,7 @@ namespace platform {
 class SimulatedAdService;
 
 // A banner of the simulated advertising service: once loaded, a strip of its size at its anchor
-// ("AdBanner_<anchor>", labelled "Advertisement"), drawn unless hidden.
+// ("AdBanner_<anchor>", labelled "Advertisement") inside the window's safe area, drawn unless hidden.
 class SimulatedBannerView final : public BannerView {
 public:
     SimulatedBannerView(SimulatedAdService& service, std::string adUnitId, AdSize size, AdPosition position);
@@ -35,6 +35,7 @@ public:
 
 private:
     void UpdateStrip();
+    void PinStrip(host::Object* strip) const;
 
     SimulatedAdUnit<AdEvents> _unit;
     std::string _adUnitId;

@@ -162,7 +162,7 @@ TEST_F(SimulatedAdServiceTest, EveryAttachedListenerHearsTheSlot) {
     EXPECT_EQ(_recorder.Events(), (std::vector<std::string>{"loaded", "opening", "started"}));
 }
 
-TEST_F(SimulatedAdServiceTest, BannerIsDrawnAtItsAnchorUntilHiddenOrDestroyed) {
+TEST_F(SimulatedAdServiceTest, BannerIsDrawnAtItsAnchorInsideTheSafeAreaUntilHiddenOrDestroyed) {
     _world.app().SetScreenSize({1920.0f, 1080.0f});
     std::unique_ptr<BannerView> banner = _service.CreateBanner("ca-app-pub-3940256099942544/6300978111",
                                                                AdSize::Banner(), AdPosition::BOTTOM_LEFT);
@@ -174,6 +174,11 @@ TEST_F(SimulatedAdServiceTest, BannerIsDrawnAtItsAnchorUntilHiddenOrDestroyed) {
     EXPECT_EQ(strip->size(), (host::Vector2{320.0f, 50.0f}));
     EXPECT_EQ(strip->localPosition().x, -960.0f + 160.0f);
     EXPECT_EQ(strip->localPosition().y, -540.0f + 25.0f);
+    // A notch and rounded corners push it inside the safe area, following the window.
+    _world.app().SetSafeAreaInsets(90.0f, 0.0f, 0.0f, 40.0f);
+    Run(0.1);
+    EXPECT_EQ(strip->localPosition().x, -960.0f + 90.0f + 160.0f);
+    EXPECT_EQ(strip->localPosition().y, -540.0f + 40.0f + 25.0f);
 
     banner->Hide();
     EXPECT_FALSE(host::Object::FindInScene("AdBanner_BottomLeft")->activeSelf());
