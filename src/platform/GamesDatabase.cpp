@@ -97,6 +97,15 @@ bool SaysTheFileIsDamaged(int code) {
 
 } // namespace
 
+std::string GamesDatabase::DisplayName(std::string_view playerId) {
+    // FNV-1a, fixed by its definition (unlike std::hash), over the id's bytes.
+    std::uint32_t hash = 2166136261U;
+    for (const char c : playerId) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    return "Player " + std::to_string(1000U + hash % 9000U);
+}
+
 GamesDatabase::GamesDatabase(std::filesystem::path path) : _path(std::move(path)) {
     std::error_code error;
     if (_path.has_parent_path()) {

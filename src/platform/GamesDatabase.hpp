@@ -47,6 +47,9 @@ public:
     bool IsOpen() const { return _db != nullptr; }
     // The local player's id, made once per file and kept in it; empty while closed.
     const std::string& PlayerId() const { return _playerId; }
+    // The name a person reads for a player id, "Player 4821": the same for an id on every run and
+    // machine, so ids stored long ago keep their names.
+    static std::string DisplayName(std::string_view playerId);
 
     // Whether the player has signed in before and not signed out since (what a silent sign-in needs).
     bool HasConsent();

@@ -15,6 +15,8 @@ namespace platform {
 namespace {
 
 constexpr const char* UNAVAILABLE_MESSAGE = "The games service is not available";
+// The leaderboard's rows, in reference units.
+constexpr float ROW_STEP = 58.0f;
 
 } // namespace
 
@@ -84,7 +86,7 @@ void LocalGamesService::Authenticate(bool silent, AuthenticateCallback onDone) {
         _signedIn = true;
         Post([onDone, id = _database->PlayerId()] {
             if (onDone) {
-                onDone(true, "Signed in as " + id);
+                onDone(true, "Signed in as " + GamesDatabase::DisplayName(id));
             }
         });
         return;
@@ -106,16 +108,17 @@ void LocalGamesService::ShowSignInPrompt() {
     if (OverlayFactory::IsOpen(_prompt) || !host::Application::HasCurrent()) {
         return;
     }
+    const OverlayLook& look = OverlayFactory::SheetLook();
     host::Object* root = OverlayFactory::CreateRoot("SignInPrompt");
-    OverlayFactory::AddBlocker(root);
-    OverlayFactory::AddLabel(root, "Title", "Sign in to the games service", {0.0f, 160.0f}, {1200.0f, 80.0f},
-                             56);
-    OverlayFactory::AddLabel(root, "Message", "Play as " + _database->PlayerId() + "?", {0.0f, 60.0f},
-                             {1200.0f, 60.0f});
-    OverlayFactory::AddButton(root, "SignInButton", "Sign in", {-220.0f, -120.0f}, {360.0f, 110.0f},
-                              [this] { AnswerSignIn(true); });
-    OverlayFactory::AddButton(root, "NotNowButton", "Not now", {220.0f, -120.0f}, {360.0f, 110.0f},
-                              [this] { AnswerSignIn(false); });
+    look.Blocker(root);
+    look.Panel(root, {1100.0f, 560.0f});
+    look.Label(root, "Title", "Sign in to the games service", {0.0f, 150.0f}, {1000.0f, 90.0f}, true);
+    look.Label(root, "Message", "Play as " + GamesDatabase::DisplayName(_database->PlayerId()) + "?",
+               {0.0f, 40.0f}, {1000.0f, 70.0f}, false);
+    look.Button(root, "NotNowButton", "Not now", {-230.0f, -140.0f}, {400.0f, 120.0f}, false,
+                [this] { AnswerSignIn(false); });
+    look.Button(root, "SignInButton", "Sign in", {230.0f, -140.0f}, {400.0f, 120.0f}, true,
+                [this] { AnswerSignIn(true); });
     // The back key is the phone's way of saying "Not now".
     OverlayFactory::TakeBackKey(root, [this] { AnswerSignIn(false); });
     _prompt = root->WeakPtr();
@@ -126,7 +129,7 @@ void LocalGamesService::AnswerSignIn(bool accepted) {
     // The answer counts only once the store has kept it.
     const bool signedIn = accepted && _database->SetConsent(true);
     _signedIn = signedIn;
-    const std::string message = signedIn   ? "Signed in as " + _database->PlayerId()
+    const std::string message = signedIn ? "Signed in as " + GamesDatabase::DisplayName(_database->PlayerId())
                                 : accepted ? UNAVAILABLE_MESSAGE
                                            : "The player declined to sign in";
     DebugLine(message);
@@ -160,26 +163,31 @@ void LocalGamesService::ShowLeaderboardUI(const std::string& leaderboardId) {
     OverlayFactory::Close(_leaderboard);
     const LeaderboardScores scores = _database->LoadScores(leaderboardId, _database->PlayerId(),
                                                            LeaderboardStart::TOP_SCORES, LEADERBOARD_ROWS);
+    const OverlayLook& look = OverlayFactory::SheetLook();
     host::Object* root = OverlayFactory::CreateRoot("LeaderboardScreen");
-    OverlayFactory::AddBlocker(root);
-    OverlayFactory::AddLabel(root, "Title", "Leaderboard", {0.0f, 440.0f}, {1200.0f, 80.0f}, 56);
-    float y = 340.0f;
+    look.Blocker(root);
+    // The panel takes the rows there are: from the title down to the close control.
+    const float height = 420.0f + static_cast<float>(scores.entries.size()) * ROW_STEP;
+    look.Panel(root, {1200.0f, height});
+    look.Label(root, "Title", "Leaderboard", {0.0f, height / 2.0f - 90.0f}, {1100.0f, 90.0f}, true);
+    float y = height / 2.0f - 200.0f;
     for (std::size_t i = 0; i < scores.entries.size(); ++i) {
         const LeaderboardEntry& entry = scores.entries[i];
         const bool own = entry.userId == _database->PlayerId();
-        OverlayFactory::AddLabel(root, "Row" + std::to_string(i),
-                                 std::to_string(entry.rank) + ". " + (own ? "You" : entry.userId) + "   " +
-                                     entry.formattedValue,
-                                 {0.0f, y}, {1200.0f, 60.0f});
-        y -= 64.0f;
+        look.Label(root, "Row" + std::to_string(i),
+                   std::to_string(entry.rank) + ". " +
+                       (own ? "You" : GamesDatabase::DisplayName(entry.userId)) + "   " +
+                       entry.formattedValue,
+                   {0.0f, y}, {1100.0f, 56.0f}, false);
+        y -= ROW_STEP;
     }
     const std::string own = !scores.valid        ? std::string(UNAVAILABLE_MESSAGE)
                             : scores.playerEntry ? "Your rank: " + std::to_string(scores.playerEntry->rank) +
                                                        "   Your best: " + scores.playerEntry->formattedValue
                                                  : std::string("You have no score yet");
-    OverlayFactory::AddLabel(root, "PlayerRank", own, {0.0f, -340.0f}, {1200.0f, 60.0f});
-    OverlayFactory::AddButton(root, "CloseButton", "Close", {0.0f, -450.0f}, {360.0f, 110.0f},
-                              [this] { OverlayFactory::Close(_leaderboard); });
+    look.Label(root, "PlayerRank", own, {0.0f, y + 10.0f}, {1100.0f, 60.0f}, false);
+    look.Button(root, "CloseButton", "Close", {0.0f, -height / 2.0f + 90.0f}, {400.0f, 120.0f}, true,
+                [this] { OverlayFactory::Close(_leaderboard); });
     OverlayFactory::TakeBackKey(root, [this] { OverlayFactory::Close(_leaderboard); });
     _leaderboard = root->WeakPtr();
 }

@@ -72,4 +72,13 @@ bool OverlayFactory::IsOpen(const std::weak_ptr<host::Object>& overlay) {
     return object && !object->IsDestroyed();
 }
 
+const OverlayLook& OverlayFactory::SheetLook() {
+    static const OverlayLook plain;
+    return _sheetLook ? *_sheetLook : plain;
+}
+
+void OverlayFactory::SetSheetLook(std::unique_ptr<OverlayLook> look) {
+    _sheetLook = std::move(look);
+}
+
 } // namespace platform

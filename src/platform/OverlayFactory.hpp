@@ -3,6 +3,8 @@
 #include "host/Color.hpp"
 #include "host/Vector2.hpp"
 
+#include "platform/OverlayLook.hpp"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +39,13 @@ public:
     // Destroys the overlay held by `overlay`, if it is still there.
     static void Close(std::weak_ptr<host::Object>& overlay);
     static bool IsOpen(const std::weak_ptr<host::Object>& overlay);
+
+    // The look of the games service's sheets: the plain one until the game gives its own.
+    static const OverlayLook& SheetLook();
+    static void SetSheetLook(std::unique_ptr<OverlayLook> look);
+
+private:
+    static inline std::unique_ptr<OverlayLook> _sheetLook;
 };
 
 } // namespace platform

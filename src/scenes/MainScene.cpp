@@ -13,6 +13,7 @@
 #include "host/Text.hpp"
 #include "ingame/InGameState.hpp"
 #include "ingame/InGameWidgets.hpp"
+#include "platform/OverlayFactory.hpp"
 #include "scenes/HomeScreen.hpp"
 #include "scenes/InGameScreen.hpp"
 #include "scenes/IntroScreen.hpp"
@@ -25,12 +26,14 @@
 #include "screens/ScreenArtwork.hpp"
 #include "screens/ScreenPieces.hpp"
 #include "screens/SelectThemeState.hpp"
+#include "screens/ServiceSheetLook.hpp"
 #include "screens/SettingsState.hpp"
 #include "services/NetworkManager.hpp"
 #include "sound/SoundManager.hpp"
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -103,6 +106,8 @@ void BuildGameManager() {
 } // namespace
 
 void MainScene::Build() {
+    // The games service's sheets are drawn in the game's look from now on.
+    platform::OverlayFactory::SetSheetLook(std::make_unique<ServiceSheetLook>());
     Object* canvas = Object::Create(CANVAS_NAME);
     canvas->AddComponent<host::Canvas>();
     Object::DontDestroyOnLoad(canvas);

@@ -71,6 +71,21 @@ TEST_F(LocalGamesServiceTest, RefusedSignInLeavesNoPlayerId) {
     EXPECT_EQ(host::Object::FindInScene("SignInPrompt"), nullptr);
 }
 
+// A person reads a name, not the stored id; the name is the id's on every run, so stored ids keep theirs.
+TEST_F(LocalGamesServiceTest, ThePromptNamesThePlayerByAReadableNameOfTheStoredId) {
+    EXPECT_EQ(GamesDatabase::DisplayName("local-c8caa8dcc23ace07"), "Player 8240");
+    EXPECT_EQ(GamesDatabase::DisplayName("local-0000000000000000"), "Player 1311");
+
+    ASSERT_EQ(SignIn(), true);
+    const std::string name = GamesDatabase::DisplayName(_service->PlayerId());
+    _service->SignOut();
+    _service->Authenticate(false, nullptr);
+    _world.Tick();
+    host::Object* message = host::Object::FindInScene("SignInPrompt/Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponent<host::Text>()->text(), "Play as " + name + "?");
+}
+
 TEST_F(LocalGamesServiceTest, AcceptedSignInGivesTheFolderPlayerAndIsRememberedUntilSignOut) {
     ASSERT_EQ(SignIn(), true);
     const std::string id = _service->PlayerId();

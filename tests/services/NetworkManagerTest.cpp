@@ -2,6 +2,7 @@
 
 #include "host/Text.hpp"
 #include "platform/Clipboard.hpp"
+#include "platform/GamesDatabase.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "services/GooglePlayServiceInfo.hpp"
 #include "services/ServicesWorld.hpp"
@@ -57,7 +58,9 @@ TEST_F(NetworkManagerTest, SignInLogsTheStateAndTheOutcome) {
     EXPECT_EQ(SignIn(facade, "SignInPrompt/SignInButton"), true);
     const std::string id = facade->GetUserId();
     EXPECT_FALSE(id.empty());
-    EXPECT_EQ(capture.Count("vantu Login Sucess : " + id + "| msg : Signed in as " + id), 1u);
+    EXPECT_EQ(capture.Count("vantu Login Sucess : " + id + "| msg : Signed in as " +
+                            platform::GamesDatabase::DisplayName(id)),
+              1u);
 
     facade->SignOut();
     EXPECT_FALSE(facade->IsLoggedIn());
