@@ -126,13 +126,18 @@ State* BuildThemeRoundComplete(Object* parent) {
 State* BuildThemeStageComplete(Object* parent) {
     auto* state = MakeState<ThemeStageCompletedState>(parent);
     Object* popup = Frame(state, "Stage Clear!");
-    state->SetThemeNameText(Headline(popup, "ThemeName", 105.0f, 80, Palette::ACCENT));
-    Sentence(popup, "Message", 15.0f, "Every picture of the level found");
+    state->SetThemeNameText(Headline(popup, "ThemeName", 120.0f, 80, Palette::ACCENT));
+    Sentence(popup, "Message", 40.0f, "Every picture of the level found");
     // The level clear already sounded with its splash; the stamp lands silently.
     Stamp(popup, "ClearStamp", ScreenArtwork::MEDAL_COMPLETE, "CLEAR", "");
     ThemeLeaveButtons(popup, state);
     PrimaryButton(popup, "ShareButton", BUTTON_STEP, "Share", ScreenArtwork::ICON_SHARE,
                   [state] { state->OnShare(); });
+    // Above the row, where the game-over popup offers its review: the level the clear opened.
+    state->SetPlayMasterButton(Pieces::CoolButton(popup, "PlayMasterButton", {0.0f, REVIEW_Y + 5.0f},
+                                                  REVIEW_SIZE, "Play Master", ScreenArtwork::ICON_PLAY,
+                                                  [state] { state->OnPlayMaster(); })
+                                   ->gameObject());
     return state;
 }
 

@@ -3,9 +3,7 @@
 #include "content/DataManager.hpp"
 #include "content/GameConstants.hpp"
 #include "content/PlayMode.hpp"
-#include "content/UserData.hpp"
 #include "framework/GameManager.hpp"
-#include "framework/MessageBoxState.hpp"
 #include "framework/StateManager.hpp"
 #include "host/Button.hpp"
 #include "host/CloneMap.hpp"
@@ -16,18 +14,12 @@
 #include "host/Tween.hpp"
 #include "host/TweenSequence.hpp"
 #include "host/Wait.hpp"
-#include "ingame/InGameState.hpp"
 #include "ingame/Splash.hpp"
+#include "screens/ThemeLevelPlay.hpp"
 #include "sound/SoundManager.hpp"
 
 #include <cassert>
 #include <memory>
-
-namespace {
-
-constexpr const char* HOME_STATE_NAME = "Home";
-
-} // namespace
 
 void ThemeCard::SetParts(const Parts& parts) {
     assert(parts.button && parts.themeMainImage && parts.themeNameText && parts.basicTitle &&
@@ -179,35 +171,7 @@ void ThemeCard::BlockScreen(bool block) {
 }
 
 void ThemeCard::Play() {
-    const content::PlayMode level =
-        _isBasicCompleted ? content::PlayMode::THEME_MASTER : content::PlayMode::THEME_BASIC;
-    content::DataManager* data = content::DataManager::Instance();
-    const content::UserData* userData = data->UserData();
-    InGameState::PuzzleImageDataList pictures;
-    for (int i = 0; i < _totalCount; ++i) {
-        const std::shared_ptr<const content::PuzzleImageData>& picture =
-            data->GetThemaPuzzleData(_themeName, i);
-        if (!InGameState::HasValidDifficulty(level, picture->PuzzleImageParts())) {
-            continue;
-        }
-        if (!_isMasterCompleted && userData->IsCompleteThemePuzzle(level, picture->Id())) {
-            continue;
-        }
-        pictures.push_back(picture);
-    }
-    if (pictures.empty()) {
-        const std::string message = host::CompositeFormat::Format(
-            content::GameConstants::MSG_NOT_MATCHED_THEME_LEVEL_TOKENS, _themeName,
-            std::string(content::NameOf(level)),
-            std::string(content::NameOf(data->GetPuzzleModeData(level).FindMixRule())));
-        MessageBoxState::ShowMessageBox(
-            content::GameConstants::MSG_DATA_ERROR_TITLE, message,
-            [] { StateManager::instance()->OpenState(HOME_STATE_NAME); }, nullptr);
-        return;
-    }
-    auto params = std::make_shared<State::ParamMap>();
-    (*params)[InGameState::PARAM_PLAY_MODE] = level;
-    (*params)[InGameState::PARAM_PUZZLE_IMAGE_DATAS] = std::move(pictures);
-    (*params)[InGameState::PARAM_THEME_NAME] = _themeName;
-    StateManager::instance()->PushStateForced(InGameState::STATE_NAME, std::move(params));
+    ThemeLevelPlay::Start(
+        _themeName, _isBasicCompleted ? content::PlayMode::THEME_MASTER : content::PlayMode::THEME_BASIC,
+        _isMasterCompleted);
 }

@@ -13,34 +13,26 @@ host::Routine ThemeCompletedState::OnLoad(Params args) {
 }
 
 void ThemeCompletedState::OnGoToHome() {
-    Leave(Destination::HOME);
+    Leave([] { StateManager::instance()->OpenState("Home"); });
 }
 
 void ThemeCompletedState::OnGoToThemeList() {
-    Leave(Destination::THEME_LIST);
+    Leave([] { StateManager::instance()->PopState("InGame", true); });
 }
 
-void ThemeCompletedState::Leave(Destination destination) {
+void ThemeCompletedState::Leave(std::function<void()> navigate) {
     GameManager* game = GameManager::instance();
     if (game == nullptr || game->themeRoundCompltedCount <
                                content::GameConstants::INTERSTITIAL_AD_THEME_ROUND_COMPLETE_INTERVAL) {
-        Navigate(destination);
+        navigate();
         return;
     }
     game->themeRoundCompltedCount = 0;
-    StartCoroutine(ProcessInterstitialAndNavigate(destination), "ThemeCompletedState.ProcessInterstitial");
+    StartCoroutine(ProcessInterstitialAndNavigate(std::move(navigate)),
+                   "ThemeCompletedState.ProcessInterstitial");
 }
 
-void ThemeCompletedState::Navigate(Destination destination) {
-    StateManager* manager = StateManager::instance();
-    if (destination == Destination::HOME) {
-        manager->OpenState("Home");
-    } else {
-        manager->PopState("InGame", true);
-    }
-}
-
-host::Routine ThemeCompletedState::ProcessInterstitialAndNavigate(Destination destination) {
+host::Routine ThemeCompletedState::ProcessInterstitialAndNavigate(std::function<void()> navigate) {
     co_await InterstitialAdShow::Process(content::GameConstants::AD_INTERSTITIAL_THEME_ROUND_COMPLETE);
-    Navigate(destination);
+    navigate();
 }

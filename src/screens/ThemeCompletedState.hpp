@@ -2,6 +2,8 @@
 
 #include "framework/NotBackablePopupState.hpp"
 
+#include <functional>
+
 // What the two theme completion popups (after a round, after the whole level) share: each showing
 // counts towards the theme-mode interstitial, and leaving for the home screen or the theme list shows
 // that interstitial first once `INTERSTITIAL_AD_THEME_ROUND_COMPLETE_INTERVAL` popups have been shown
@@ -24,10 +26,9 @@ public:
 protected:
     ThemeCompletedState() = default;
 
-private:
-    enum class Destination { HOME, THEME_LIST };
+    // Leaves the popup by `navigate`: at once, or once the interstitial is over when it is due.
+    void Leave(std::function<void()> navigate);
 
-    void Leave(Destination destination);
-    static void Navigate(Destination destination);
-    host::Routine ProcessInterstitialAndNavigate(Destination destination);
+private:
+    host::Routine ProcessInterstitialAndNavigate(std::function<void()> navigate);
 };
