@@ -41,6 +41,7 @@ constexpr int MESSAGE_MIN_FONT_SIZE = 60;
 constexpr Vector2 MESSAGE_SIZE{1400.0f, 220.0f};
 constexpr Vector2 SHADOW_OFFSET{7.0f, -7.0f};
 constexpr float BAND_HEIGHT = 260.0f;
+constexpr Vector2 CLOSE_CAPTION_SIZE{360.0f, 76.0f};
 // How far beyond the edge a message waits, so that none of it shows.
 constexpr float OFF_EDGE = MESSAGE_SIZE.x * 0.5f + 100.0f;
 
@@ -211,5 +212,14 @@ Splash* InGameWidgets::BuildSplash(Object* parent, const std::string& name, Vect
     text->SetFont(host::FontFace::DISPLAY);
     text->SetBestFit(36);
     splash->SetParts(root, anchorBegin, anchorEnd, background, blockScreen, text, std::move(messages));
+    if (withBand) {
+        // On a pill of its own below the band: says that a tap closes a message that stands in the way.
+        host::Image* pill = Panel("CloseCaption", line, {0.0f, -BAND_HEIGHT * 0.5f - 60.0f},
+                                  CLOSE_CAPTION_SIZE, Palette::PANEL_DARK, false);
+        pill->SetSprite(ScreenArtwork::RoundedRect(CLOSE_CAPTION_SIZE, CLOSE_CAPTION_SIZE.y * 0.5f));
+        Object* caption = pill->gameObject();
+        Label("Text", caption, {0.0f, 0.0f}, CLOSE_CAPTION_SIZE, "Tap to close", 38, Palette::TEXT_LIGHT);
+        splash->SetCloseCaption(caption);
+    }
     return splash;
 }

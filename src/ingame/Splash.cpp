@@ -3,8 +3,10 @@
 #include "content/ComfortSettings.hpp"
 #include "host/CanvasGroup.hpp"
 #include "host/Debug.hpp"
+#include "host/Input.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
+#include "host/Time.hpp"
 #include "host/Tween.hpp"
 
 #include <algorithm>
@@ -63,6 +65,7 @@ void Splash::Initialize() {
     if (_blockScreen != nullptr) {
         _blockScreen->SetActive(false);
     }
+    EndClosable();
 }
 
 bool Splash::ShowMessage(const std::string& messageKey, bool useBlockScreen) {
@@ -99,6 +102,43 @@ bool Splash::ShowMessageText(const std::string& message, bool useBlockScreen) {
     _textMessageQueue.push_back(message);
     Enqueue(_messageTextRectTransform, useBlockScreen);
     return true;
+}
+
+bool Splash::ShowClosableMessageText(const std::string& message) {
+    // Only a run it starts is closable: one already going on was started for other messages.
+    const bool startsRun = !nowProgress();
+    if (!ShowMessageText(message, true)) {
+        return false;
+    }
+    if (startsRun) {
+        _closable = true;
+        _closableSince = host::Time::frameCount();
+        if (_closeCaption != nullptr) {
+            _closeCaption->SetActive(true);
+        }
+    }
+    return true;
+}
+
+void Splash::SetCloseCaption(host::Object* closeCaption) {
+    _closeCaption = closeCaption;
+    if (_closeCaption != nullptr) {
+        _closeCaption->SetActive(false);
+    }
+}
+
+void Splash::Update() {
+    // The blocking layer swallows the touch; the run's end is what the player sees of it.
+    if (_closable && host::Input::pointerDown() && host::Time::frameCount() > _closableSince) {
+        Release();
+    }
+}
+
+void Splash::EndClosable() {
+    _closable = false;
+    if (_closeCaption != nullptr) {
+        _closeCaption->SetActive(false);
+    }
 }
 
 void Splash::Enqueue(host::Object* message, bool useBlockScreen) {
@@ -170,6 +210,7 @@ host::Routine Splash::OnUpdate(bool useBlockScreen) {
         _blockScreen->SetActive(false);
     }
     _root->SetActive(false);
+    EndClosable();
     _updateCoroutine.Reset();
 }
 
@@ -221,4 +262,5 @@ void Splash::Release() {
     if (_blockScreen != nullptr) {
         _blockScreen->SetActive(false);
     }
+    EndClosable();
 }

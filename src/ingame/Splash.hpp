@@ -4,6 +4,7 @@
 #include "host/Routine.hpp"
 #include "host/RoutineHandle.hpp"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -48,6 +49,12 @@ public:
     bool ShowMessage(host::Object* message, bool useBlockScreen);
     // Queues a free text; false for an empty text or a presenter without a text element.
     bool ShowMessageText(const std::string& message, bool useBlockScreen);
+    // Queues a free text behind the blocking layer that a tap may close: the run's caption (when the
+    // presenter has one) says so, and a touch anywhere from the run's second frame on ends the run at
+    // once, as `Release` does. Refused as `ShowMessageText` refuses.
+    bool ShowClosableMessageText(const std::string& message);
+    // The optional caption of a closable run ("Tap to close"), inactive outside one.
+    void SetCloseCaption(host::Object* closeCaption);
 
     bool nowProgress() const { return _updateCoroutine.IsRunning(); }
     void Release();
@@ -57,8 +64,12 @@ public:
 
     std::size_t QueuedCount() const { return _messageQueue.size(); }
 
+protected:
+    void Update() override;
+
 private:
     void Enqueue(host::Object* message, bool useBlockScreen);
+    void EndClosable();
     host::Routine OnUpdate(bool useBlockScreen);
     host::Routine ShowBackground();
     host::Routine HideBackground();
@@ -75,6 +86,10 @@ private:
     float _messageShowTime = DEFAULT_MESSAGE_SHOW_TIME;
     host::Text* _messageText = nullptr;
     std::vector<host::Object*> _registeredMessages;
+    host::Object* _closeCaption = nullptr;
+    // While a closable run lasts: the frame it started in, whose touches do not count.
+    bool _closable = false;
+    std::uint64_t _closableSince = 0;
 
     host::Object* _messageTextRectTransform = nullptr;
     std::map<std::string, host::Object*, std::less<>> _messages;

@@ -147,7 +147,8 @@ host::Routine ThemeCard::ProcessMasterCompletion() {
 host::Routine ThemeCard::ProcessCompleteMessage(std::string message) {
     SoundManager::Instance()->PlayUISoundInstance(FX_TITLE_CLEAR);
     Splash* splash = GameManager::instance()->splash();
-    splash->ShowMessageText(message, true);
+    // A tap closes the message: the player who came back to play meets no wall that takes taps silently.
+    splash->ShowClosableMessageText(message);
     while (splash->nowProgress()) {
         co_await host::WaitForEndOfFrame();
     }

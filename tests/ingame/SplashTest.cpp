@@ -231,4 +231,32 @@ TEST_F(SplashTest, ReleaseStopsEverythingAtOnceAndTheNextRunStartsAfresh) {
     EXPECT_EQ(Watch().centred, (std::vector<std::string>{"Go"}));
 }
 
+// A message in the way says that a tap closes it, and a tap does, from the run's second frame on; a
+// run that is not closable takes taps as it always did, and the caption stays away.
+TEST_F(SplashTest, AClosableMessageSaysSoAndATapEndsItsRun) {
+    Object* caption = splash->gameObject()->Find("Line/CloseCaption");
+    ASSERT_NE(caption, nullptr);
+    const auto tap = [&] {
+        scene.world.app().PostEvent(host::PlatformEvent::Down({960.0f, 540.0f}));
+        scene.world.app().PostEvent(host::PlatformEvent::Up({960.0f, 540.0f}));
+        scene.world.Tick();
+    };
+    ASSERT_TRUE(splash->ShowMessageText("Street\nMaster OPEN!!", true));
+    EXPECT_FALSE(caption->activeSelf());
+    tap();
+    scene.world.TickFrames(10);
+    EXPECT_TRUE(splash->nowProgress());
+    Watch();
+
+    ASSERT_TRUE(splash->ShowClosableMessageText("Street\nMaster OPEN!!"));
+    EXPECT_TRUE(caption->activeSelf());
+    EXPECT_TRUE(blockScreen->activeSelf());
+    scene.world.TickFrames(20);
+    EXPECT_TRUE(splash->nowProgress());
+    tap();
+    EXPECT_FALSE(splash->nowProgress());
+    EXPECT_FALSE(caption->activeSelf());
+    EXPECT_FALSE(blockScreen->activeSelf());
+}
+
 } // namespace
