@@ -17,8 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,12 +133,9 @@ void BM_DecodeEveryClipInFull(benchmark::State& state) {
     for (auto _ : state) {
         for (const AudioDataInfo& entry : catalogue->AudioDataInfoList()) {
             const auto& clip = entry.audioClipInfo().Clip();
-            std::ifstream file(clip->Path(), std::ios::binary);
-            const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
             std::string error;
-            benchmark::DoNotOptimize(
-                host::AudioClip::DecodeWav(bytes, clip->Name(), clip->Path(), true, error));
-            bytesRead += static_cast<std::int64_t>(bytes.size());
+            benchmark::DoNotOptimize(clip->WithSamples(error));
+            bytesRead += static_cast<std::int64_t>(std::filesystem::file_size(clip->Path()));
         }
     }
     state.SetBytesProcessed(bytesRead);

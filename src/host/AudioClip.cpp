@@ -1,10 +1,15 @@
 #include "host/AudioClip.hpp"
 
+#include "host/VorbisDecoder.hpp"
+
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace host {
 
@@ -176,6 +181,62 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::span<const std::uint8_t> by
     }
     return std::make_shared<AudioClip>(std::move(name), std::move(path), format->sampleRate, format->channels,
                                        frames, std::move(samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::DecodeOgg(std::span<const std::uint8_t> bytes, std::string name,
+                                                std::string path, bool keepSamples, std::string& error) {
+    std::vector<float> samples;
+    const std::optional<VorbisDecoder::Stream> stream =
+        keepSamples ? VorbisDecoder::Decode(bytes, samples, error) : VorbisDecoder::ReadHeader(bytes, error);
+    if (!stream) {
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::move(name), std::move(path), stream->sampleRate, stream->channels,
+                                       stream->frames, std::move(samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes, std::string name,
+                                             std::string path, bool keepSamples, std::string& error) {
+    if (bytes.size() >= 4 && TagIs(bytes, 0, "OggS")) {
+        return DecodeOgg(bytes, std::move(name), std::move(path), keepSamples, error);
+    }
+    if (bytes.size() >= 4 && TagIs(bytes, 0, "RIFF")) {
+        return DecodeWav(bytes, std::move(name), std::move(path), keepSamples, error);
+    }
+    error = "neither a RIFF/WAVE nor an Ogg file";
+    return nullptr;
+}
+
+std::shared_ptr<AudioClip> AudioClip::ReadFile(const std::string& path, bool keepSamples,
+                                               std::string& error) {
+    std::error_code code;
+    const std::uintmax_t size = std::filesystem::file_size(path, code);
+    if (code || size > MAX_FILE_BYTES) {
+        error = code ? "cannot read " + path + ": " + code.message()
+                     : path + " is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        error = "cannot read " + path;
+        return nullptr;
+    }
+    return Decode(bytes, std::filesystem::path(path).stem().string(), path, keepSamples, error);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::WithSamples(std::string& error) const {
+    std::shared_ptr<AudioClip> decoded = ReadFile(_path, true, error);
+    if (!decoded) {
+        return nullptr;
+    }
+    if (decoded->_sampleRate != _sampleRate || decoded->_channels != _channels ||
+        decoded->_frameCount != _frameCount) {
+        error = _path + " no longer holds the clip loaded from it";
+        return nullptr;
+    }
+    decoded->_name = _name;
+    return decoded;
 }
 
 } // namespace host

@@ -8,13 +8,16 @@
 
 namespace host {
 
-// A sound the game can play: its name, length and format, and the file the mixer streams it from.
-// The decoded samples are kept only when asked for (tests and tools); playback reads the file.
+// A sound the game can play: its name, length and format, and the file its samples come from, a
+// RIFF/WAVE or an Ogg Vorbis file. The decoded samples are kept only when asked for: loading a clip
+// reads its header, and the output decodes the file when the clip first plays.
 class AudioClip {
 public:
     // Bounds for what a clip may claim, so that a hostile header cannot ask for huge buffers.
     static constexpr int MAX_CHANNELS = 8;
     static constexpr int MAX_SAMPLE_RATE = 384000;
+    // The largest clip file read; the longest music loop takes about a megabyte compressed.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 64U << 20;
 
     AudioClip(std::string name, std::string path, int sampleRate, int channels, std::uint64_t frameCount,
               std::vector<float> samples = {});
@@ -24,6 +27,19 @@ public:
     // for anything else. With `keepSamples` the interleaved samples are kept, scaled to [-1, 1].
     static std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::string name,
                                                 std::string path, bool keepSamples, std::string& error);
+    // Reads an Ogg Vorbis file strictly (see VorbisDecoder): without `keepSamples` its headers and its
+    // last page only, which give the length; with it every sample, so that damage anywhere refuses it.
+    static std::shared_ptr<AudioClip> DecodeOgg(std::span<const std::uint8_t> bytes, std::string name,
+                                                std::string path, bool keepSamples, std::string& error);
+    // Either format, told by the file's first bytes.
+    static std::shared_ptr<AudioClip> Decode(std::span<const std::uint8_t> bytes, std::string name,
+                                             std::string path, bool keepSamples, std::string& error);
+    // The clip in the file at `path` (at most MAX_FILE_BYTES), named after the file without extension.
+    // Null, with the reason in `error`, when it cannot be read or decoded. Safe on any thread.
+    static std::shared_ptr<AudioClip> ReadFile(const std::string& path, bool keepSamples, std::string& error);
+    // This clip with its samples, decoded in full from its file. Null, with the reason in `error`, when
+    // the file cannot be read, is damaged anywhere or no longer holds this clip. Safe on any thread.
+    std::shared_ptr<const AudioClip> WithSamples(std::string& error) const;
 
     const std::string& Name() const { return _name; }
     const std::string& Path() const { return _path; }

@@ -229,12 +229,12 @@ std::shared_ptr<const AudioClip> ResourceStore::LoadAudioClip(std::string_view p
     return Cached<AudioClip>(Kind::AUDIO_CLIP, path, [&]() -> std::shared_ptr<const AudioClip> {
         std::filesystem::path file;
         std::vector<std::uint8_t> bytes;
-        if (!ReadAsset(path, {".wav"}, file, bytes)) {
+        if (!ReadAsset(path, {".ogg", ".wav"}, file, bytes)) {
             return nullptr;
         }
         std::string error;
         std::shared_ptr<const AudioClip> clip =
-            AudioClip::DecodeWav(bytes, LastPart(path), file.string(), false, error);
+            AudioClip::Decode(bytes, LastPart(path), file.string(), false, error);
         if (!clip) {
             Report(path, file.string() + ": " + error);
         }

@@ -27,7 +27,7 @@ using Json = nlohmann::json;
 // The authored content, by path under the assets root, without extension:
 //   Load<Json>("Data/PuzzleDataBase")   Data/PuzzleDataBase.json
 //   Load<Texture>/Load<Sprite>("X")     X.png, else X.jpg, else X.jpeg (a sprite is the whole texture)
-//   Load<AudioClip>("X")                X.wav
+//   Load<AudioClip>("X")                X.ogg, else X.wav
 // Records, clips and sprites are read once and kept by the store for its whole life; callers share
 // them read-only. Pictures are the exception, because they are most of a pack's size: loading a sprite
 // reads only the picture's header (its size, and whether it is a PNG or JPEG within the limits), and the

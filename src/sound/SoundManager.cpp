@@ -60,8 +60,16 @@ host::Routine SoundManager::Init() {
     if (_bgmPlayer == nullptr) {
         _bgmPlayer = gameObject()->AddComponent<BgmPlayer>();
     }
-    // Loaded now so that the first sound of the game does not pay for the catalogue.
+    // Loaded now so that the first sound of the game does not pay for the catalogue, and its clips
+    // prepared so that the first play of a long one does not wait for its decoding.
     GetAudioClipInfo({});
+    if (_audioDataBase && host::Application::HasCurrent()) {
+        for (const AudioDataInfo& entry : _audioDataBase->AudioDataInfoList()) {
+            if (const auto& clip = entry.audioClipInfo().Clip()) {
+                host::Application::Current().audioDevice().Prepare(*clip);
+            }
+        }
+    }
     LoadingScreen::SetUISoundPlayer(
         [](const std::string& key) { SoundManager::Instance()->PlayUISoundInstance(key); });
     _givesCurtainSound = true;

@@ -6,8 +6,6 @@
 #include "ingame/InGameTimer.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -190,10 +188,8 @@ TEST_F(AudioDataBaseTest, EverySoundKeyOfTheGameIsShippedAndEveryClipDecodes) {
         SCOPED_TRACE(entry.Key());
         const auto& clip = entry.audioClipInfo().Clip();
         ASSERT_NE(clip, nullptr);
-        std::ifstream file(clip->Path(), std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
         std::string error;
-        const auto decoded = host::AudioClip::DecodeWav(bytes, clip->Name(), clip->Path(), true, error);
+        const auto decoded = clip->WithSamples(error);
         ASSERT_NE(decoded, nullptr) << error;
         EXPECT_GT(decoded->FrameCount(), 0U);
         EXPECT_EQ(decoded->Samples().size(),

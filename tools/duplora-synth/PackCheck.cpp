@@ -1,7 +1,7 @@
 #include "PackCheck.hpp"
 
+#include "OggFile.hpp"
 #include "SoundPack.hpp"
-#include "WavFile.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <set>
 #include <string>
 
@@ -73,38 +74,29 @@ double EdgeLevel(const AudioBuffer& buffer) {
 } // namespace
 
 bool PackCheck::CheckCodec(std::ostream& out) {
-    // A stereo ramp through full scale both ways survives the round trip to one quantisation step.
-    AudioBuffer ramp(2, 101);
-    for (std::size_t f = 0; f < ramp.Frames(); ++f) {
-        ramp.At(f, 0) = static_cast<float>(f) / 50.0f - 1.0f;
-        ramp.At(f, 1) = -ramp.At(f, 0);
+    // A stereo tone, a different one on each side, survives the round trip with its length and level.
+    AudioBuffer tone(2, AudioBuffer::FramesOf(0.5));
+    for (std::size_t f = 0; f < tone.Frames(); ++f) {
+        const double t = static_cast<double>(f) / AudioBuffer::SAMPLE_RATE;
+        tone.At(f, 0) = static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * 440.0 * t));
+        tone.At(f, 1) = static_cast<float>(0.25 * std::sin(2.0 * std::numbers::pi * 660.0 * t));
     }
-    std::vector<std::uint8_t> bytes = WavFile::Encode(ramp);
+    const std::vector<std::uint8_t> bytes = OggFile::Encode(tone);
     std::string error;
-    const std::optional<AudioBuffer> decoded = WavFile::Decode(bytes, error);
-    bool ok =
-        decoded && decoded->Channels() == 2 && decoded->Frames() == ramp.Frames() && bytes.size() == 44 + 404;
-    for (std::size_t i = 0; ok && i < ramp.Samples().size(); ++i) {
-        ok = std::abs(decoded->Samples()[i] - ramp.Samples()[i]) <= 1.0f / 32767.0f;
-    }
+    const std::optional<AudioBuffer> decoded = OggFile::Decode(bytes, error);
+    const bool ok = decoded && decoded->Channels() == 2 && decoded->Frames() == tone.Frames() &&
+                    std::abs(Decibels(decoded->Rms()) - Decibels(tone.Rms())) < CODEC_LEVEL_TOLERANCE_DB;
     if (!ok) {
-        out << "FAIL wav codec: a ramp does not survive encoding and decoding (" << error << ")\n";
+        out << "FAIL ogg codec: a tone does not survive encoding and decoding (" << error << ")\n";
         return false;
     }
-    // Every truncation, and a size field that lies, is refused rather than read short.
-    for (std::size_t length = 0; length < bytes.size(); length += 7) {
-        std::span<const std::uint8_t> cut(bytes.data(), length);
-        if (WavFile::Decode(cut, error)) {
-            out << "FAIL wav codec: a file cut to " << length << " bytes decodes\n";
-            return false;
-        }
-    }
-    bytes[40] = 0xFF; // the data chunk claims more than the file holds
-    if (WavFile::Decode(bytes, error)) {
-        out << "FAIL wav codec: an overlong data chunk decodes\n";
+    // A file cut short is refused rather than read short.
+    const std::span<const std::uint8_t> cut(bytes.data(), bytes.size() / 2);
+    if (OggFile::Decode(cut, error)) {
+        out << "FAIL ogg codec: a file cut to half its length decodes\n";
         return false;
     }
-    out << "ok   wav codec round trip and truncation\n";
+    out << "ok   ogg codec round trip and truncation\n";
     return true;
 }
 
@@ -171,9 +163,10 @@ bool PackCheck::CheckClips(const std::filesystem::path& root, const std::vector<
     bool ok = true;
     for (std::size_t i = 0; i < SoundPack::Clips().size(); ++i) {
         const SoundPack::Clip& clip = SoundPack::Clips()[i];
-        const std::filesystem::path path = root / (SoundPack::ResourcePath(clip.key) + ".wav");
+        const std::filesystem::path path =
+            root / (SoundPack::ResourcePath(clip.key) + std::string(SoundPack::CLIP_EXTENSION));
         std::string error;
-        const std::optional<AudioBuffer> buffer = WavFile::Read(path, error);
+        const std::optional<AudioBuffer> buffer = OggFile::Read(path, error);
         if (!buffer) {
             out << "FAIL " << clip.key << ": " << error << "\n";
             ok = false;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double FADE_IN_SECONDS = 0.002;
 constexpr double FADE_OUT_SECONDS = 0.02;
+constexpr std::size_t LEAD_IN_FRAMES = 128;
 // Below this, relative to the peak, a tail is inaudible next to the game's music.
 constexpr double TAIL_FLOOR_DB = -60.0;
 
@@ -46,9 +47,13 @@ SoundEffect& SoundEffect::LowPass(float hertz) {
 }
 
 AudioBuffer SoundEffect::Finish() const {
-    AudioBuffer out = _buffer;
-    out.TrimTail(TAIL_FLOOR_DB);
-    out.FadeEdges(FADE_IN_SECONDS, FADE_OUT_SECONDS);
+    AudioBuffer sound = _buffer;
+    sound.TrimTail(TAIL_FLOOR_DB);
+    sound.FadeEdges(FADE_IN_SECONDS, FADE_OUT_SECONDS);
+    // The codec spreads a sharp attack a little ahead of itself: a few milliseconds of silence keep
+    // that spread off the clip's first sample, which the player would hear as a click.
+    AudioBuffer out(1, 0);
+    out.Mix(sound, LEAD_IN_FRAMES, 1.0f);
     return out;
 }
 

@@ -24,7 +24,7 @@ public:
     SoundEffect& LowPass(float hertz);
 
     // Trimmed of its inaudible tail, faded in over a few samples and out over the last 20 ms, so it starts
-    // and ends on silence.
+    // and ends on silence, after 3 ms of silence.
     AudioBuffer Finish() const;
     // Exactly `seconds` long, the overhang folded onto the start.
     AudioBuffer FinishLoop(double seconds) const;

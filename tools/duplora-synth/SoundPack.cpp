@@ -2,8 +2,8 @@
 
 #include "Loudness.hpp"
 #include "Music.hpp"
+#include "OggFile.hpp"
 #include "SoundEffects.hpp"
-#include "WavFile.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -115,6 +115,8 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
     std::error_code code;
     const std::filesystem::path sounds = root / SOUNDS_FOLDER;
     const std::filesystem::path catalogue = root / CATALOGUE_FILE;
+    // The folder is the synthesiser's own: clips of an older pack (another format, a key gone) go.
+    std::filesystem::remove_all(sounds, code);
     for (const std::filesystem::path& folder : {sounds, catalogue.parent_path()}) {
         std::filesystem::create_directories(folder, code);
         if (code) {
@@ -122,21 +124,39 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
             return false;
         }
     }
-    // The clips do not depend on each other: render them side by side. Each clip
-    // seeds its own noise, so the bytes do not depend on the order of rendering.
-    std::vector<std::future<AudioBuffer>> renders;
+    // The clips do not depend on each other: render and encode them side by side. Each clip seeds
+    // its own noise, so the bytes do not depend on the order of rendering. A clip is measured as the
+    // game will play it, decoded from its bytes, so that its volume factor allows for the codec.
+    struct Encoded {
+        std::vector<std::uint8_t> bytes;
+        std::optional<AudioBuffer> decoded;
+        std::string error;
+    };
+    std::vector<std::future<Encoded>> renders;
     for (const Clip& clip : Clips()) {
         renders.push_back(std::async(std::launch::async, [render = clip.render] {
             AudioBuffer buffer = render();
             buffer.Normalise(PEAK_DB);
-            return buffer;
+            Encoded encoded;
+            encoded.bytes = OggFile::Encode(buffer);
+            encoded.decoded = OggFile::Decode(encoded.bytes, encoded.error);
+            return encoded;
         }));
     }
+
     bool written = true;
     std::vector<float> volumeRates;
+    std::size_t packBytes = 0;
     for (std::size_t i = 0; i < renders.size(); ++i) {
         const Clip& clip = Clips()[i];
-        const AudioBuffer buffer = renders[i].get();
+        const Encoded encoded = renders[i].get();
+        if (!encoded.decoded) {
+            out << "duplora-synth: " << clip.key << " does not decode after encoding: " << encoded.error
+                << "\n";
+            written = false;
+            continue;
+        }
+        const AudioBuffer& buffer = *encoded.decoded;
         const std::optional<double> loudness = PlayedLoudness(buffer);
         const std::optional<float> rate = loudness ? VolumeRateFor(clip.kind, *loudness) : std::nullopt;
         if (!rate) {
@@ -147,13 +167,15 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
         }
         volumeRates.push_back(*rate);
         std::string error;
-        if (!WavFile::Write(sounds / (std::string(clip.key) + ".wav"), buffer, error)) {
+        if (!OggFile::Write(sounds / (std::string(clip.key) + std::string(CLIP_EXTENSION)), encoded.bytes,
+                            error)) {
             out << "duplora-synth: " << error << "\n";
             written = false;
             continue;
         }
         Describe(out, clip.key, buffer);
-        out << "\n";
+        out << "  " << encoded.bytes.size() << " bytes\n";
+        packBytes += encoded.bytes.size();
     }
     if (!written) {
         return false;
@@ -175,7 +197,8 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
         out << "duplora-synth: cannot replace " << catalogue.string() << ": " << code.message() << "\n";
         return false;
     }
-    out << "duplora-synth: wrote " << Clips().size() << " clips and " << CATALOGUE_FILE << "\n";
+    out << "duplora-synth: wrote " << Clips().size() << " clips (" << packBytes << " bytes) and "
+        << CATALOGUE_FILE << "\n";
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace synth {
 
 // The game's sounds and their catalogue: which key plays which clip, as music
 // or effect, looped or not, at what volume factor. Writing the pack renders
-// every clip to Sounds/<key>.wav and the catalogue to Data/AudioDataBase.json
+// every clip to Sounds/<key>.ogg and the catalogue to Data/AudioDataBase.json
 // under the assets root, in the catalogue's authored order.
 class SoundPack {
 public:
@@ -35,8 +35,10 @@ public:
 
     static constexpr std::string_view CATALOGUE_FILE = "Data/AudioDataBase.json";
     static constexpr std::string_view SOUNDS_FOLDER = "Sounds";
-    // Every clip file is peak-normalised, for the most resolution; its catalogue volume factor then
-    // brings its integrated loudness to the target of its kind.
+    static constexpr std::string_view CLIP_EXTENSION = ".ogg";
+    // Every clip is peak-normalised before it is encoded, for the most resolution, with headroom for
+    // the codec's ripple; its catalogue volume factor then brings its integrated loudness, decoded, to
+    // the target of its kind.
     static constexpr double PEAK_DB = -1.0;
     static constexpr double EFFECT_LUFS = -16.0;
     static constexpr double INTERFACE_LUFS = -16.0;

@@ -1,7 +1,7 @@
 // duplora-synth: renders the game's sounds and their catalogue into an assets
 // root, or checks a rendered pack. Quiet when all is well, so that a build says nothing;
 // --verbose prints the table of clips either way, and a failure prints it with the reason.
-//   duplora-synth --out DIR [--verbose]     write Data/AudioDataBase.json and Sounds/*.wav under DIR
+//   duplora-synth --out DIR [--verbose]     write Data/AudioDataBase.json and Sounds/*.ogg under DIR
 //   duplora-synth --check DIR [--verbose]   verify the pack under DIR and list every clip
 
 #include "PackCheck.hpp"

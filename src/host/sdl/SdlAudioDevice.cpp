@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -59,22 +60,20 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
         ReportSilence(SDL_GetError());
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
     // Floating point, so that the channels' sum keeps what lies above full scale for the limiter to
     // bring down instead of being clipped on the way.
     if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_F32SYS, 2, 1024) != 0) {
         ReportSilence(Mix_GetError());
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = SAMPLE_RATE;
-    Uint16 format = AUDIO_F32SYS;
+    Uint16 encoding = AUDIO_F32SYS;
     int channels = 2;
-    Mix_QuerySpec(&rate, &format, &channels);
-    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(rate, channels));
+    Mix_QuerySpec(&rate, &encoding, &channels);
+    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(Format{rate, encoding, channels}));
     device->_ownerOf.assign(static_cast<std::size_t>(Mix_AllocateChannels(INITIAL_CHANNELS)), nullptr);
-    if (format == AUDIO_F32SYS) {
+    if (encoding == AUDIO_F32SYS) {
         Mix_SetPostMix(&SdlAudioDevice::LimitMix, device.get());
     } else {
         HostLog::Write(LogLevel::WARNING, "Sound output is not floating point; loud mixes may clip");
@@ -89,6 +88,9 @@ void SdlAudioDevice::LimitMix(void* device, std::uint8_t* stream, int bytes) {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    for (auto& [path, decoding] : _decoding) {
+        SDL_free(decoding.get().samples);
+    }
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [path, chunk] : _chunks) {
@@ -97,8 +99,50 @@ SdlAudioDevice::~SdlAudioDevice() {
         }
     }
     Mix_CloseAudio();
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlAudioDevice::Converted SdlAudioDevice::Convert(const AudioClip& clip, const Format& format) {
+    Converted converted;
+    const std::shared_ptr<const AudioClip> decoded = clip.WithSamples(converted.error);
+    if (!decoded) {
+        return converted;
+    }
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, AUDIO_F32SYS, static_cast<Uint8>(decoded->Channels()),
+                          decoded->SampleRate(), format.encoding, static_cast<Uint8>(format.channels),
+                          format.sampleRate) < 0) {
+        converted.error = SDL_GetError();
+        return converted;
+    }
+    // Within the decoders' limits, so that the sizes fit SDL's int lengths.
+    conversion.len = static_cast<int>(decoded->Samples().size() * sizeof(float));
+    conversion.buf = static_cast<Uint8*>(
+        SDL_malloc(static_cast<std::size_t>(conversion.len) * static_cast<std::size_t>(conversion.len_mult)));
+    if (conversion.buf == nullptr) {
+        converted.error = "out of memory";
+        return converted;
+    }
+    if (conversion.len > 0) {
+        std::memcpy(conversion.buf, decoded->Samples().data(), static_cast<std::size_t>(conversion.len));
+    }
+    if (conversion.needed != 0 && SDL_ConvertAudio(&conversion) != 0) {
+        SDL_free(conversion.buf);
+        converted.error = SDL_GetError();
+        return converted;
+    }
+    converted.samples = conversion.buf;
+    converted.bytes =
+        static_cast<std::uint32_t>(conversion.needed != 0 ? conversion.len_cvt : conversion.len);
+    return converted;
+}
+
+void SdlAudioDevice::Prepare(const AudioClip& clip) {
+    if (clip.Length() < DECODE_AHEAD_SECONDS || _chunks.contains(clip.Path()) ||
+        _decoding.contains(clip.Path())) {
+        return;
+    }
+    _decoding.emplace(clip.Path(), std::async(std::launch::async, &SdlAudioDevice::Convert, clip, _format));
 }
 
 Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
@@ -106,9 +150,26 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
     if (found != _chunks.end()) {
         return found->second;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.Path().c_str());
+    Converted converted;
+    if (const auto decoding = _decoding.find(clip.Path()); decoding != _decoding.end()) {
+        converted = decoding->second.get();
+        _decoding.erase(decoding);
+    } else {
+        converted = Convert(clip, _format);
+    }
+    Mix_Chunk* chunk = nullptr;
+    if (converted.samples != nullptr) {
+        chunk = Mix_QuickLoad_RAW(converted.samples, converted.bytes);
+        if (chunk == nullptr) {
+            converted.error = Mix_GetError();
+            SDL_free(converted.samples);
+        } else {
+            // The chunk owns the samples from now on: Mix_FreeChunk gives them back to SDL.
+            chunk->allocated = 1;
+        }
+    }
     if (chunk == nullptr) {
-        HostLog::Write(LogLevel::ERROR, "Sound " + clip.Path() + " cannot be played: " + Mix_GetError());
+        HostLog::Write(LogLevel::ERROR, "Sound " + clip.Path() + " cannot be played: " + converted.error);
     }
     _chunks.emplace(clip.Path(), chunk);
     return chunk;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace host {
 namespace {
@@ -16,6 +20,12 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
 std::shared_ptr<AudioClip> Decode(const std::string& wav, std::string& error, bool keepSamples = false) {
     return AudioClip::DecodeWav(Bytes(wav), "ui_click", "Sound/ui_click.wav", keepSamples, error);
 }
+
+// A damaged file and what is wrong with it.
+struct Damage {
+    const char* name;
+    std::string bytes;
+};
 
 void Patch32(std::string& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) {
@@ -70,10 +80,7 @@ TEST(AudioClipTest, RefusesTruncatedAndHostileFiles) {
         Patch32(bytes, at, value);
         return bytes;
     };
-    const struct {
-        const char* name;
-        std::string bytes;
-    } cases[] = {
+    const Damage cases[] = {
         {"empty", ""},
         {"not RIFF", "RIFX" + good.substr(4)},
         {"not WAVE", good.substr(0, 8) + "AVI " + good.substr(12)},
@@ -101,6 +108,66 @@ TEST(AudioClipTest, RefusesTruncatedAndHostileFiles) {
         std::string error;
         EXPECT_EQ(Decode(c.bytes, error), nullptr) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
+    }
+}
+
+// A clip of the content pack, as the synthesiser encodes them all.
+std::string PackClip() {
+    std::ifstream file(std::filesystem::path(DUPLORA_TEST_ASSETS_DIR) / "Sounds/ui_title_readygo.ogg",
+                       std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::shared_ptr<AudioClip> DecodeOgg(const std::string& ogg, std::string& error, bool keepSamples) {
+    return AudioClip::DecodeOgg(Bytes(ogg), "ui_title_readygo", "Sounds/ui_title_readygo.ogg", keepSamples,
+                                error);
+}
+
+// Loading reads the headers and the last page, which give the length; the samples come when asked.
+TEST(AudioClipTest, ReadsOggVorbisLengthFromItsLastPageAndSamplesWhenAsked) {
+    const std::string ogg = PackClip();
+    ASSERT_FALSE(ogg.empty());
+    std::string error;
+    const auto header = DecodeOgg(ogg, error, false);
+    ASSERT_NE(header, nullptr) << error;
+    EXPECT_EQ(header->Channels(), 1);
+    EXPECT_EQ(header->SampleRate(), 44100);
+    EXPECT_GT(header->Length(), 1.0f);
+    EXPECT_TRUE(header->Samples().empty());
+
+    const auto full = AudioClip::Decode(Bytes(ogg), "ui_title_readygo", "", true, error);
+    ASSERT_NE(full, nullptr) << error;
+    EXPECT_EQ(full->FrameCount(), header->FrameCount());
+    ASSERT_EQ(full->Samples().size(), full->FrameCount());
+    const auto [low, high] = std::minmax_element(full->Samples().begin(), full->Samples().end());
+    // Normalised near -1 dBFS by the synthesiser, and nowhere clipped.
+    EXPECT_GT(std::max(-*low, *high), 0.7f);
+    EXPECT_LT(std::max(-*low, *high), 1.0f);
+}
+
+// Damage anywhere in the file's pages refuses a clip already when it is loaded, before any decoding.
+TEST(AudioClipTest, RefusesDamagedOggFiles) {
+    const std::string good = PackClip();
+    ASSERT_GT(good.size(), 1000U);
+    const auto flipped = [&good](std::size_t at) {
+        return good.substr(0, at) + static_cast<char>(good[at] ^ 0x5A) + good.substr(at + 1);
+    };
+    const Damage cases[] = {
+        {"empty", ""},
+        {"not Ogg", "OggX" + good.substr(4)},
+        {"cut in the headers", good.substr(0, 200)},
+        {"cut in the audio", good.substr(0, good.size() - 300)},
+        {"junk after the last page", good + "junk"},
+        {"a second stream after the first", good + good},
+        {"damaged identification header", flipped(40)},
+        {"damaged audio", flipped(good.size() - 2000)},
+    };
+    for (const auto& c : cases) {
+        for (const bool keepSamples : {false, true}) {
+            std::string error;
+            EXPECT_EQ(DecodeOgg(c.bytes, error, keepSamples), nullptr) << c.name << " " << keepSamples;
+            EXPECT_FALSE(error.empty()) << c.name;
+        }
     }
 }
 

@@ -148,6 +148,23 @@ TEST_F(ResourceStoreTest, LoadsClipsFromWav) {
     EXPECT_EQ(clip->Path(), (_folder.Path() / "Sound/ui_click.wav").string());
 }
 
+// The pack's clips are Ogg Vorbis; loading one reads its headers only, and its samples decode after.
+TEST_F(ResourceStoreTest, LoadsClipsFromOgg) {
+    std::filesystem::create_directories(_folder.Path() / "Sound");
+    std::filesystem::copy_file(std::filesystem::path(DUPLORA_TEST_ASSETS_DIR) / "Sounds/ui_popup_open.ogg",
+                               _folder.Path() / "Sound/ui_popup_open.ogg");
+    const auto clip = _store.Load<AudioClip>("Sound/ui_popup_open");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "ui_popup_open");
+    EXPECT_TRUE(clip->Samples().empty());
+    std::string error;
+    const auto decoded = clip->WithSamples(error);
+    ASSERT_NE(decoded, nullptr) << error;
+    EXPECT_EQ(decoded->Name(), "ui_popup_open");
+    EXPECT_EQ(decoded->Samples().size(), clip->FrameCount());
+    EXPECT_TRUE(_log.Lines().empty());
+}
+
 TEST_F(ResourceStoreTest, OversizedFileIsRefused) {
     const std::filesystem::path file = _folder.Path() / "Data/Huge.json";
     _folder.Write("Data/Huge.json", "{}");

@@ -1,7 +1,7 @@
 #include "PackCheck.hpp"
 
+#include "OggFile.hpp"
 #include "SoundPack.hpp"
-#include "WavFile.hpp"
 #include "support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -54,8 +54,9 @@ TEST_F(SoundPackCheck, WrittenPackPlaysEveryKindAtItsTarget) {
     for (std::size_t i = 0; i < SoundPack::Clips().size(); ++i) {
         const SoundPack::Clip& clip = SoundPack::Clips()[i];
         std::string error;
-        const auto buffer =
-            WavFile::Read(_pack->Path() / (SoundPack::ResourcePath(clip.key) + ".wav"), error);
+        const auto buffer = OggFile::Read(
+            _pack->Path() / (SoundPack::ResourcePath(clip.key) + std::string(SoundPack::CLIP_EXTENSION)),
+            error);
         ASSERT_TRUE(buffer) << error;
         const double volume =
             catalogue["_audioDataInfoList"][i]["audioClipInfo"]["_volumeRate"].get<double>();
@@ -73,15 +74,19 @@ TEST_F(SoundPackCheck, FailsASpoiledClipNamingItsKey) {
         std::string problem;
         std::function<void(const std::filesystem::path&, std::size_t)> spoil;
     };
-    const auto wav = [](const std::filesystem::path& root, std::size_t i) {
-        return root / (SoundPack::ResourcePath(SoundPack::Clips()[i].key) + ".wav");
+    const auto clipFile = [](const std::filesystem::path& root, std::size_t i) {
+        return root /
+               (SoundPack::ResourcePath(SoundPack::Clips()[i].key) + std::string(SoundPack::CLIP_EXTENSION));
     };
     const Case cases[] = {
         {19, "silent: no loudness can be measured",
-         [wav](const std::filesystem::path& root, std::size_t i) {
+         [clipFile](const std::filesystem::path& root, std::size_t i) {
              std::string error;
-             const auto buffer = WavFile::Read(wav(root, i), error);
-             ASSERT_TRUE(WavFile::Write(wav(root, i), AudioBuffer(1, buffer->Frames()), error)) << error;
+             const auto buffer = OggFile::Read(clipFile(root, i), error);
+             ASSERT_TRUE(buffer) << error;
+             ASSERT_TRUE(
+                 OggFile::Write(clipFile(root, i), OggFile::Encode(AudioBuffer(1, buffer->Frames())), error))
+                 << error;
          }},
         {4, "plays at",
          [](const std::filesystem::path& root, std::size_t i) {
