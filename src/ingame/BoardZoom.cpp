@@ -73,6 +73,12 @@ void BoardZoom::Reset() {
     Place(1.0f, host::Vector2::zero(), host::Vector2::zero());
 }
 
+void BoardZoom::Reveal(host::Vector2 picturePoint) {
+    if (_zoom > 1.0f) {
+        Place(_zoom, picturePoint, host::Vector2::zero());
+    }
+}
+
 void BoardZoom::Place(float zoom, host::Vector2 picturePoint, host::Vector2 boardPoint) {
     _zoom = std::clamp(zoom, 1.0f, MAX_ZOOM);
     _offset = boardPoint - picturePoint * _zoom;

@@ -40,6 +40,10 @@ public:
     void ToggleAt(const Board& board, host::Vector2 screenPoint);
     // 1x, nothing panned.
     void Reset();
+    // Pans, keeping the zoom, so that `picturePoint` (the picture's units from its centre) stands at
+    // the boards' centre as far as the picture's edges allow: a hint used while zoomed is seen. At 1x
+    // the whole picture shows already and nothing moves.
+    void Reveal(host::Vector2 picturePoint);
     // Keeps `mark` (a screen-space object) on the picture point it was put on at `screenPosition`
     // while the view moves, when that point lies on a board; the last one asked for is followed. A
     // mark pushed off its board vanishes (its tweens cancelled, its graphic made transparent).

@@ -29,6 +29,19 @@ void DifferenceImageToken::SetTimes(float hidingTime, float blinkingTime) {
     _blinkingTime = std::max(blinkingTime, 0.0f);
 }
 
+void DifferenceImageToken::SetHintLook(std::shared_ptr<const host::Sprite> sprite, host::Color color) {
+    _hintSprite = std::move(sprite);
+    _hintColor = color;
+}
+
+void DifferenceImageToken::ShowLook(bool hinted) {
+    if (_hintSprite == nullptr) {
+        return;
+    }
+    _checkMark->SetSprite(hinted ? _hintSprite : _foundSprite);
+    _checkMark->SetColor((hinted ? _hintColor : _foundColor) * GameConstants::TRANSPARENT);
+}
+
 void DifferenceImageToken::RemapReferences(const host::CloneMap& map) {
     _image = map.Remap(_image);
     _checkMark = map.Remap(_checkMark);
@@ -47,6 +60,8 @@ void DifferenceImageToken::Initialize(int index, host::Object* tokenRoot, host::
     mark->SetName("CheckMarker_" + std::to_string(index));
     mark->SetParent(markerRoot, false);
     mark->SetLocalScale(host::Vector2::one());
+    _foundSprite = _checkMark->sprite();
+    _foundColor = _checkMark->color();
     _checkMark->SetColor(_checkMark->color() * GameConstants::TRANSPARENT);
 
     SetShown(false);
@@ -56,6 +71,7 @@ void DifferenceImageToken::Setup(const content::PuzzleImagePart& part, bool isVi
     _isChecked = false;
     _isHinted = false;
     SetShown(true);
+    ShowLook(false);
     host::Object* patch = _image->gameObject();
     host::Tween::Cancel(patch);
 
@@ -114,8 +130,9 @@ bool DifferenceImageToken::Check() {
     mark->SetLocalScale({startScale, startScale});
     if (_isHinted) {
         _isHinted = false;
-        _checkMark->SetColor(_checkMark->color() * GameConstants::TRANSPARENT);
         host::Tween::Cancel(mark);
+        _checkMark->SetColor(_checkMark->color() * GameConstants::TRANSPARENT);
+        ShowLook(false);
     }
     mark->SetAsLastSibling();
     host::Tween::Alpha(mark, 1.0f, _hidingTime).SetRealtime();
@@ -128,7 +145,8 @@ bool DifferenceImageToken::ShowHint() {
         return false;
     }
     _isHinted = true;
-    // With reduced motion the ring comes up once and stays, steady.
+    ShowLook(true);
+    // With reduced motion the mark comes up once and stays, steady.
     host::Tween::Alpha(_checkMark->gameObject(), HINT_ALPHA, _blinkingTime)
         .SetEase(host::Ease::InOutBack)
         .SetLoopPingPong(content::ComfortSettings::ReducedMotion() ? 1 : -1)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "host/Color.hpp"
 #include "host/Component.hpp"
 #include "host/Vector2.hpp"
+
+#include <memory>
 
 namespace content {
 class PuzzleImagePart;
@@ -11,6 +14,7 @@ namespace host {
 class CloneMap;
 class Image;
 class Object;
+class Sprite;
 } // namespace host
 
 // One difference of a round on one board: the patch image drawn over the picture (opaque on the board
@@ -27,8 +31,8 @@ class DifferenceImageToken : public host::Component {
 public:
     static constexpr float DEFAULT_HIDING_TIME = 0.5f;
     static constexpr float DEFAULT_BLINKING_TIME = 0.5f;
-    // The hint blinks between invisible and this opacity.
-    static constexpr float HINT_ALPHA = 0.8f;
+    // The hint blinks between invisible and fully shown, in its own look.
+    static constexpr float HINT_ALPHA = 1.0f;
     // The check mark starts this large when a difference is found and settles at 1.
     static constexpr float CHECK_MARK_START_SCALE = 2.0f;
     // Check marks of small patches stay at least this wide (units of the check-mark layer).
@@ -38,6 +42,9 @@ public:
     void SetParts(host::Image* image, host::Image* checkMark);
     // Seconds of the reveal and check-mark animations, and the half-period of the hint blinking.
     void SetTimes(float hidingTime, float blinkingTime);
+    // How the check mark looks while the difference is hinted (its sprite and tint); without it the
+    // hint blinks the found ring.
+    void SetHintLook(std::shared_ptr<const host::Sprite> sprite, host::Color color);
 
     void Initialize(int index, host::Object* tokenRoot, host::Object* markerRoot);
     // Prepares the token for a round: the patch at the part's place and size, opaque when `isVisible`.
@@ -67,6 +74,14 @@ private:
 
     host::Image* _image = nullptr;
     host::Image* _checkMark = nullptr;
+    // Puts the hint's look, or the found one, on the check mark, transparent.
+    void ShowLook(bool hinted);
+
+    // The check mark's found look, kept while the hint's look stands in for it.
+    std::shared_ptr<const host::Sprite> _foundSprite;
+    host::Color _foundColor;
+    std::shared_ptr<const host::Sprite> _hintSprite;
+    host::Color _hintColor;
     float _hidingTime = DEFAULT_HIDING_TIME;
     float _blinkingTime = DEFAULT_BLINKING_TIME;
     bool _isChecked = false;

@@ -82,6 +82,27 @@ std::shared_ptr<const host::Sprite> InGameArtwork::MissedMark() {
     return sprite;
 }
 
+std::shared_ptr<const host::Sprite> InGameArtwork::HintMark() {
+    static const std::shared_ptr<const host::Sprite> sprite =
+        Draw(CHECK_MARK_SIDE, "ingame:hint-mark", [](int x, int y) {
+            const float centre = (CHECK_MARK_SIDE - 1) * 0.5f;
+            const float dx = static_cast<float>(x) - centre;
+            const float dy = static_cast<float>(y) - centre;
+            const float d = std::hypot(dx, dy);
+            // The ring: rim 48..60 around a white band 51..57.
+            float rim = Band(d, 48.0f, 60.0f);
+            float core = Band(d, 51.0f, 57.0f);
+            // Four ticks on the axes, from inside the ring towards the centre (radius 30..50), a white
+            // bar 6 wide in a rim 12 wide.
+            const float across = std::min(std::abs(dx), std::abs(dy));
+            const float along = std::max(std::abs(dx), std::abs(dy));
+            rim = std::max(rim, Band(across, -6.0f, 6.0f) * Band(along, 28.0f, 50.0f));
+            core = std::max(core, Band(across, -3.0f, 3.0f) * Band(along, 31.0f, 51.0f));
+            return Rgba{core, core, core, rim};
+        });
+    return sprite;
+}
+
 std::shared_ptr<const host::Sprite> InGameArtwork::CurtainCloth() {
     static const std::shared_ptr<const host::Sprite> sprite =
         Draw(CLOTH_SIDE, "ingame:curtain", [](int x, int y) {

@@ -18,6 +18,9 @@ public:
     // The check mark's ring broken into dashes, with the same dark rim: a missed difference, told
     // apart from a found one by its shape as well as its tint.
     static std::shared_ptr<const host::Sprite> MissedMark();
+    // A hinted difference: a thinner ring with four ticks pointing in at the difference, like a
+    // sight, and the same dark rim; neither the found ring nor the missed one, by shape as by tint.
+    static std::shared_ptr<const host::Sprite> HintMark();
     // Pleated cloth with a golden hem, stretched over a board's cover.
     static std::shared_ptr<const host::Sprite> CurtainCloth();
 };

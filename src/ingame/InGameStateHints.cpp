@@ -7,6 +7,7 @@
 #include "content/UserData.hpp"
 #include "host/Application.hpp"
 #include "host/Button.hpp"
+#include "host/Image.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
 #include "host/Tween.hpp"
@@ -56,6 +57,9 @@ host::Routine InGameState::ProcessActivateHintDelayed(float soundDelay) {
     const int index = _hintPuzzleTokenIndex;
     _leftBoard->ShowHint(index);
     _rightBoard->ShowHint(index);
+    // Zoomed in elsewhere, the player would not see the blink: the view moves to it.
+    _boardZoom.Reveal(
+        _leftBoard->tokens()[static_cast<std::size_t>(index)]->image()->gameObject()->localPosition().XY());
     co_await host::WaitForSeconds(soundDelay);
     // The hint may have been found during the delay; its sound is then not started.
     if (_hintPuzzleTokenIndex == index) {

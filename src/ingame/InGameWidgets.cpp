@@ -137,6 +137,7 @@ Board* InGameWidgets::BuildBoard(Object* parent, const std::string& name, Vector
               CHECK_MARK_TINT);
     checkMark->SetSprite(InGameArtwork::CheckMark());
     token->SetParts(patch, checkMark);
+    token->SetHintLook(InGameArtwork::HintMark(), Palette::HINT);
     // Markers are activated one by one under the picture; the template's own copy stays hidden.
     Object* marker =
         Panel("DebugMarker", templates, {0.0f, 0.0f}, {0.0f, 0.0f}, DEBUG_MARKER_TINT)->gameObject();

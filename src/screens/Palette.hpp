@@ -64,6 +64,9 @@ public:
     static constexpr host::Color WRONG = RgbHex(0xC8283C);
     // Low time: amber, between the two in lightness.
     static constexpr host::Color WARNING = RgbHex(0xFFA41B);
+    // A hinted difference: a vivid violet, far darker than `FOUND` and apart from the pictures' skies
+    // and seas (its sight-like mark says it by shape too).
+    static constexpr host::Color HINT = RgbHex(0xB64DFF);
     // A difference the player did not find, shown after a time over: a rose far darker than `FOUND`
     // (its dashed ring says it by shape too).
     static constexpr host::Color MISSED = RgbHex(0xFF4F86);

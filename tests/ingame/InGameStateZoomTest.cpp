@@ -2,8 +2,13 @@
 
 #include "ingame/InGameFixture.hpp"
 
+#include "content/DataManager.hpp"
+#include "content/UserData.hpp"
 #include "host/EventSystem.hpp"
+#include "host/Image.hpp"
 #include "host/PlatformEvent.hpp"
+#include "ingame/DifferenceImageToken.hpp"
+#include "ingame/InGameArtwork.hpp"
 #include "ingame/PictureGestures.hpp"
 
 #include <cmath>
@@ -165,6 +170,29 @@ TEST_F(InGameStateZoomTest, ADragIsNoTapAtAnyZoom) {
         EXPECT_GT(timer().remainingTime(), time - 0.5f);
         Apart();
     }
+}
+
+// A hint used while zoomed in elsewhere moves the view to the difference it makes blink, at the same
+// zoom; the blink wears its own mark, not the found ring.
+TEST_F(InGameStateZoomTest, AHintUsedWhileZoomedBringsItsDifferenceIntoView) {
+    const content::PuzzleImagePart& part = state->puzzleTokens()[0];
+    // Zoomed at the far side of the picture from the first difference.
+    Wheel(Screen(LeftBoard(), Local(part) * -1.0f), 3.0f);
+    ASSERT_FLOAT_EQ(Zoom(), 3.0f);
+    ASSERT_FALSE(OnBoard(LeftBoard(), Screen(LeftBoard(), Local(part))));
+    content::DataManager::Instance()->UserData()->AddItem(1);
+    state->OnUseHintItem();
+    _world->Tick();
+    EXPECT_FLOAT_EQ(Zoom(), 3.0f);
+    for (const Board* board : {&LeftBoard(), &RightBoard()}) {
+        EXPECT_TRUE(OnBoard(*board, Screen(*board, Local(part))));
+        const host::Image* mark = board->tokens()[0]->checkMark();
+        EXPECT_TRUE(board->tokens()[0]->isHinted());
+        EXPECT_EQ(mark->sprite(), InGameArtwork::HintMark());
+    }
+    // Found, it wears the found ring again.
+    state->OnTouchCurrectPosition(0);
+    EXPECT_EQ(LeftBoard().tokens()[0]->checkMark()->sprite(), InGameArtwork::CheckMark());
 }
 
 // The zoom lives and moves while the countdown counts on, and it starts each round at 1x again.
