@@ -1,6 +1,7 @@
 #include "host/FramePlanner.hpp"
 
-// Sections: slices and colours; the clip; quads and bands; what hides them; the parts drawn.
+// Sections: slices and colours; the clip; quads and bands; what hides them; the parts drawn; what
+// changed since the last frame.
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,7 @@ void FramePlanner::Begin(int frameWidth, int frameHeight) {
     _frameWidth = frameWidth;
     _frameHeight = frameHeight;
     _clip = ClipState{};
+    std::swap(_quads, _previous);
     _quads.clear();
 }
 
@@ -317,6 +319,173 @@ FramePlanner::Parts FramePlanner::PartsOf(const FrameQuad& quad) const {
 PixelBox FramePlanner::Piece(const FrameQuad& quad, const PixelBox& part) {
     return PixelBox{quad.source.x + part.x - quad.pixels.x, quad.source.y + part.y - quad.pixels.y, part.w,
                     part.h};
+}
+
+// What changed since the last frame: the quads of both frames walked side by side, a few quads added or
+// taken away skipped over, and the boxes where they differ merged.
+
+namespace {
+
+// Whether two quads draw the same pixels over the same ones below.
+bool SameDrawing(const FrameQuad& a, const FrameQuad& b) {
+    return a.texture == b.texture && a.hasSource == b.hasSource && (!a.hasSource || a.source == b.source) &&
+           a.upright == b.upright && a.pixels == b.pixels &&
+           (a.upright ||
+            (a.destination == b.destination && a.angle == b.angle && a.mirrored == b.mirrored)) &&
+           a.color == b.color && a.opaque == b.opaque && a.additive == b.additive && a.clipped == b.clipped &&
+           (!a.clipped || a.clip == b.clip);
+}
+
+// How far ahead the walk looks for a quad again after some were added or taken away.
+constexpr std::size_t LOOK_AHEAD = 16;
+// Boxes this many pixels apart or closer are drawn as one.
+constexpr int NEAR = 16;
+// Changes over this share of the frame redraw it whole.
+constexpr std::int64_t WHOLE_SHARE_PERCENT = 70;
+
+bool DrawnWhole(const FrameQuad& quad) {
+    return !quad.upright || (quad.texture != nullptr && !FramePlanner::OneToOne(quad));
+}
+
+} // namespace
+
+PixelBox FramePlanner::Shown(const FrameQuad& quad) const {
+    const PixelBox inside = quad.pixels.Intersection(Frame());
+    return quad.clipped ? inside.Intersection(quad.clip) : inside;
+}
+
+const std::vector<PixelBox>& FramePlanner::Changes(bool whole) {
+    _changes.clear();
+    const bool resized = _frameWidth != _previousWidth || _frameHeight != _previousHeight;
+    _previousWidth = _frameWidth;
+    _previousHeight = _frameHeight;
+    if (whole || resized) {
+        _changes.push_back(Frame());
+        return _changes;
+    }
+    // A quad hidden is wholly behind an opaque one (or off the frame): whatever it does changes nothing
+    // unless that one changes too, which is a change of its own that covers it.
+    const auto change = [&](const FrameQuad& quad) {
+        if (quad.hidden) {
+            return;
+        }
+        const PixelBox shown = Shown(quad);
+        if (!shown.Empty()) {
+            _changes.push_back(shown);
+        }
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < _previous.size() && j < _quads.size()) {
+        if (SameDrawing(_previous[i], _quads[j])) {
+            ++i;
+            ++j;
+            continue;
+        }
+        // Quads taken away: the next one drawn now comes a little later in the last frame.
+        std::size_t skip = 1;
+        while (skip <= LOOK_AHEAD && i + skip < _previous.size() &&
+               !SameDrawing(_previous[i + skip], _quads[j])) {
+            ++skip;
+        }
+        if (skip <= LOOK_AHEAD && i + skip < _previous.size()) {
+            for (; skip > 0; --skip) {
+                change(_previous[i++]);
+            }
+            continue;
+        }
+        // Quads added: the next one of the last frame comes a little later now.
+        skip = 1;
+        while (skip <= LOOK_AHEAD && j + skip < _quads.size() &&
+               !SameDrawing(_previous[i], _quads[j + skip])) {
+            ++skip;
+        }
+        if (skip <= LOOK_AHEAD && j + skip < _quads.size()) {
+            for (; skip > 0; --skip) {
+                change(_quads[j++]);
+            }
+            continue;
+        }
+        // Changed in place.
+        change(_previous[i++]);
+        change(_quads[j++]);
+    }
+    for (; i < _previous.size(); ++i) {
+        change(_previous[i]);
+    }
+    for (; j < _quads.size(); ++j) {
+        change(_quads[j]);
+    }
+    MergeChanges();
+    std::int64_t area = 0;
+    for (const PixelBox& box : _changes) {
+        area += box.Area();
+    }
+    if (area * 100 > Frame().Area() * WHOLE_SHARE_PERCENT) {
+        _changes.assign(1, Frame());
+    }
+    return _changes;
+}
+
+void FramePlanner::MergeChanges() {
+    if (_changes.size() > MAX_CHANGES * 8) {
+        // So many that they are one region anyway: a frame full of small changes.
+        PixelBox all;
+        for (const PixelBox& box : _changes) {
+            all = all.Union(box);
+        }
+        _changes.assign(1, all);
+    }
+    const auto near = [](const PixelBox& a, const PixelBox& b) {
+        return PixelBox{a.x - NEAR, a.y - NEAR, a.w + 2 * NEAR, a.h + 2 * NEAR}.Meets(b);
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        // Boxes that overlap or nearly touch become one.
+        for (std::size_t a = 0; a < _changes.size(); ++a) {
+            for (std::size_t b = a + 1; b < _changes.size(); ++b) {
+                if (near(_changes[a], _changes[b])) {
+                    _changes[a] = _changes[a].Union(_changes[b]);
+                    _changes.erase(_changes.begin() + static_cast<std::ptrdiff_t>(b));
+                    b = a;
+                    merged = true;
+                }
+            }
+        }
+        // A quad drawn whole is drawn in one box only, and all of it there.
+        for (const FrameQuad& quad : _quads) {
+            if (quad.hidden || !DrawnWhole(quad)) {
+                continue;
+            }
+            const PixelBox shown = Shown(quad);
+            for (PixelBox& box : _changes) {
+                if (box.Meets(shown) && !box.Contains(shown)) {
+                    box = box.Union(shown);
+                    merged = true;
+                }
+            }
+        }
+        // Too many: the two whose box together grows least become one.
+        if (!merged && _changes.size() > MAX_CHANGES) {
+            std::size_t bestA = 0;
+            std::size_t bestB = 1;
+            std::int64_t least = -1;
+            for (std::size_t a = 0; a < _changes.size(); ++a) {
+                for (std::size_t b = a + 1; b < _changes.size(); ++b) {
+                    const std::int64_t growth =
+                        _changes[a].Union(_changes[b]).Area() - _changes[a].Area() - _changes[b].Area();
+                    if (least < 0 || growth < least) {
+                        least = growth;
+                        bestA = a;
+                        bestB = b;
+                    }
+                }
+            }
+            _changes[bestA] = _changes[bestA].Union(_changes[bestB]);
+            _changes.erase(_changes.begin() + static_cast<std::ptrdiff_t>(bestB));
+            merged = true;
+        }
+    }
 }
 
 } // namespace host

@@ -22,8 +22,12 @@ namespace host {
 // quad above covers (or the spans several cover from its top to its bottom), and the clear is left out
 // when an opaque quad covers the whole frame.
 //
+// A frame whose memory keeps the last one's pixels need only redraw what changed: `Changes` compares
+// the quads with the last frame's and gives the boxes where they differ, which a still frame has none
+// of and a moving gauge has its own of.
+//
 // Lifecycle: `Begin` starts each frame, the collecting calls follow in drawing order (bottom first),
-// then `HideCovered` once; the quads stay as they are until the next `Begin`.
+// then `HideCovered` and `Changes` once each; the quads stay as they are until the next `Begin`.
 class FramePlanner {
 public:
     struct Point {
@@ -80,6 +84,15 @@ public:
     // Marks the quads nobody would see; false when something must be cleared beneath them all.
     bool HideCovered();
 
+    // The most boxes `Changes` gives; more are merged.
+    static constexpr std::size_t MAX_CHANGES = 8;
+    // The boxes of the frame where this frame's quads differ from the last frame's (each quad compared
+    // as it was collected, and taken where it shows): disjoint, and each holding wholly every shown
+    // quad drawn whole (stretched or turned) that meets it, so that drawing every quad inside the boxes
+    // alone makes the frame a whole redraw would. The whole frame when `whole` is asked for, the frame
+    // changed size, or the changes together cover most of it; none for a still frame.
+    const std::vector<PixelBox>& Changes(bool whole);
+
     std::vector<FrameQuad>& Quads() { return _quads; }
     const std::vector<FrameQuad>& Quads() const { return _quads; }
 
@@ -110,12 +123,22 @@ private:
     // Leaves out of `quad` the spans of it that opaque quads above cover from its top to its bottom,
     // when there are several and together they hide more than its `hole` of that many pixels.
     void CoverColumns(FrameQuad& quad, const PixelBox& visible, std::int64_t hole);
+    // Where a quad shows on the frame, inside its clip.
+    PixelBox Shown(const FrameQuad& quad) const;
+    // The changed boxes merged until none overlap, none lies close to another and none crosses a quad
+    // drawn whole, at most MAX_CHANGES of them.
+    void MergeChanges();
 
     int _frameWidth = 0;
     int _frameHeight = 0;
     ClipState _clip;
     // Kept between frames, so that a frame like the last one allocates nothing.
     std::vector<FrameQuad> _quads;
+    // The last frame's, to compare with.
+    std::vector<FrameQuad> _previous;
+    int _previousWidth = 0;
+    int _previousHeight = 0;
+    std::vector<PixelBox> _changes;
     std::vector<PixelBox> _occluders;
     std::vector<std::pair<int, int>> _spans;
 };

@@ -2,9 +2,9 @@
 // left out, rectangles and copies blended straight into the frame's memory, copies made over several
 // frames) must not change what a player sees. A seeded challenge game is stopped at three moments of
 // its first round, the clock standing still: "Ready" over the closed curtains, the curtains closed,
-// and the round in play. Each frame is drawn as the game draws it, then by a renderer without a
-// shortcut, whose pictures are resampled at once with the same filter; the two must agree to a level
-// or two per channel. With DUPLORA_TEST_SHOTS naming a folder, both frames of each moment are saved
+// the round in play, and a second of play later. Each frame is drawn as the game draws it (since the
+// start, only where the frame changed), then by a renderer without a shortcut, whose pictures are
+// resampled at once with the same filter; the two must agree to a level or two per channel. With DUPLORA_TEST_SHOTS naming a folder, both frames of each moment are saved
 // there.
 
 #include "host/RandomSource.hpp"
@@ -64,10 +64,13 @@ TEST(FrameShortcutsTest, ARoundDrawsAsItDoesWithoutAShortcut) {
         const char* name;
         std::function<bool()> reached;
     };
+    int liveFrames = 0;
     const Moment moments[] = {
         {"splash", [] { return bench::RoundMoments::ReadyCentred(); }},
         {"curtain", [&] { return bench::RoundMoments::CurtainClosedAfterSplash(splashSeen); }},
         {"play", [] { return bench::RoundMoments::InPlay(); }},
+        // A second of play later, every frame drawn only where it changed.
+        {"live", [&] { return ++liveFrames > 60; }},
     };
     for (const Moment& moment : moments) {
         ASSERT_TRUE(world->RunUntil(moment.name, moment.reached, MAX_FRAMES)) << world->Error();
@@ -75,7 +78,14 @@ TEST(FrameShortcutsTest, ARoundDrawsAsItDoesWithoutAShortcut) {
         for (int i = 0; i < 10; ++i) {
             world->Step(0.0);
         }
+        // Nothing moves while the clock stands still: nothing is drawn or presented.
+        world->Step(0.0);
+        EXPECT_EQ(world->Backend()->LastFrame().presented, 0) << moment.name;
+        EXPECT_EQ(world->Backend()->LastFrame().pixels, 0) << moment.name;
         const std::vector<std::uint32_t> drawn = world->FramePixels();
+        world->Backend()->RedrawWhole();
+        world->Step(0.0);
+        EXPECT_EQ(world->FramePixels(), drawn) << moment.name << ": the frame drawn whole is not the same";
         const host::SdlRenderBackend::FrameStats shortcuts = world->Backend()->LastFrame();
         EXPECT_TRUE(shortcuts.drawn < shortcuts.quads || shortcuts.blended > 0) << moment.name;
         if (shots != nullptr) {

@@ -245,6 +245,18 @@ void FrameBlend::Fill(SDL_Surface* surface, SDL_Rect rect, Color color) {
     const auto premultiplied = [alpha](float channel) { return Channel(channel) * alpha / 255; };
     Uint8* const target = static_cast<Uint8*>(surface->pixels) +
                           static_cast<std::ptrdiff_t>(rect.y) * surface->pitch + rect.x * 4;
+    if (alpha == 255) {
+        // Written with ordinary stores, so that the frame stays in the cache for what is blended over
+        // it next (SDL's own fill streams past the cache).
+        const std::uint32_t pixel =
+            0xFF000000u | Channel(color.r) << 16 | Channel(color.g) << 8 | Channel(color.b);
+        for (int y = 0; y < rect.h; ++y) {
+            std::fill_n(
+                reinterpret_cast<std::uint32_t*>(target + static_cast<std::ptrdiff_t>(y) * surface->pitch),
+                rect.w, pixel);
+        }
+        return;
+    }
     FillPixels(target, surface->pitch, rect.w, rect.h, 255 - alpha,
                premultiplied(color.r) << 16 | premultiplied(color.b), alpha << 16 | premultiplied(color.g));
 }

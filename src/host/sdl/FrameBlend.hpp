@@ -26,7 +26,7 @@ public:
 
     // Blends `color` over `rect` (inside the surface) of an ARGB8888 surface as SDL_BLENDMODE_BLEND
     // does: each channel kept by (255 - a) / 255, plus the colour's channel premultiplied by a / 255,
-    // both rounded down.
+    // both rounded down. An opaque colour is written as it is.
     static void Fill(SDL_Surface* surface, SDL_Rect rect, Color color);
 
     // Copies `rect.w` x `rect.h` ARGB8888 pixels, the first at `source` and rows `sourcePitch` bytes

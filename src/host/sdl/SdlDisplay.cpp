@@ -31,33 +31,15 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool
         error = std::string("SDL could not start: ") + SDL_GetError();
         return nullptr;
     }
-    std::unique_ptr<SdlDisplay> display(new SdlDisplay(mode, subsystems, width, height));
+    std::unique_ptr<SdlDisplay> display(new SdlDisplay(mode, subsystems, width, height, vsync));
     if (mode == Mode::HEADLESS) {
         display->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, FRAME_FORMAT);
         if (display->_surface != nullptr) {
             display->_renderer = SDL_CreateSoftwareRenderer(display->_surface);
         }
+        display->_software = true;
     } else {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        // The software renderer draws into memory and needs a plain window surface; left alone, SDL
-        // backs that surface with a GL texture, loading the whole GL stack (some 100 MB, and a slower
-        // first frame) for nothing. A value the user set in the environment still wins.
-        const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        if (driver != nullptr && SDL_strcasecmp(driver, "software") == 0) {
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        }
-        display->_window = SDL_CreateWindow("Duplora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                            height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (display->_window != nullptr) {
-            display->_renderer = SDL_CreateRenderer(
-                display->_window, -1,
-                SDL_RENDERER_ACCELERATED | (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u));
-            if (display->_renderer == nullptr) {
-                // A machine without a GPU driver still plays, only slower.
-                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-                display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE);
-            }
-        }
+        display->OpenWindow();
     }
     if (display->_renderer == nullptr) {
         error = std::string("SDL could not make a renderer: ") + SDL_GetError();
@@ -67,7 +49,103 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool
     return display;
 }
 
+bool SdlDisplay::OpenWindow() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const auto makeWindow = [this](Uint32 flags) {
+        _window = SDL_CreateWindow("Duplora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+        return _window != nullptr;
+    };
+    // A renderer the user named in the environment is taken as it is.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
+    if (!software) {
+        if (!makeWindow(0)) {
+            return false;
+        }
+        _renderer = SDL_CreateRenderer(_window, -1,
+                                       SDL_RENDERER_ACCELERATED |
+                                           (_vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u));
+        SDL_RendererInfo info{};
+        if (_renderer != nullptr && SDL_GetRendererInfo(_renderer, &info) == 0 &&
+            (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+            const std::string rasteriser = SoftwareRasteriser(_renderer);
+            if (rasteriser.empty()) {
+                return true;
+            }
+            HostLog::Write(LogLevel::WARNING, "The accelerated renderer draws in software (" + rasteriser +
+                                                  "): the game draws the window in software itself");
+        }
+        // A GL window keeps the GL stack loaded (some 100 MB): the window is made again without it.
+        if (_renderer != nullptr) {
+            SDL_DestroyRenderer(_renderer);
+            _renderer = nullptr;
+        }
+        SDL_DestroyWindow(_window);
+        _window = nullptr;
+    }
+    // The software renderer draws into the window's surface, which must be plain memory: left alone,
+    // SDL backs that surface with a GL texture, loading the whole GL stack for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!makeWindow(0)) {
+        return false;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    _software = _renderer != nullptr;
+    if (_software) {
+        SDL_AddEventWatch(&SdlDisplay::WatchWindow, this);
+    }
+    return _software;
+}
+
+std::string SdlDisplay::SoftwareRasteriser(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        SDL_strncmp(info.name, "opengl", 6) != 0 || SDL_GL_GetCurrentContext() == nullptr) {
+        return {};
+    }
+    // glGetString(GL_RENDERER), through SDL so that nothing links GL.
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(GL_RENDERER_NAME) : nullptr;
+    if (name == nullptr) {
+        return {};
+    }
+    const std::string rasteriser(reinterpret_cast<const char*>(name));
+    for (const char* known : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (rasteriser.find(known) != std::string::npos) {
+            return rasteriser;
+        }
+    }
+    return {};
+}
+
+int SdlDisplay::WatchWindow(void* display, SDL_Event* event) {
+    auto* self = static_cast<SdlDisplay*>(display);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(self->_window)) {
+        return 0;
+    }
+    switch (event->window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+        self->_exposed = true;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
 SdlDisplay::~SdlDisplay() {
+    if (_software && _window != nullptr) {
+        SDL_DelEventWatch(&SdlDisplay::WatchWindow, this);
+    }
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
     }
@@ -87,8 +165,71 @@ void SdlDisplay::OutputSize(int& width, int& height) const {
     }
 }
 
-void SdlDisplay::Present() {
-    SDL_RenderPresent(_renderer);
+bool SdlDisplay::BeginFrame(bool& lost) {
+    if (_mode == Mode::HEADLESS) {
+        _frameSurface = _surface;
+    } else if (_software) {
+        _frameSurface = SDL_GetWindowSurface(_window);
+        if (_frameSurface == nullptr) {
+            // Minimised or between sizes: the next surface is drawn whole.
+            _lastSurface = nullptr;
+            return false;
+        }
+    }
+    SDL_Surface* const drawn = _software ? _frameSurface : nullptr;
+    int width = 0;
+    int height = 0;
+    OutputSize(width, height);
+    lost = !_drawnAny || _exposed || drawn != _lastSurface || width != _lastWidth || height != _lastHeight;
+    _drawnAny = true;
+    _exposed = false;
+    _lastSurface = drawn;
+    _lastWidth = width;
+    _lastHeight = height;
+    // A window's surface of another layout (alpha and colours where the frame's are, or none of
+    // alpha) is drawn only by SDL.
+    if (_frameSurface != nullptr && _frameSurface->format->format != FRAME_FORMAT &&
+        _frameSurface->format->format != SDL_PIXELFORMAT_RGB888) {
+        _frameSurface = nullptr;
+    }
+    return true;
+}
+
+void SdlDisplay::Present(std::span<const PixelBox> changed) {
+    if (_mode == Mode::HEADLESS || !_software) {
+        SDL_RenderPresent(_renderer);
+        return;
+    }
+    SDL_RenderFlush(_renderer);
+    if (!changed.empty()) {
+        std::vector<SDL_Rect> rects;
+        rects.reserve(changed.size());
+        for (const PixelBox& box : changed) {
+            rects.push_back(SDL_Rect{box.x, box.y, box.w, box.h});
+        }
+        SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size()));
+    }
+    Pace();
+}
+
+void SdlDisplay::Pace() {
+    if (!_vsync) {
+        return;
+    }
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    const int rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                         ? mode.refresh_rate
+                         : 60;
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t period = frequency / static_cast<std::uint64_t>(rate);
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (_nextFrame > now) {
+        SDL_Delay(static_cast<Uint32>((_nextFrame - now) * 1000 / frequency));
+        now = SDL_GetPerformanceCounter();
+    }
+    // A frame that took longer than a refresh starts the count again rather than rushing to catch up.
+    _nextFrame = (_nextFrame + period > now ? _nextFrame : now) + period;
 }
 
 bool SdlDisplay::SaveScreenshot(const std::filesystem::path& path) const {

@@ -85,9 +85,9 @@ SdlRenderBackend::~SdlRenderBackend() {
     }
 }
 
-bool SdlRenderBackend::PrepareTarget() {
+bool SdlRenderBackend::PrepareTarget(bool& lost) {
     _display.OutputSize(_frameWidth, _frameHeight);
-    if (_display.GetMode() == SdlDisplay::Mode::HEADLESS) {
+    if (_display.KeepsFrame()) {
         return true;
     }
     if (_target == nullptr || _frameWidth != _targetWidth || _frameHeight != _targetHeight) {
@@ -98,6 +98,7 @@ bool SdlRenderBackend::PrepareTarget() {
                                     _frameWidth, _frameHeight);
         _targetWidth = _frameWidth;
         _targetHeight = _frameHeight;
+        lost = true;
         if (_target == nullptr) {
             HostLog::Write(LogLevel::ERROR, std::string("No frame texture: ") + SDL_GetError());
             return false;
@@ -106,31 +107,45 @@ bool SdlRenderBackend::PrepareTarget() {
     return SDL_SetRenderTarget(_display.Renderer(), _target) == 0;
 }
 
-// A frame: collect, hide what is covered, clear when needed, draw; the console overlay on top.
-// Screenshots of the last frame.
+// A frame: collect, hide what is covered, find what changed, clear and draw there; the console overlay
+// on top. Screenshots of the last frame.
 
 void SdlRenderBackend::Render(const Application& application) {
     (void)application;
     SDL_Renderer* renderer = _display.Renderer();
-    const bool toTarget = PrepareTarget() && _target != nullptr;
+    bool lost = false;
+    if (!_display.BeginFrame(lost)) {
+        return;
+    }
+    const bool toTarget = PrepareTarget(lost) && _target != nullptr;
     _planner.Begin(_frameWidth, _frameHeight);
     for (const Canvas* canvas : Canvas::ActiveCanvases()) {
         CollectObject(*canvas->gameObject());
     }
     _stats = FrameStats{};
     _stats.quads = static_cast<int>(_planner.Quads().size());
-    if (_plain || !_planner.HideCovered()) {
-        SDL_SetRenderDrawColor(renderer, Channel(CLEAR_COLOR.r), Channel(CLEAR_COLOR.g),
-                               Channel(CLEAR_COLOR.b), 255);
-        SDL_RenderClear(renderer);
-        _stats.cleared = true;
-        _stats.pixels += static_cast<std::int64_t>(_frameWidth) * _frameHeight;
-    }
-    for (const FrameQuad& quad : _planner.Quads()) {
-        if (!quad.hidden) {
-            DrawQuad(quad);
+    const bool covered = !_plain && _planner.HideCovered();
+    // The console overlay draws over the frame's own pixels in a software window, so while it shows
+    // (and once after) the frame is drawn whole.
+    const bool overlay = _overlay != nullptr && _overlay->IsOpen();
+    const std::vector<PixelBox>& changes =
+        _planner.Changes(_plain || lost || overlay || _overlayShown || _redrawWhole);
+    _overlayShown = overlay;
+    _redrawWhole = false;
+    // Drawn whole, every quad shown counts as drawn (those off the frame too).
+    const bool whole = changes.size() == 1 && changes.front() == _planner.Frame();
+    for (const PixelBox& change : changes) {
+        _stats.presented += change.Area();
+        if (!covered) {
+            Clear(change);
+        }
+        for (const FrameQuad& quad : _planner.Quads()) {
+            if (!quad.hidden) {
+                _stats.drawn += DrawQuad(quad, change) || whole ? 1 : 0;
+            }
         }
     }
+    _stats.changes = static_cast<int>(changes.size());
     if (toTarget) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, _target, nullptr, nullptr);
@@ -138,10 +153,26 @@ void SdlRenderBackend::Render(const Application& application) {
     if (_overlay != nullptr) {
         _overlay->Draw();
     }
-    _display.Present();
+    _display.Present(changes);
     _texts.EndFrame();
     _textures.EndFrame();
     ++_framesDrawn;
+}
+
+void SdlRenderBackend::Clear(const PixelBox& box) {
+    _stats.cleared = true;
+    _stats.pixels += box.Area();
+    if (_display.FrameSurface() != nullptr && !_plain) {
+        SDL_RenderFlush(_display.Renderer());
+        FrameBlend::Fill(_display.FrameSurface(), ToSdl(box), CLEAR_COLOR);
+        return;
+    }
+    SDL_Renderer* renderer = _display.Renderer();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Channel(CLEAR_COLOR.r), Channel(CLEAR_COLOR.g), Channel(CLEAR_COLOR.b),
+                           255);
+    const SDL_Rect rect = ToSdl(box);
+    SDL_RenderFillRect(renderer, &rect);
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::filesystem::path& path) {
@@ -413,12 +444,17 @@ void SdlRenderBackend::CollectText(const Text& text) {
 // copies pixel for pixel, turned ones through SDL's rotated copy; what an opaque quad above hides of
 // a quad drawn pixel for pixel is left out.
 
-void SdlRenderBackend::DrawQuad(const FrameQuad& quad) {
-    ++_stats.drawn;
+bool SdlRenderBackend::DrawQuad(const FrameQuad& quad, const PixelBox& change) {
     const FramePlanner::Parts parts = _planner.PartsOf(quad);
+    bool drawn = false;
     for (int i = 0; i < parts.count; ++i) {
-        DrawPart(quad, parts.boxes[static_cast<std::size_t>(i)]);
+        const PixelBox part = parts.boxes[static_cast<std::size_t>(i)].Intersection(change);
+        if (!part.Empty()) {
+            DrawPart(quad, part);
+            drawn = true;
+        }
     }
+    return drawn;
 }
 
 void SdlRenderBackend::DrawPart(const FrameQuad& quad, const PixelBox& box) {
@@ -427,7 +463,7 @@ void SdlRenderBackend::DrawPart(const FrameQuad& quad, const PixelBox& box) {
     _stats.pixels += box.Area();
     const Color& color = quad.color;
     if (quad.texture == nullptr && quad.upright) {
-        if (color.a < 1.0f && !quad.additive && _display.FrameSurface() != nullptr && !_plain) {
+        if (!quad.additive && _display.FrameSurface() != nullptr && !_plain) {
             SDL_RenderFlush(renderer);
             FrameBlend::Fill(_display.FrameSurface(), part, color);
             ++_stats.blended;

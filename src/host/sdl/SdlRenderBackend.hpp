@@ -37,9 +37,10 @@ class SdlDisplay;
 // size (see `SdlTextureCache`), and a translucent plain rectangle is blended straight into the
 // frame's memory when the frame is the program's own (headless).
 //
-// A window draws into a texture of its own size first, so that a screenshot can read exactly the
-// last frame at any time (a presented window buffer cannot be read back); headless drawing goes
-// straight to the software surface, which keeps its pixels after presenting.
+// Where the frame keeps its pixels from one frame to the next (headless, or a software window drawing
+// into its own surface) only the boxes that changed are drawn again and presented. A GPU window draws
+// into a texture of its own size first, so that a screenshot can read exactly the last frame at any
+// time (a presented window buffer cannot be read back), and copies all of it to the window.
 class SdlRenderBackend final : public RenderBackend {
 public:
     // Texts of the display face draw with `displayFontFile`, or with `fontFile` without one.
@@ -61,19 +62,26 @@ public:
         // Pixels written by the drawn quads and the clear (each quad counted over what of it was
         // drawn on the frame).
         std::int64_t pixels = 0;
+        // The boxes where the frame changed since the last one and was drawn again, and their pixels:
+        // all that is presented (none for a still frame).
+        int changes = 0;
+        std::int64_t presented = 0;
         bool cleared = false;
         // Parts of quads blended straight into the frame's memory rather than drawn by SDL.
         int blended = 0;
     };
     const FrameStats& LastFrame() const { return _stats; }
-    // Draws without a shortcut: every quad whole and in order through SDL's own calls, after a clear,
-    // blended even where opaque, and every picture from a copy resampled at once. The frame the
-    // shortcuts must give again, for tests; set it before the first frame.
+    // Draws without a shortcut: the whole frame, every quad whole and in order through SDL's own calls,
+    // after a clear, blended even where opaque, and every picture from a copy resampled at once. The frame
+    // the shortcuts must give again, for tests; set it before the first frame.
     void SetPlain(bool plain) {
         _plain = plain;
         _textures.SetCopiesAtOnce(plain);
     }
     const SdlTextureCache& Textures() const { return _textures; }
+    // Draws the next frame whole, as a frame after its pixels were lost: for a frame whose cost is
+    // measured whole, or whose pixels something else touched.
+    void RedrawWhole() { _redrawWhole = true; }
 
     // The colour the screen is cleared to before drawing.
     static constexpr Color CLEAR_COLOR{0.0f, 0.0f, 0.0f, 1.0f};
@@ -87,7 +95,10 @@ private:
     void CollectSlice(const Image& image, const std::array<Vector2, 4>& whole, FramePlanner::Point screenSize,
                       FramePlanner::SliceAt across, FramePlanner::SliceAt down, Color color, float fill);
     void CollectText(const Text& text);
-    void DrawQuad(const FrameQuad& quad);
+    // Draws what of `quad` lies inside `change`; false when nothing of it does.
+    bool DrawQuad(const FrameQuad& quad, const PixelBox& change);
+    // Fills `box` with the clear colour.
+    void Clear(const PixelBox& box);
     // Draws the part `part` (inside the frame and the quad) of `quad`; quads not copied pixel for
     // pixel are drawn whole.
     void DrawPart(const FrameQuad& quad, const PixelBox& part);
@@ -95,7 +106,8 @@ private:
     // frame's memory (see `FrameBlend`), when the frame is the program's own and the texture's pixels
     // can be read; false when SDL must draw it.
     bool CopyIntoFrame(const FrameQuad& quad, const PixelBox& part);
-    bool PrepareTarget();
+    // Makes a GPU window's frame texture the target, again at a new size (`lost` then set).
+    bool PrepareTarget(bool& lost);
 
     SdlDisplay& _display;
     ConsoleOverlay* _overlay;
@@ -109,6 +121,9 @@ private:
     std::uint64_t _framesDrawn = 0;
     FrameStats _stats;
     bool _plain = false;
+    // The console overlay was drawn over the last frame.
+    bool _overlayShown = false;
+    bool _redrawWhole = false;
     FramePlanner _planner;
 };
 

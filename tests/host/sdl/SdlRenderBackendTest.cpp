@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -57,8 +58,9 @@ protected:
     static constexpr int WIDTH = SdlDisplay::HEADLESS_WIDTH;
     static constexpr int HEIGHT = SdlDisplay::HEADLESS_HEIGHT;
 
-    explicit SdlRenderBackendTest(std::filesystem::path font = FontLocator::DefaultFont())
-        : _display(OpenDisplay()), _world() {
+    explicit SdlRenderBackendTest(std::filesystem::path font = FontLocator::DefaultFont(),
+                                  SdlDisplay::Mode mode = SdlDisplay::Mode::HEADLESS)
+        : _display(OpenDisplay(mode)), _world() {
         auto backend = std::make_unique<SdlRenderBackend>(*_display, std::move(font));
         _backend = backend.get();
         _world.app().SetRenderBackend(std::move(backend));
@@ -67,9 +69,15 @@ protected:
         _canvas->AddComponent<Canvas>();
     }
 
-    static std::unique_ptr<SdlDisplay> OpenDisplay() {
+    // A window opens on SDL's offscreen video driver, so that no display is needed, and with the
+    // software renderer, as on a machine without a GPU (without loading a GL rasteriser to find out).
+    static std::unique_ptr<SdlDisplay> OpenDisplay(SdlDisplay::Mode mode = SdlDisplay::Mode::HEADLESS) {
         std::string error;
-        auto display = SdlDisplay::Open(SdlDisplay::Mode::HEADLESS, error);
+        if (mode == SdlDisplay::Mode::WINDOWED) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        }
+        auto display = SdlDisplay::Open(mode, error, false, WIDTH, HEIGHT);
         EXPECT_NE(display, nullptr) << error;
         return display;
     }
@@ -94,8 +102,14 @@ protected:
         return label;
     }
 
-    // Draws a frame and reads it back.
+    // Draws a frame whole (what the tests of a frame's shortcuts measure) and reads it back.
     void Draw() {
+        _backend->RedrawWhole();
+        DrawChanges();
+    }
+
+    // Draws a frame as the game does, only where it changed, and reads it back.
+    void DrawChanges() {
         _world.Tick();
         _pixels.assign(static_cast<std::size_t>(WIDTH * HEIGHT), 0);
         ASSERT_EQ(SDL_RenderReadPixels(_display->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, _pixels.data(),
@@ -810,6 +824,174 @@ TEST_F(SdlRenderBackendWithoutFontTest, DrawsAPlaceholderAndSaysSoOnce) {
     EXPECT_GE(box.left, 660);
     EXPECT_LE(box.right, 1260);
 }
+
+// Frames drawn only where they changed, headless and in a software window (on SDL's offscreen
+// driver), against a whole frame drawn without a shortcut by a second renderer on a display of its own.
+class SdlRenderBackendChangesTest : public SdlRenderBackendTest,
+                                    public testing::WithParamInterface<SdlDisplay::Mode> {
+protected:
+    // Frames enough for the copies of new sizes to be made.
+    static constexpr int SETTLE_FRAMES = 5;
+
+    SdlRenderBackendChangesTest()
+        : SdlRenderBackendTest(FontLocator::DefaultFont(), GetParam()), _plainDisplay(OpenDisplay()),
+          _plain(*_plainDisplay, FontLocator::DefaultFont()) {
+        _plain.SetPlain(true);
+    }
+
+    // The worst channel of the drawn frame against the scene as it stands drawn whole and plain, and
+    // where it is worst.
+    struct Worst {
+        int levels = 0;
+        int x = 0;
+        int y = 0;
+    };
+    Worst AgainstPlain() {
+        _plain.Render(_world.app());
+        std::vector<std::uint32_t> plain(_pixels.size());
+        EXPECT_EQ(SDL_RenderReadPixels(_plainDisplay->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                       plain.data(), WIDTH * 4),
+                  0);
+        Worst worst;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int levels = std::abs(static_cast<int>((plain[i] >> shift) & 0xFF) -
+                                            static_cast<int>((_pixels[i] >> shift) & 0xFF));
+                if (levels > worst.levels) {
+                    worst = {levels, static_cast<int>(i) % WIDTH, static_cast<int>(i) / WIDTH};
+                }
+            }
+        }
+        return worst;
+    }
+
+    std::unique_ptr<SdlDisplay> _plainDisplay;
+    SdlRenderBackend _plain;
+};
+
+TEST_P(SdlRenderBackendChangesTest, AfterAnySequenceOfChangesTheFrameIsTheWholeFrameRedrawn) {
+    // A round's kinds of quads: a backdrop that comes and goes (and the clear with it), pictures copied
+    // pixel for pixel and stretched, a sliced and tinted panel, a turned one, a glowing one, a text, a
+    // gauge, and a picture under a clip.
+    Image* backdrop = Panel(_canvas, {0.0f, 0.0f}, {1920.0f, 1080.0f}, Color(0.2f, 0.3f, 0.4f));
+    std::vector<Image*> images{
+        Panel(_canvas, {-500.0f, 100.0f}, {300.0f, 300.0f}, Color::white),
+        Panel(_canvas, {-100.0f, 200.0f}, {400.0f, 200.0f}, Color(1.0f, 0.9f, 0.8f, 0.7f)),
+        Panel(_canvas, {50.0f, 150.0f}, {200.0f, 200.0f}, Color(1.0f, 0.0f, 0.0f, 0.6f)),
+        Panel(_canvas, {100.0f, -300.0f}, {600.0f, 40.0f}, Color(0.9f, 0.8f, 0.1f)),
+        Panel(_canvas, {-400.0f, -200.0f}, {250.0f, 150.0f}, Color(0.1f, 0.9f, 0.2f, 0.5f)),
+    };
+    images[0]->SetSprite(Ramp(60, 60));
+    images[1]->SetSprite(Ramp(32, 32, 200));
+    images[2]->gameObject()->SetLocalRotation(30.0f);
+    images[4]->SetSprite(Ramp(40, 20));
+    images[4]->SetEmission(Color(0.3f, 0.1f, 0.0f));
+    Object* frame = Object::Create("Frame", _canvas);
+    frame->SetLocalPosition({500.0f, 250.0f});
+    frame->SetSize({300.0f, 200.0f});
+    Image* clipped = Panel(frame, {20.0f, -10.0f}, {300.0f, 300.0f}, Color::white);
+    clipped->SetSprite(Ramp(50, 50));
+    clipped->gameObject()->SetLocalScale({2.0f, 2.0f});
+    clipped->gameObject()->AddComponent<RectClip>()->SetFrame(frame);
+    images.push_back(clipped);
+    Text* label = Label({0.0f, 420.0f}, {800.0f, 100.0f}, "Found 0", Color::green);
+
+    std::mt19937 random(11);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    const auto shift = [&] { return static_cast<float>(pick(121) - 60); };
+    for (int step = 0; step < 40; ++step) {
+        Image* image = images[static_cast<std::size_t>(pick(static_cast<int>(images.size())))];
+        Object* object = image->gameObject();
+        switch (pick(7)) {
+        case 0:
+            object->SetLocalPosition(object->localPosition() + Vector3(shift(), shift()));
+            break;
+        case 1:
+            image->SetColor(image->color().WithAlpha(static_cast<float>(pick(5)) / 4.0f));
+            break;
+        case 2:
+            object->SetActive(!object->activeSelf());
+            break;
+        case 3:
+            image->SetFillAmount(static_cast<float>(pick(11)) / 10.0f);
+            break;
+        case 4:
+            object->SetSize(object->LocalRect().Size() + Vector2(shift(), shift()));
+            break;
+        case 5:
+            label->SetText("Found " + std::to_string(step));
+            break;
+        default:
+            backdrop->gameObject()->SetActive(!backdrop->gameObject()->activeSelf());
+            break;
+        }
+        // Stretched for a frame or two, then copied at the new size, as the plain frame is at once.
+        for (int frame = 0; frame < SETTLE_FRAMES; ++frame) {
+            DrawChanges();
+        }
+        const Worst worst = AgainstPlain();
+        ASSERT_LE(worst.levels, 2) << "step " << step << ": at " << worst.x << "," << worst.y;
+    }
+}
+
+TEST_P(SdlRenderBackendChangesTest, AStillSceneDrawsAndPresentsNothingAndAMovingGaugeOnlyItsOwnArea) {
+    Panel(_canvas, {0.0f, 0.0f}, {1920.0f, 1080.0f}, Color(0.2f, 0.3f, 0.4f));
+    Panel(_canvas, {-480.0f, 0.0f}, {900.0f, 900.0f}, Color::white)->SetSprite(Ramp(64, 64));
+    Panel(_canvas, {480.0f, 0.0f}, {900.0f, 900.0f}, Color::white)->SetSprite(Ramp(64, 64));
+    Image* gauge = Panel(_canvas, {0.0f, 500.0f}, {1600.0f, 40.0f}, Color(0.9f, 0.8f, 0.1f));
+    for (int i = 0; i < SETTLE_FRAMES; ++i) {
+        DrawChanges();
+    }
+    EXPECT_EQ(_backend->LastFrame().presented, 0);
+    EXPECT_EQ(_backend->LastFrame().pixels, 0);
+    EXPECT_EQ(_backend->LastFrame().changes, 0);
+
+    gauge->SetFillAmount(0.5f);
+    DrawChanges();
+    const std::int64_t frame = std::int64_t{WIDTH} * HEIGHT;
+    EXPECT_GT(_backend->LastFrame().presented, 0);
+    EXPECT_LT(_backend->LastFrame().presented * 10, frame);
+    EXPECT_LT(_backend->LastFrame().pixels * 10, frame);
+    EXPECT_LE(AgainstPlain().levels, 2);
+}
+
+TEST_P(SdlRenderBackendChangesTest, AFrameAfterItsWindowWasResizedOrShownAgainIsDrawnWhole) {
+    Panel(_canvas, {0.0f, 0.0f}, {400.0f, 400.0f}, Color::red);
+    DrawChanges();
+    DrawChanges();
+    ASSERT_EQ(_backend->LastFrame().presented, 0);
+    if (GetParam() == SdlDisplay::Mode::HEADLESS) {
+        _backend->RedrawWhole();
+    } else {
+        // Restored after a minimise: the window's pixels are not there to show.
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = SDL_WINDOWEVENT_RESTORED;
+        event.window.windowID = SDL_GetWindowID(_display->Window());
+        SDL_PushEvent(&event);
+    }
+    DrawChanges();
+    EXPECT_EQ(_backend->LastFrame().presented, std::int64_t{WIDTH} * HEIGHT);
+    if (GetParam() == SdlDisplay::Mode::HEADLESS) {
+        return;
+    }
+    // A new size: the window's surface is made again, drawn into whole, and the next frame is still.
+    SDL_SetWindowSize(_display->Window(), WIDTH / 2, HEIGHT / 2);
+    _world.Tick();
+    int width = 0;
+    int height = 0;
+    _display->OutputSize(width, height);
+    EXPECT_EQ(width, WIDTH / 2);
+    EXPECT_EQ(_backend->LastFrame().presented, std::int64_t{width} * height);
+    _world.Tick();
+    EXPECT_EQ(_backend->LastFrame().presented, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, SdlRenderBackendChangesTest,
+                         testing::Values(SdlDisplay::Mode::HEADLESS, SdlDisplay::Mode::WINDOWED),
+                         [](const testing::TestParamInfo<SdlDisplay::Mode>& info) {
+                             return info.param == SdlDisplay::Mode::HEADLESS ? "Headless" : "Window";
+                         });
 
 } // namespace
 } // namespace host
