@@ -29,8 +29,9 @@
 
 namespace bench {
 
-// The game's main scene on a headless 1920x1080 display and a manual clock, over a fresh data folder
-// and the generated content pack, drawn by the SDL software renderer or not drawn at all.
+// The game's main scene on a headless 1920x1080 display (or one of another size, or a window) and a
+// manual clock, over a fresh data folder and the generated content pack, drawn by the SDL software
+// renderer or not drawn at all.
 //
 // Lifecycle: one per benchmark program, never destroyed (the game's singletons would go before it at
 // exit); the next run clears its folder. Main thread only.
@@ -38,7 +39,16 @@ class HeadlessGameWorld {
 public:
     static constexpr double FRAME = 1.0 / 60.0;
 
-    explicit HeadlessGameWorld(const std::string& folderName)
+    // Where the world is drawn: a headless display by default, or a window (on whichever video driver
+    // SDL is given), of `width` x `height` pixels.
+    struct Output {
+        host::SdlDisplay::Mode mode = host::SdlDisplay::Mode::HEADLESS;
+        int width = host::SdlDisplay::HEADLESS_WIDTH;
+        int height = host::SdlDisplay::HEADLESS_HEIGHT;
+    };
+
+    explicit HeadlessGameWorld(const std::string& folderName) : HeadlessGameWorld(folderName, Output{}) {}
+    HeadlessGameWorld(const std::string& folderName, Output output)
         : _dataDir(std::filesystem::temp_directory_path() / folderName) {
         host::HostLog::SetStandardErrorEnabled(false);
         std::filesystem::remove_all(_dataDir);
@@ -48,7 +58,7 @@ public:
         platform::PlatformServices::OpenDesktop(_dataDir);
 
         std::string error;
-        _display = host::SdlDisplay::Open(host::SdlDisplay::Mode::HEADLESS, error, false);
+        _display = host::SdlDisplay::Open(output.mode, error, false, output.width, output.height);
         auto clock = std::make_unique<host::ManualClock>();
         _clock = clock.get();
         _app = std::make_unique<host::Application>(std::move(clock));
@@ -57,8 +67,10 @@ public:
             return;
         }
         SetDrawing(true);
-        _app->SetScreenSize({static_cast<float>(host::SdlDisplay::HEADLESS_WIDTH),
-                             static_cast<float>(host::SdlDisplay::HEADLESS_HEIGHT)});
+        int width = 0;
+        int height = 0;
+        _display->OutputSize(width, height);
+        _app->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
         _app->sceneManager().Register(MainScene::SCENE_NAME, &MainScene::Build);
         if (!_app->sceneManager().LoadScene(MainScene::SCENE_NAME)) {
             _error = "the main scene did not load";
@@ -98,6 +110,7 @@ public:
         return pixels;
     }
     host::Application& App() { return *_app; }
+    host::SdlDisplay& Display() { return *_display; }
 
     // Runs 60 Hz frames until `reached` holds, at most `maxFrames`; false (noting `step` as the error)
     // when it never does.

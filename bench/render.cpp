@@ -1,8 +1,16 @@
-// What a headless 1920x1080 frame of a round costs with the SDL software renderer, on the generated
-// content pack: the game's own start-up to the home screen, then a challenge game as the home screen's
-// button starts it (after the sign-in prompt is answered "not now"), stopped at three moments of its first
-// round and drawn again and again with the clock standing still (so each frame draws the same scene).
+// What a 1920x1080 frame of a round costs with the SDL software renderer, on the generated content
+// pack: the game's own start-up to the home screen, then a challenge game as the home screen's button
+// starts it (after the sign-in prompt is answered "not now"), stopped at three moments of its first
+// round and drawn again and again with the clock standing still (so each frame draws the same scene,
+// and only what changed is drawn: nothing), then with the clock running and auto-played.
 //
+// Where: headless by default; in a software window with DUPLORA_BENCH_WINDOW=1 (on the video driver
+// SDL_VIDEODRIVER names: `offscreen` draws the window's surface in memory, `x11` under Xvfb shows it
+// as a real window does), at another size with DUPLORA_BENCH_SIZE=WxH. bench/render-figures runs them
+// all, side by side.
+//
+// BM_FrameMemoryFloor: writing one frame's pixels to memory not in the cache, the floor a frame that
+// changed everywhere cannot go under. A still frame should cost at most twice it.
 // BM_FrameDuringSplash: "Ready" at the centre of its band, over the closed curtains and the
 // translucent block screen. Target: under 6 ms.
 // BM_FrameDuringCurtain: the curtains closed over the boards, the splash gone. Target: under 6 ms.
@@ -16,6 +24,11 @@
 // BM_FramePanning: the zoomed boards panned by a held finger, a few pixels to and fro each frame, so
 // that no copy of what shows settles: the pictures are stretched from their textures in every frame,
 // as while a player drags or pinches. Target: under 16 ms.
+// BM_FrameGaugeRunning: in play, the clock running and nobody tapping: the countdown gauge moves
+// every frame. Counter `changed_share`: the share of the frame's pixels drawn again (target: under
+// 0.1).
+// BM_FrameLive: the round auto-played at 60 Hz, taps, rings, misses and rounds cleared. Target: under
+// 2 ms at 2340x1080 and under 3 ms at 2048x1536.
 // BM_ResizeInPlay: the screen changes size in the middle of the round, to a new size each time (from
 // 1600x900 up by 8 pixels a step), and the four frames after it are drawn, in which every resampled
 // copy is made again at the new size. Counter `worst_frame_ms`: the slowest of those frames. Target:
@@ -33,23 +46,70 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ingame/AutoPlayer.hpp"
+
+#include <SDL_hints.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
 // The round's start-up: services, the loading curtain, "Ready" and "Go", the gauge filling.
 constexpr int MAX_FRAMES = 60 * 30;
 
-// The main scene on a headless display, running the game's start-up and then a challenge game.
+// Headless or a window, of the size the environment asks for.
+bench::HeadlessGameWorld::Output OutputAsked() {
+    bench::HeadlessGameWorld::Output output;
+    const char* window = std::getenv("DUPLORA_BENCH_WINDOW");
+    if (window != nullptr && std::string(window) == "1") {
+        output.mode = host::SdlDisplay::Mode::WINDOWED;
+        if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        }
+    }
+    if (const char* size = std::getenv("DUPLORA_BENCH_SIZE")) {
+        std::sscanf(size, "%dx%d", &output.width, &output.height);
+    }
+    return output;
+}
+
+// The main scene on its display, running the game's start-up and then a challenge game.
 bench::HeadlessGameWorld& World() {
-    static auto* world = new bench::HeadlessGameWorld("duplora-bench-render");
+    static auto* world = new bench::HeadlessGameWorld("duplora-bench-render", OutputAsked());
     return *world;
 }
+
+std::int64_t FramePixels() {
+    int width = 0;
+    int height = 0;
+    World().Display().OutputSize(width, height);
+    return std::int64_t{width} * height;
+}
+
+void BM_FrameMemoryFloor(benchmark::State& state) {
+    // More frames than the caches hold, written in turn, so that each is written to memory.
+    constexpr std::size_t FRAMES = 8;
+    const auto pixels = static_cast<std::size_t>(FramePixels());
+    std::vector<std::vector<std::uint32_t>> frames(FRAMES, std::vector<std::uint32_t>(pixels, 1));
+    std::size_t next = 0;
+    std::uint32_t value = 0;
+    for (auto _ : state) {
+        std::vector<std::uint32_t>& frame = frames[next++ % FRAMES];
+        std::fill(frame.begin(), frame.end(), ++value);
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameMemoryFloor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Opens the challenge game from the home screen once, when the start-up has shown it.
 bool StartChallenge() {
@@ -89,9 +149,31 @@ void DrawStill(benchmark::State& state, const char* moment, const std::function<
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) /
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    // What the frame drew: quads, and pixels in millions.
+    // What the frame drew: quads, and pixels in millions; drawn whole, what it would draw.
     state.counters["quads_drawn"] = world.Backend()->LastFrame().drawn;
     state.counters["mpixels"] = static_cast<double>(world.Backend()->LastFrame().pixels) / 1e6;
+    world.Backend()->RedrawWhole();
+    world.Step(0.0);
+    state.counters["whole_mpixels"] = static_cast<double>(world.Backend()->LastFrame().pixels) / 1e6;
+}
+
+// Frames at 60 Hz, each asking `beforeFrame` first; counts the share of the frame drawn again.
+void DrawRunning(benchmark::State& state, const std::function<void()>& beforeFrame) {
+    bench::HeadlessGameWorld& world = World();
+    if (!StartChallenge() || !world.RunUntil(
+                                 "play", [] { return bench::RoundMoments::InPlay(); }, MAX_FRAMES)) {
+        state.SkipWithError("the round never reached its moment: play");
+        return;
+    }
+    std::int64_t presented = 0;
+    for (auto _ : state) {
+        beforeFrame();
+        world.Step(bench::HeadlessGameWorld::FRAME);
+        presented += world.Backend()->LastFrame().presented;
+    }
+    state.counters["changed_share"] =
+        static_cast<double>(presented) /
+        static_cast<double>(FramePixels() * std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 void BM_FrameDuringSplash(benchmark::State& state) {
@@ -110,6 +192,11 @@ void BM_FrameInPlay(benchmark::State& state) {
     DrawStill(state, "play", [] { return bench::RoundMoments::InPlay(); });
 }
 BENCHMARK(BM_FrameInPlay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FrameGaugeRunning(benchmark::State& state) {
+    DrawRunning(state, [] {});
+}
+BENCHMARK(BM_FrameGaugeRunning)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_ResizeInPlay(benchmark::State& state) {
     bench::HeadlessGameWorld& world = World();
@@ -200,5 +287,11 @@ void BM_FramePanning(benchmark::State& state) {
     World().Step(0.0);
 }
 BENCHMARK(BM_FramePanning)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FrameLive(benchmark::State& state) {
+    static auto* player = new AutoPlayer(World().App(), AutoPlayer::Settings{7});
+    DrawRunning(state, [] { player->BeforeFrame(); });
+}
+BENCHMARK(BM_FrameLive)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace

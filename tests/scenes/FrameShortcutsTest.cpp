@@ -4,8 +4,8 @@
 // its first round, the clock standing still: "Ready" over the closed curtains, the curtains closed,
 // the round in play, and a second of play later. Each frame is drawn as the game draws it (since the
 // start, only where the frame changed), then by a renderer without a shortcut, whose pictures are
-// resampled at once with the same filter; the two must agree to a level or two per channel. With DUPLORA_TEST_SHOTS naming a folder, both frames of each moment are saved
-// there.
+// resampled at once with the same filter; the two must agree to a level or two per channel. With
+// DUPLORA_TEST_SHOTS naming a folder, both frames of each moment are saved there.
 
 #include "host/RandomSource.hpp"
 #include "host/SeededRandomSource.hpp"
