@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <system_error>
 
 namespace app {
@@ -64,18 +65,26 @@ const CLI::Validator FINITE_NON_NEGATIVE(
     },
     "FINITE >= 0");
 
-// A seed: a whole number from 0 to 2^64 - 1, digits only (CLI11 would take "-1" round to the top).
-const CLI::Validator WHOLE_NUMBER(
-    [](const std::string& text) -> std::string {
-        std::uint64_t value = 0;
-        const char* end = text.data() + text.size();
-        const auto [stop, error] = std::from_chars(text.data(), end, value);
-        if (text.empty() || error != std::errc() || stop != end) {
-            return "needs a whole number from 0 to 18446744073709551615, got " + text;
-        }
-        return {};
-    },
-    "UINT64");
+// A whole number from 0 to `max`, digits only: CLI11 would take "-1" round to the top, "0x10" as
+// sixteen, and a count past its type's range as some other count.
+CLI::Validator WholeNumber(std::uint64_t max) {
+    return CLI::Validator(
+        [max](const std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (text.empty() || error != std::errc() || stop != end || value > max) {
+                return "needs a whole number from 0 to " + std::to_string(max) + ", got " + text;
+            }
+            return {};
+        },
+        "0.." + std::to_string(max));
+}
+
+// A seed takes all 64 bits.
+const CLI::Validator SEED = WholeNumber(std::numeric_limits<std::uint64_t>::max());
+// A count of frames or rounds, as the long long it is kept in.
+const CLI::Validator COUNT = WholeNumber(std::numeric_limits<long long>::max());
 
 } // namespace
 
@@ -136,13 +145,13 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--fixed-dt", options.fixedDt,
                    "Advance the game exactly SECONDS every frame, as fast as it can")
         ->check(FINITE_NON_NEGATIVE & CLI::Range(0.0001, 1.0));
-    cli.add_option("--frames", options.frames, "Exit after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", options.frames, "Exit after N frames")->check(COUNT);
     cli.add_option("--seed", options.seed,
                    "Draw the game's randomness from this number, so that a run repeats")
-        ->check(WHOLE_NUMBER);
+        ->check(SEED);
     CLI::Option* autoplay =
         cli.add_option("--autoplay", options.autoplaySeed, "Play by itself, its choices drawn from this seed")
-            ->check(WHOLE_NUMBER);
+            ->check(SEED);
     cli.add_option("--autoplay-miss", options.autoplayMissRate,
                    "The share of the auto-player's taps that miss")
         ->check(FINITE_NON_NEGATIVE & CLI::Range(0.0, 1.0))
@@ -153,7 +162,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
         ->needs(autoplay);
     cli.add_option("--autoplay-rounds", options.autoplayRounds,
                    "End the run once the auto-player cleared N rounds")
-        ->check(CLI::Range(1LL, 1000000000LL))
+        ->check(COUNT & CLI::Range(1LL, 1000000000LL))
         ->needs(autoplay);
     cli.add_option("--seconds", options.seconds, "Exit after S seconds of game time")
         ->check(FINITE_NON_NEGATIVE);

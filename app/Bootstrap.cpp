@@ -119,12 +119,15 @@ std::optional<int> Bootstrap::OpenLogAndScript() {
 
 std::optional<int> Bootstrap::OpenDataFolder() {
     const std::filesystem::path& folder = _options.dataDir;
+    // A folder that cannot be made (a file at its name, say) would keep nothing of the run.
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);
     if (folderError) {
         Report("Data folder " + folder.string() + " cannot be made: " + folderError.message());
+        return AppOptions::EXIT_BAD_INPUT;
     }
-    // Held until the run ends: a second copy on the folder would undo this one's writes.
+    // Held until the run ends: a second copy on the folder would undo this one's writes, and so would
+    // any copy writing it unlocked.
     std::string lockError;
     _folderLock = std::make_unique<host::DataFolderLock>(folder, lockError);
     if (_folderLock->Result() == host::DataFolderLock::Outcome::TAKEN) {
@@ -133,8 +136,10 @@ std::optional<int> Bootstrap::OpenDataFolder() {
         return AppOptions::EXIT_EXPECTATION_FAILED;
     }
     if (_folderLock->Result() == host::DataFolderLock::Outcome::UNAVAILABLE) {
-        Report("Data folder " + folder.string() + " cannot be locked (" + lockError +
-               "); playing on, but do not start a second copy on it");
+        Report("The data folder " + folder.string() + " cannot be locked, so the game does not start: " +
+               lockError + ". The game makes that file itself: move whatever stands at its name out of the " +
+               "folder or make the folder writable, or start the game with --data-dir and another folder");
+        return AppOptions::EXIT_EXPECTATION_FAILED;
     }
     // Opened once the folder is this copy's, so that a second copy never empties the first one's log.
     // Without it the run goes on; the terminal still shows the problems.

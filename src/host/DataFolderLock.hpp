@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/RegularFile.hpp"
+
 #include <filesystem>
 #include <string>
 
@@ -7,10 +9,15 @@ namespace host {
 
 // One running copy of the game per data folder: an advisory lock (flock) on `<data dir>/duplora.lock`,
 // held from start-up until the process ends. Without it two copies write the same preferences,
-// games database and analytics file and undo each other's work.
+// games database and analytics file and undo each other's work, so a copy that cannot take the lock,
+// for whatever reason, does not start.
 //
 // The lock goes with the open file, so the kernel lets go of it when the process ends, however it
-// ends; the file itself stays and means nothing without the lock.
+// ends; the file itself stays and means nothing without the lock. The lock file is opened as a
+// regular file only: a link, a folder or a FIFO at its name is left as it is and the lock is not taken.
+//
+// Lifecycle: taken (or not) once, in the constructor; let go of in the destructor. How the lock is
+// taken is this class's own matter (a web build takes a named lock of the browser instead).
 class DataFolderLock {
 public:
     static constexpr const char* FILE_NAME = "duplora.lock";
@@ -19,21 +26,20 @@ public:
         HELD,
         // Another process (or another lock object of this one) holds the folder.
         TAKEN,
-        // The lock file cannot be made or locked (a read-only folder, say): nobody else is known to
-        // hold the folder, and nothing in it can be written either.
+        // The lock cannot be taken (something that is not a file at its name, a read-only folder):
+        // nobody else is known to hold the folder, and no copy may write it unlocked.
         UNAVAILABLE,
     };
 
-    // Tries once, without waiting. `error` says why when the outcome is not HELD.
+    // Tries once, without waiting. `error` says why when the outcome is not HELD, naming the file.
     DataFolderLock(const std::filesystem::path& dataDirectory, std::string& error);
-    ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     Outcome Result() const { return _outcome; }
 
 private:
-    int _fd = -1;
+    RegularFile _file;
     Outcome _outcome = Outcome::UNAVAILABLE;
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace host {
 namespace {
 
@@ -24,14 +26,49 @@ TEST(DataFolderLockTest, OneHolderPerFolderUntilItLetsGo) {
     EXPECT_EQ(DataFolderLock(folder.Path(), error).Result(), DataFolderLock::Outcome::HELD);
 }
 
-TEST(DataFolderLockTest, LinkAtTheLockNameIsNotFollowed) {
-    TemporaryFolder folder;
-    TemporaryFolder elsewhere;
-    std::filesystem::create_symlink(elsewhere.Path() / "target", folder.Path() / DataFolderLock::FILE_NAME);
-    std::string error;
-    const DataFolderLock lock(folder.Path(), error);
-    EXPECT_EQ(lock.Result(), DataFolderLock::Outcome::UNAVAILABLE);
-    EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "target"));
+// Whatever stands at the lock's name and is not a regular file keeps the lock from being taken: the
+// thing is left as it is, and no file elsewhere is made or held.
+TEST(DataFolderLockTest, NothingButAFileAtTheLockNameIsLocked) {
+    const struct {
+        const char* name;
+        void (*plant)(const std::filesystem::path& lock, const std::filesystem::path& elsewhere);
+        const char* said;
+    } cases[] = {
+        {"a link to nothing",
+         [](const auto& lock, const auto& elsewhere) {
+             std::filesystem::create_symlink(elsewhere / "target", lock);
+         },
+         "symbolic link"},
+        {"a link to a file",
+         [](const auto& lock, const auto& elsewhere) {
+             TemporaryFolder::WriteFile(elsewhere / "target", "");
+             std::filesystem::create_symlink(elsewhere / "target", lock);
+         },
+         "symbolic link"},
+        {"a folder", [](const auto& lock, const auto&) { std::filesystem::create_directory(lock); },
+         "folder"},
+        {"a FIFO", [](const auto& lock, const auto&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+         "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        TemporaryFolder folder;
+        TemporaryFolder elsewhere;
+        const std::filesystem::path lock = folder.Path() / DataFolderLock::FILE_NAME;
+        c.plant(lock, elsewhere.Path());
+        const auto planted = std::filesystem::symlink_status(lock).type();
+        const bool targetThere = std::filesystem::exists(elsewhere.Path() / "target");
+        std::string error;
+        {
+            const DataFolderLock first(folder.Path(), error);
+            EXPECT_EQ(first.Result(), DataFolderLock::Outcome::UNAVAILABLE) << c.name;
+            EXPECT_NE(error.find(lock.string()), std::string::npos) << c.name << ": " << error;
+            EXPECT_NE(error.find(c.said), std::string::npos) << c.name << ": " << error;
+            // A second copy is refused the same way, never let in beside the first.
+            EXPECT_NE(DataFolderLock(folder.Path(), error).Result(), DataFolderLock::Outcome::HELD) << c.name;
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(lock).type(), planted) << c.name;
+        EXPECT_EQ(std::filesystem::exists(elsewhere.Path() / "target"), targetThere) << c.name;
+    }
 }
 
 } // namespace

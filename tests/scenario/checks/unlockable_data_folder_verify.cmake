@@ -1,0 +1,15 @@
+# The copy that could not lock wrote nothing, in the folder or elsewhere, and left what stands at the
+# lock's name as it was.
+include("${CMAKE_CURRENT_LIST_DIR}/held_data_folder_verify.cmake")
+file(GLOB elsewhere "${WORKING_DIR}/elsewhere/*")
+if(elsewhere)
+  message(FATAL_ERROR "the lock made files elsewhere: ${elsewhere}")
+endif()
+get_filename_component(test_name "${WORKING_DIR}" NAME)
+if(test_name MATCHES "link")
+  if(NOT IS_SYMLINK "${WORKING_DIR}/data/duplora.lock")
+    message(FATAL_ERROR "the link at the lock's name is gone")
+  endif()
+elseif(NOT IS_DIRECTORY "${WORKING_DIR}/data/duplora.lock")
+  message(FATAL_ERROR "the folder at the lock's name is gone")
+endif()
