@@ -2,15 +2,15 @@
 
 #include "host/BoundedJson.hpp"
 #include "host/Debug.hpp"
+#include "host/RegularFile.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -21,20 +21,26 @@ namespace {
 constexpr int MAX_CORRUPT_COPIES = 1000;
 constexpr const char* TEMPORARY_INFIX = ".tmp-";
 
-// Writes all of `text` to `fd`, going on after short writes and interruptions.
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
+// A 32-bit integer as stored, or a whole number written as a float ("50.0") that is one.
+std::optional<int> IntegerOf(const nlohmann::json& value) {
+    constexpr auto low = std::numeric_limits<int>::min();
+    constexpr auto high = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number <= static_cast<std::uint64_t>(high) ? std::optional<int>(static_cast<int>(number))
+                                                          : std::nullopt;
     }
-    return true;
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return number >= low && number <= high ? std::optional<int>(static_cast<int>(number)) : std::nullopt;
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && std::trunc(number) == number && number >= low && number <= high) {
+            return static_cast<int>(number);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -51,6 +57,7 @@ PreferenceStore& PreferenceStore::Instance() {
 void PreferenceStore::Open(std::filesystem::path dataDirectory) {
     _dataDirectory = std::move(dataDirectory);
     _values.clear();
+    _unreadable.reset();
     _writeFailing = false;
     Load();
 }
@@ -97,49 +104,48 @@ void PreferenceStore::DeleteAll() {
 
 void PreferenceStore::Load() {
     const std::filesystem::path file = *FilePath();
-    std::error_code ec;
     RemoveLeftoverTemporaries();
-    if (!std::filesystem::exists(file, ec)) {
+    // Neither a link (which would make the store read another file) nor a FIFO (which would hold the
+    // start-up) is read: either is moved aside like a damaged file.
+    RegularFile in(file, RegularFile::Mode::READ);
+    if (in.Failure() == RegularFile::Problem::MISSING) {
         return;
     }
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size > MAX_FILE_BYTES) {
-        MoveAside(ec ? "its size cannot be read"
-                     : "it is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
+    if (!in.IsOpen()) {
+        MoveAside("it " + in.Describe());
         return;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
-        // An empty file gives no characters to copy, which the stream reports as a failure.
-        if (size != 0) {
-            MoveAside("it cannot be read");
-            return;
-        }
+    if (in.Size() > MAX_FILE_BYTES) {
+        MoveAside("it is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
+        return;
     }
+    std::string text;
+    if (!in.ReadAll(text, MAX_FILE_BYTES)) {
+        MoveAside("it cannot be read");
+        return;
+    }
+    in.Close();
     std::string error;
-    const std::optional<nlohmann::json> parsed = BoundedJson::Parse(text.str(), error);
+    const std::optional<nlohmann::json> parsed = BoundedJson::Parse(text, error);
     if (!parsed || !parsed->is_object()) {
         MoveAside(parsed ? "it is not a JSON object" : "it is not JSON: " + error);
         return;
     }
-    const nlohmann::json& json = *parsed;
     std::map<std::string, int, std::less<>> values;
-    for (const auto& [key, value] : json.items()) {
-        const bool isInt =
-            value.is_number_integer() &&
-            (value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                                        : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                              value.get<std::int64_t>() <= std::numeric_limits<int>::max());
-        if (!isInt) {
-            Debug::LogError("The preference \"" + key + "\" in " + file.string() +
-                            " is not a 32-bit integer (it is a " + value.type_name() +
-                            "); its default is used");
+    std::string unreadable;
+    for (const auto& [key, value] : parsed->items()) {
+        if (const std::optional<int> number = IntegerOf(value)) {
+            values.emplace(key, *number);
             continue;
         }
-        values.emplace(key, value.get<int>());
+        Debug::LogError("The preference \"" + key + "\" in " + file.string() +
+                        " is not a 32-bit integer (it is a " + value.type_name() + "); its default is used");
+        unreadable += (unreadable.empty() ? "\"" : ", \"") + key + "\"";
     }
     _values = std::move(values);
+    if (!unreadable.empty()) {
+        _unreadable = Unreadable{std::move(unreadable), std::move(text)};
+    }
 }
 
 void PreferenceStore::RemoveLeftoverTemporaries() {
@@ -161,7 +167,8 @@ void PreferenceStore::MoveAside(const std::string& reason) {
     for (int n = 1; n <= MAX_CORRUPT_COPIES; ++n) {
         std::filesystem::path aside = file;
         aside += ".corrupt-" + std::to_string(n);
-        if (std::filesystem::exists(aside, ec)) {
+        // A dangling link at the name is something too, and is not replaced.
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) {
             continue;
         }
         std::filesystem::rename(file, aside, ec);
@@ -185,7 +192,7 @@ void PreferenceStore::WriteThrough() {
         json[key] = value;
     }
     std::string error;
-    if (WriteFile(json.dump(2) + "\n", error)) {
+    if (KeepUnreadable(error) && WriteFile(json.dump(2) + "\n", error)) {
         _writeFailing = false;
     } else if (!_writeFailing) {
         _writeFailing = true;
@@ -193,23 +200,53 @@ void PreferenceStore::WriteThrough() {
     }
 }
 
+bool PreferenceStore::KeepUnreadable(std::string& error) {
+    if (!_unreadable) {
+        return true;
+    }
+    const std::filesystem::path file = *FilePath();
+    for (int n = 1; n <= MAX_CORRUPT_COPIES; ++n) {
+        std::filesystem::path aside = file;
+        aside += ".corrupt-" + std::to_string(n);
+        RegularFile copy(aside, RegularFile::Mode::CREATE);
+        if (copy.Failure() == RegularFile::Problem::EXISTS) {
+            continue;
+        }
+        const bool kept = copy.IsOpen() && copy.Write(_unreadable->fileText) && copy.Sync() && copy.Close();
+        if (!kept) {
+            std::error_code ec;
+            if (copy.Failure() == RegularFile::Problem::NONE) {
+                std::filesystem::remove(aside, ec);
+            }
+            error = "the file holding " + _unreadable->keys + " cannot be kept as " + aside.string() +
+                    " first, and the values would be lost";
+            return false;
+        }
+        Debug::LogError("The preferences file " + file.string() + " held " + _unreadable->keys +
+                        ", which the game cannot read; the file was kept as " + aside.string() +
+                        " before the save that leaves them out");
+        _unreadable.reset();
+        return true;
+    }
+    error = "the file holding " + _unreadable->keys + " cannot be kept: there are " +
+            std::to_string(MAX_CORRUPT_COPIES) + " copies already";
+    return false;
+}
+
 bool PreferenceStore::WriteFile(const std::string& text, std::string& error) {
     const std::filesystem::path file = *FilePath();
     std::error_code ec;
     std::filesystem::create_directories(*_dataDirectory, ec);
 
-    // A fresh file of a name nobody else uses (mkostemp opens with O_CREAT | O_EXCL), so no other
-    // writer truncates it and no link planted in the folder is followed.
-    std::string pattern = file.string() + TEMPORARY_INFIX + "XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    const std::filesystem::path temporary = pattern;
-    if (fd < 0) {
-        error = "cannot create a temporary file next to " + file.string() + ": " + std::strerror(errno);
+    std::filesystem::path temporary;
+    RegularFile out = RegularFile::Temporary(file.string() + TEMPORARY_INFIX, temporary);
+    if (!out.IsOpen()) {
+        error = "a temporary file next to " + file.string() + " " + out.Describe();
         return false;
     }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool written = out.Write(text) && out.Sync();
     const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
+    const bool closed = out.Close();
     if (!written || !closed) {
         error = "cannot write " + temporary.string() + ": " + std::strerror(written ? errno : writeErrno);
         std::filesystem::remove(temporary, ec);

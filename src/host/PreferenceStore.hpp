@@ -16,12 +16,15 @@ namespace host {
 // fails (a full disk) leaves the previous file. Without a data folder the store lives in memory only.
 // One store writes a folder at a time: the start-up holds the folder's DataFolderLock.
 //
-// A file that cannot be read (not JSON, not an object, too large) is moved aside as
-// prefs.json.corrupt-<n>, reported once in the log, and the store starts from defaults. A value that
-// is not a 32-bit integer (a text, a fraction, a number beyond 32 bits, anything else) is left out
-// alone, with one log line naming its key: that key reads as its default and every other value is
-// kept; the next write drops it from the file. Write failures are logged once each time writing
-// starts failing; nothing is thrown. Main loop only.
+// The file is read only when it is a regular file: a link at its name is not followed and a FIFO is
+// not waited on. A file that cannot be read (not JSON, not an object, too large, not a regular file)
+// is moved aside as prefs.json.corrupt-<n>, reported once in the log, and the store starts from
+// defaults. A whole number written as a float (50.0) is read as that number. A value that is not a
+// 32-bit integer (a text, a fraction, a number beyond 32 bits, anything else) is left out alone, with
+// one log line naming its key: that key reads as its default and every other value is kept. The next
+// write would drop it from the file, so before that write the file as it was read is kept as
+// prefs.json.corrupt-<n>, with a log line saying so; when it cannot be kept, nothing is written. Write
+// failures are logged once each time writing starts failing; nothing is thrown. Main loop only.
 class PreferenceStore {
 public:
     static constexpr std::string_view FILE_NAME = "prefs.json";
@@ -58,11 +61,23 @@ private:
     void RemoveLeftoverTemporaries();
     void MoveAside(const std::string& reason);
     void WriteThrough();
+    // Keeps the file holding unreadable values before the first write replaces it; false when it
+    // cannot be kept, with `error` saying why.
+    bool KeepUnreadable(std::string& error);
     bool WriteFile(const std::string& text, std::string& error);
+
+    // A loaded file's values that could not be read, until the file is kept aside.
+    struct Unreadable {
+        // Their keys, quoted and joined by commas.
+        std::string keys;
+        // The file's bytes as they were read.
+        std::string fileText;
+    };
 
     std::optional<std::filesystem::path> _dataDirectory;
     std::map<std::string, int, std::less<>> _values;
     BeforeReplaceHook _beforeReplace;
+    std::optional<Unreadable> _unreadable;
     bool _writeFailing = false;
 };
 

@@ -3,6 +3,7 @@
 #include "host/Console.hpp"
 #include "host/ConsoleVariable.hpp"
 #include "host/HostLog.hpp"
+#include "host/RegularFile.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -38,9 +39,6 @@ AnalyticsSink::~AnalyticsSink() {
     // The check's thread is joined first (member order would do it last, after the file is closed).
     if (_check.joinable()) {
         _check.join();
-    }
-    if (_file) {
-        std::fclose(_file);
     }
 }
 
@@ -115,18 +113,22 @@ void AnalyticsSink::Append(const std::string& line) {
     if (!_file) {
         std::error_code error;
         std::filesystem::create_directories(_path->parent_path(), error);
-        _file = std::fopen(_path->c_str(), "ab");
-        if (!_file) {
+        // A link or a FIFO planted at the name is refused: the events go nowhere else, and nothing
+        // waits for a reader.
+        auto file = std::make_unique<host::RegularFile>(*_path, host::RegularFile::Mode::APPEND);
+        if (!file->IsOpen()) {
             if (!_openFailureReported) {
                 _openFailureReported = true;
                 host::HostLog::Write(host::LogLevel::ERROR,
-                                     "Analytics: cannot open " + _path->string() + "; events are dropped");
+                                     "Analytics: " + _path->string() + " " + file->Describe() +
+                                         "; events are dropped while the game plays on");
             }
             return;
         }
+        _file = std::move(file);
     }
-    std::fwrite(line.data(), 1, line.size(), _file);
-    std::fflush(_file);
+    // One write a line, so a run that dies keeps every whole line sent before.
+    _file->Write(line);
 }
 
 } // namespace platform

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,14 +15,17 @@
 
 namespace host {
 template <typename T> class ConsoleVariable;
-}
+class RegularFile;
+} // namespace host
 
 namespace platform {
 
 // The desktop analytics service: every event becomes one JSON line in `<data dir>/analytics.jsonl`,
 //   {"t": 1.5, "event": "PlayChallengeStart", "params": [["Item_count", "int", 10]]}
 // with "t" the time source's seconds (the game passes its time since start-up), the parameters in the order
-// sent, and each line flushed as it is written so that a run that dies keeps every event sent before.
+// sent, and each line written as it comes so that a run that dies keeps every event sent before. The
+// file is opened as a regular file only: a link or a FIFO at its name is refused with one log line,
+// and the events are dropped while the game plays on.
 //
 // The dependency check completes on a worker thread right after it is asked for, with AVAILABLE or
 // with a status forced for testing: by `ForceDependencyStatus`, or by the console variable
@@ -62,7 +64,7 @@ private:
 
     std::optional<std::filesystem::path> _path;
     TimeSource _now;
-    std::FILE* _file = nullptr;
+    std::unique_ptr<host::RegularFile> _file;
     bool _openFailureReported = false;
     std::atomic<DependencyStatus> _forcedStatus{DependencyStatus::AVAILABLE};
     // Registered by the first sink alive; absent when another sink holds the name.

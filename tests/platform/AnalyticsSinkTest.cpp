@@ -1,14 +1,19 @@
 #include "platform/AnalyticsSink.hpp"
 
 #include "host/Console.hpp"
+#include "host/HostLogCapture.hpp"
 #include "host/ManualClock.hpp"
 #include "support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <fcntl.h>
 #include <mutex>
+#include <string_view>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -87,6 +92,39 @@ TEST_F(AnalyticsSinkTest, EventsAreAppendedToAnEarlierRun) {
     AnalyticsSink sink(_folder.Path(), [this] { return _clock.Now(); });
     sink.LogEvent("E");
     EXPECT_EQ(FileText().rfind("earlier\n{", 0), 0u);
+}
+
+// A link planted at the file's name is not followed and a FIFO there is not written to (nor waited on
+// for a reader): the events are dropped with one line saying so, and the game goes on.
+TEST_F(AnalyticsSinkTest, OnlyARegularFileIsWritten) {
+    TemporaryFolder elsewhere;
+    elsewhere.Write("victim", "keep me");
+    const std::filesystem::path file = _folder.Path() / AnalyticsSink::FILE_NAME;
+    for (const char* kind : {"link", "FIFO"}) {
+        std::filesystem::remove(file);
+        int reader = -1;
+        if (std::string_view(kind) == "link") {
+            std::filesystem::create_symlink(elsewhere.Path() / "victim", file);
+        } else {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            // A reader that never reads, so that a write would go through rather than wait.
+            reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+            ASSERT_GE(reader, 0);
+        }
+        host::HostLogCapture log;
+        {
+            AnalyticsSink sink(_folder.Path(), [this] { return _clock.Now(); });
+            sink.LogEvent("A");
+            sink.LogEvent("B");
+        }
+        EXPECT_EQ(log.Count("events are dropped"), 1U) << kind;
+        EXPECT_EQ(elsewhere.Read("victim"), "keep me") << kind;
+        if (reader >= 0) {
+            char byte = 0;
+            EXPECT_LE(::read(reader, &byte, 1), 0) << kind;
+            ::close(reader);
+        }
+    }
 }
 
 struct CheckResult {

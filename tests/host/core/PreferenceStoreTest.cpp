@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 namespace host {
 namespace {
 
@@ -74,22 +76,25 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndDefaultsAreUsed) {
     }
 }
 
-TEST_F(PreferenceStoreTest, AValueOfTheWrongKindFallsBackAloneAndTheRestIsKept) {
+TEST_F(PreferenceStoreTest, AValueOfTheWrongKindFallsBackAloneAndTheFileIsKeptBeforeTheSave) {
     const struct {
         const char* name;
         const char* value;
     } cases[] = {
         {"text", "\"many\""},
+        {"number as text", "\"50\""},
         {"NaN as text", "\"NaN\""},
         {"fraction", "1.5"},
         {"beyond 32 bits", "4294967296"},
         {"below 32 bits", "-2147483649"},
+        {"whole float beyond 32 bits", "4294967296.0"},
         {"boolean", "true"},
         {"null", "null"},
         {"object", "{\"a\": 1}"},
     };
     for (const auto& c : cases) {
         TemporaryFolder folder;
+        folder.Write("prefs.json.corrupt-1", "an earlier copy");
         const std::string contents =
             std::string("{\"Score\": 12, \"MusicVolume\": ") + c.value + ", \"ItemCount\": 4}";
         folder.Write("prefs.json", contents);
@@ -103,12 +108,80 @@ TEST_F(PreferenceStoreTest, AValueOfTheWrongKindFallsBackAloneAndTheRestIsKept) 
         EXPECT_NE(log.Lines()[0].find("\"MusicVolume\""), std::string::npos) << c.name;
         // Nothing is moved aside or rewritten until the game writes.
         EXPECT_EQ(folder.Read("prefs.json"), contents) << c.name;
-        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.json.corrupt-1")) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.json.corrupt-2")) << c.name;
 
-        store.SetInt("MusicVolume", 40);
+        // The save that drops the value keeps the file as it was first, and says where.
+        store.SetInt("Score", 13);
         EXPECT_EQ(nlohmann::json::parse(folder.Read("prefs.json")),
-                  (nlohmann::json{{"Score", 12}, {"MusicVolume", 40}, {"ItemCount", 4}}))
+                  (nlohmann::json{{"Score", 13}, {"ItemCount", 4}}))
             << c.name;
+        EXPECT_EQ(folder.Read("prefs.json.corrupt-1"), "an earlier copy") << c.name;
+        EXPECT_EQ(folder.Read("prefs.json.corrupt-2"), contents) << c.name;
+        EXPECT_EQ(log.Count("was kept as " + (folder.Path() / "prefs.json.corrupt-2").string()), 1U)
+            << c.name;
+        // Once kept, later saves make no more copies.
+        store.SetInt("MusicVolume", 40);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3) << c.name;
+    }
+}
+
+TEST_F(PreferenceStoreTest, AWholeNumberWrittenAsAFloatIsThatNumber) {
+    _folder.Write("prefs.json", "{\"Score\": 50.0, \"ItemCount\": -3.0, \"IsOnSound\": 1e0}");
+    PreferenceStore store(_folder.Path());
+    EXPECT_EQ(store.GetInt("Score", 0), 50);
+    EXPECT_EQ(store.GetInt("ItemCount", 0), -3);
+    EXPECT_EQ(store.GetInt("IsOnSound", 0), 1);
+    store.SetInt("Score", 51);
+    EXPECT_EQ(FileContents(), (nlohmann::json{{"Score", 51}, {"ItemCount", -3}, {"IsOnSound", 1}}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder.Path()), {}), 1);
+    EXPECT_TRUE(_log.Lines().empty());
+}
+
+// A full disk: the file cannot be kept, so it is not replaced either, and the values are still there
+// to be kept once there is room.
+TEST_F(PreferenceStoreTest, AFileThatCannotBeKeptIsNotReplaced) {
+    const std::string contents = "{\"Score\": \"50\", \"ItemCount\": 4}";
+    _folder.Write("prefs.json", contents);
+    PreferenceStore store(_folder.Path());
+    {
+        const FileSizeCap cap(0);
+        store.SetInt("ItemCount", 5);
+        store.SetInt("ItemCount", 6);
+    }
+    EXPECT_EQ(_folder.Read("prefs.json"), contents);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder.Path()), {}), 1);
+    EXPECT_EQ(_log.Count("cannot be written"), 1U);
+    store.SetInt("IsOnSound", 1);
+    EXPECT_EQ(_folder.Read("prefs.json.corrupt-1"), contents);
+    EXPECT_EQ(FileContents(), (nlohmann::json{{"ItemCount", 6}, {"IsOnSound", 1}}));
+}
+
+// Neither a link (another file's values, read as the player's) nor a FIFO (a start-up waiting for a
+// writer) is read: each is moved aside as it stands, and the store starts from defaults.
+TEST_F(PreferenceStoreTest, OnlyARegularFileIsRead) {
+    TemporaryFolder elsewhere;
+    const std::string victim = "{\"Score\": 999}";
+    elsewhere.Write("victim.json", victim);
+    for (const char* kind : {"link", "FIFO", "folder"}) {
+        TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "prefs.json";
+        if (std::string_view(kind) == "link") {
+            std::filesystem::create_symlink(elsewhere.Path() / "victim.json", file);
+        } else if (std::string_view(kind) == "FIFO") {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directory(file);
+        }
+        const auto planted = std::filesystem::symlink_status(file).type();
+        HostLogCapture log;
+        PreferenceStore store(folder.Path());
+        EXPECT_FALSE(store.HasKey("Score")) << kind;
+        EXPECT_EQ(log.Count("prefs.json.corrupt-1"), 1U) << kind;
+        EXPECT_EQ(std::filesystem::symlink_status(folder.Path() / "prefs.json.corrupt-1").type(), planted)
+            << kind;
+        store.SetInt("Score", 1);
+        EXPECT_EQ(nlohmann::json::parse(folder.Read("prefs.json")), (nlohmann::json{{"Score", 1}})) << kind;
+        EXPECT_EQ(elsewhere.Read("victim.json"), victim) << kind;
     }
 }
 
