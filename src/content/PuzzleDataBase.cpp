@@ -3,9 +3,11 @@
 // Sections: the catalogue reader; records and fields; mode records; themes; parts and pictures; the
 // root record; the catalogue and its loading.
 
+#include "content/GameConstants.hpp"
 #include "host/Debug.hpp"
 #include "host/ResourceStore.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -36,7 +38,8 @@ private:
     std::optional<PuzzleModeData> Mode(const host::Json& root, const char* key, const std::string& file);
     std::shared_ptr<const PuzzleThemeData> Theme(const std::string& path);
     std::shared_ptr<const PuzzleImageData> Picture(const std::string& path);
-    std::optional<PuzzleImagePart> Part(const host::Json& entry, std::size_t index, const std::string& file);
+    std::optional<PuzzleImagePart> Part(const host::Json& entry, std::size_t index, const std::string& file,
+                                        host::Vector2 halfPicture);
     bool Fail(const std::string& file, const std::string& message);
 
     host::ResourceStore& _store;
@@ -171,6 +174,11 @@ std::optional<PuzzleModeData> CatalogueReader::Mode(const host::Json& root, cons
         Fail(where, "_playMode " + std::to_string(*playMode) + " is no play mode");
         return std::nullopt;
     }
+    // The countdown refuses a maximum of zero or less, which would leave the round with no timer.
+    if (!(*limitTime > 0.0f)) {
+        Fail(where, "_limitTime must be more than 0 seconds");
+        return std::nullopt;
+    }
     // A round draws its difference count between the two; reversed or negative bounds have no such draw.
     if (*findMinCount < 0 || *findMinCount > *findMaxCount) {
         Fail(where, "needs 0 <= _findMinCount <= _findMaxCount");
@@ -212,7 +220,7 @@ std::shared_ptr<const PuzzleThemeData> CatalogueReader::Theme(const std::string&
 // Parts and pictures; a picture is refused whole when any of its parts is.
 
 std::optional<PuzzleImagePart> CatalogueReader::Part(const host::Json& entry, std::size_t index,
-                                                     const std::string& file) {
+                                                     const std::string& file, host::Vector2 halfPicture) {
     const std::string where = file + " part " + std::to_string(index);
     if (!entry.is_object()) {
         Fail(where, "must be a part record");
@@ -222,6 +230,15 @@ std::optional<PuzzleImagePart> CatalogueReader::Part(const host::Json& entry, st
     if (position == entry.end() || !position->is_array() || position->size() != 2 ||
         !IsFloat((*position)[0]) || !IsFloat((*position)[1])) {
         Fail(where, "_position must be [x, y]");
+        return std::nullopt;
+    }
+    // A difference whose centre is off the picture can never be tapped, and its round never won.
+    const host::Vector2 centre((*position)[0].get<float>(), (*position)[1].get<float>());
+    if (std::abs(centre.x) > halfPicture.x || std::abs(centre.y) > halfPicture.y) {
+        Fail(where, "_position " + position->dump() + " lies off its picture, " +
+                        host::Json(halfPicture.x * 2.0f).dump() + " by " +
+                        host::Json(halfPicture.y * 2.0f).dump() +
+                        " pixels around the centre the position is measured from");
         return std::nullopt;
     }
     const auto difficultyValue = entry.find("_imageDifficulty");
@@ -238,9 +255,7 @@ std::optional<PuzzleImagePart> CatalogueReader::Part(const host::Json& entry, st
     if (!sprite) {
         return std::nullopt;
     }
-    return PuzzleImagePart(std::move(sprite),
-                           host::Vector2((*position)[0].get<float>(), (*position)[1].get<float>()),
-                           *difficulty);
+    return PuzzleImagePart(std::move(sprite), centre, *difficulty);
 }
 
 std::shared_ptr<const PuzzleImageData> CatalogueReader::Picture(const std::string& path) {
@@ -273,10 +288,15 @@ std::shared_ptr<const PuzzleImageData> CatalogueReader::Picture(const std::strin
         Fail(file, "has more than " + std::to_string(PuzzleDataBase::MAX_PARTS_PER_PICTURE) + " parts");
         return nullptr;
     }
+    // Positions are in pixels of the source picture, PUZZLE_IMAGE_SIZE wide at any resolution, from its
+    // centre.
+    const float halfWidth = GameConstants::PUZZLE_IMAGE_SIZE / 2.0f;
+    const host::Vector2 halfPicture(halfWidth, halfWidth * static_cast<float>(sprite->Height()) /
+                                                   static_cast<float>(std::max(sprite->Width(), 1)));
     std::vector<PuzzleImagePart> imageParts;
     imageParts.reserve(parts->size());
     for (std::size_t i = 0; i < parts->size(); ++i) {
-        auto part = Part((*parts)[i], i, file);
+        auto part = Part((*parts)[i], i, file, halfPicture);
         if (!part) {
             return nullptr;
         }

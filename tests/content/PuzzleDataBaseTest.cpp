@@ -151,6 +151,7 @@ protected:
              {"_puzzleImageParts", {part, part}}};
         b = a;
         b["_id"] = "b";
+        b["_puzzleImageParts"][1]["_position"] = {-256.0, 256.0};
     }
 
     std::shared_ptr<const PuzzleDataBase> Load() {
@@ -196,6 +197,8 @@ TEST_F(SmallPack, SoundPackLoadsWithSharedThemeAndAuthoredValues) {
     EXPECT_EQ(first.PuzzleThemeData()->SortNumber(), 3);
     EXPECT_EQ(first.PuzzlePartCount(), 2);
     EXPECT_EQ(first.PuzzleImageParts()[0].Position(), host::Vector2(100.0f, -50.0f));
+    // A centre on the picture's edge is on the picture.
+    EXPECT_EQ(second.PuzzleImageParts()[1].Position(), host::Vector2(-256.0f, 256.0f));
     EXPECT_EQ(first.PuzzleImageParts()[0].ImageDifficulty(), ImageDifficulty::HARD);
     // A stored rule outside the four members is kept as it is, and admits everything.
     EXPECT_EQ(static_cast<int>(catalogue->ChallangeModeData().FindMixRule()), 99);
@@ -290,6 +293,22 @@ INSTANTIATE_TEST_SUITE_P(
                        p.b["_puzzleImageParts"][0]["_position"] = {1e300, 0.0};
                    },
                    "Data/Puzzles/b.json part 0"},
+        // Finite, but off the 512-pixel picture: a difference nobody can tap, a round nobody can win.
+        DamageCase{"PositionFarOffThePicture",
+                   [](SmallPack& p) {
+                       p.b["_puzzleImageParts"][1]["_position"] = {3e38, 3e38};
+                   },
+                   "Data/Puzzles/b.json part 1: _position [3e+38,3e+38] lies off its picture"},
+        DamageCase{"PositionJustOffThePicture",
+                   [](SmallPack& p) {
+                       p.b["_puzzleImageParts"][0]["_position"] = {0.0, -256.5};
+                   },
+                   "Data/Puzzles/b.json part 0"},
+        DamageCase{"NoTimeToPlay", [](SmallPack& p) { p.root["_challangeModeData"]["_limitTime"] = 0.0; },
+                   "Data/PuzzleDataBase.json _challangeModeData: _limitTime must be more than 0"},
+        DamageCase{"LessThanNoTimeToPlay",
+                   [](SmallPack& p) { p.root["_themeBasicModeData"]["_limitTime"] = -30.0; },
+                   "Data/PuzzleDataBase.json _themeBasicModeData"},
         DamageCase{"MissingPicture", [](SmallPack& p) { p.root["_mainPuzzleData"][1] = "Data/Puzzles/none"; },
                    "Data/Puzzles/none.json"},
         DamageCase{"PicturePathNotText", [](SmallPack& p) { p.root["_mainPuzzleData"][1] = 7; },
