@@ -28,6 +28,7 @@ void InGameState::SetParts(const Parts& parts) {
     _warningFrame = parts.warningFrame;
     _normalModeRoot = parts.normalModeRoot;
     _foundDifferenceText = parts.foundDifferenceText;
+    _challengeFoundDifferenceText = parts.challengeFoundDifferenceText;
     _itemRewardAdButton = parts.itemRewardAdButton;
     _challengeModeRoot = parts.challengeModeRoot;
     _bestScoreText = parts.bestScoreText;
@@ -46,7 +47,12 @@ void InGameState::SetTuning(const Tuning& tuning) {
 
 void InGameState::SetFoundDifference(std::int32_t foundDifference) {
     _foundDifference = std::clamp(foundDifference, 0, std::max(_maxDifference, 0));
-    _foundDifferenceText->SetText(std::to_string(_foundDifference) + "/" + std::to_string(_maxDifference));
+    const std::string found = std::to_string(_foundDifference) + "/" + std::to_string(_maxDifference);
+    _foundDifferenceText->SetText(found);
+    // Challenge mode shows the picture's count as well, beside the scores.
+    if (_challengeFoundDifferenceText != nullptr) {
+        _challengeFoundDifferenceText->SetText(found);
+    }
 }
 
 void InGameState::SetScore(std::int64_t score) {

@@ -119,8 +119,9 @@ public:
         host::Object* normalModeRoot = nullptr;
         host::Text* foundDifferenceText = nullptr;
         host::Object* itemRewardAdButton = nullptr;
-        // Shown in challenge mode only: the scores.
+        // Shown in challenge mode only: the picture's found count too (optional), and the scores.
         host::Object* challengeModeRoot = nullptr;
+        host::Text* challengeFoundDifferenceText = nullptr;
         host::Text* bestScoreText = nullptr;
         host::Text* currentScoreText = nullptr;
         // The round's title: the theme's name and level, or the challenge round number.
@@ -311,6 +312,7 @@ private:
     host::Text* _foundDifferenceText = nullptr;
     host::Object* _itemRewardAdButton = nullptr;
     host::Object* _challengeModeRoot = nullptr;
+    host::Text* _challengeFoundDifferenceText = nullptr;
     host::Text* _bestScoreText = nullptr;
     host::Text* _currentScoreText = nullptr;
     host::Text* _roundTitleText = nullptr;

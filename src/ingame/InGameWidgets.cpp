@@ -45,20 +45,22 @@ constexpr Vector2 CLOSE_CAPTION_SIZE{360.0f, 76.0f};
 // How far beyond the edge a message waits, so that none of it shows.
 constexpr float OFF_EDGE = MESSAGE_SIZE.x * 0.5f + 100.0f;
 
-// A message's lettering: the display face, shrinking to fit its box.
+// A message's lettering: the display face, shrinking to fit its box (the message's box at `scale`).
 host::Text* Lettering(const char* name, Object* parent, Vector2 position, const std::string& text,
-                      int fontSize, Color color) {
-    host::Text* label = InGameWidgets::Label(name, parent, position, MESSAGE_SIZE, text, fontSize, color);
+                      int fontSize, Color color, float scale) {
+    host::Text* label =
+        InGameWidgets::Label(name, parent, position, MESSAGE_SIZE * scale, text, fontSize, color);
     label->SetFont(host::FontFace::DISPLAY);
     label->SetBestFit(MESSAGE_MIN_FONT_SIZE * fontSize / MESSAGE_FONT_SIZE);
     return label;
 }
 
-Object* Message(const MessageStyle& style, Object* parent) {
-    Object* message = InGameWidgets::Node(style.key, parent, {0.0f, 0.0f}, MESSAGE_SIZE);
-    Lettering("Shadow", message, SHADOW_OFFSET, style.key, MESSAGE_FONT_SIZE,
-              Palette::SHADOW.WithAlpha(0.8f));
-    Lettering("Label", message, {0.0f, 0.0f}, style.key, MESSAGE_FONT_SIZE, style.color);
+Object* Message(const MessageStyle& style, Object* parent, float scale) {
+    Object* message = InGameWidgets::Node(style.key, parent, {0.0f, 0.0f}, MESSAGE_SIZE * scale);
+    const int fontSize = static_cast<int>(static_cast<float>(MESSAGE_FONT_SIZE) * scale);
+    Lettering("Shadow", message, SHADOW_OFFSET * scale, style.key, fontSize, Palette::SHADOW.WithAlpha(0.8f),
+              scale);
+    Lettering("Label", message, {0.0f, 0.0f}, style.key, fontSize, style.color, scale);
     return message;
 }
 
@@ -176,7 +178,8 @@ InGameTimer* InGameWidgets::BuildTimer(Object* parent, Vector2 position) {
     return timer;
 }
 
-Splash* InGameWidgets::BuildSplash(Object* parent, const std::string& name, Vector2 position, bool withBand) {
+Splash* InGameWidgets::BuildSplash(Object* parent, const std::string& name, Vector2 position, bool withBand,
+                                   float scale) {
     Object* holder = Node("Splash", parent, {0.0f, 0.0f}, {0.0f, 0.0f});
     holder->SetName(name);
     holder->Stretch();
@@ -201,17 +204,18 @@ Splash* InGameWidgets::BuildSplash(Object* parent, const std::string& name, Vect
     Object* root = Node("Root", line, {0.0f, 0.0f}, {0.0f, 0.0f});
     root->Stretch();
     Object* anchorBegin = Node("AnchorBegin", root, {0.0f, 0.0f}, {0.0f, 0.0f});
-    anchorBegin->Pin({1.0f, 0.5f}, {OFF_EDGE, 0.0f});
+    anchorBegin->Pin({1.0f, 0.5f}, {OFF_EDGE * scale, 0.0f});
     Object* anchorEnd = Node("AnchorEnd", root, {0.0f, 0.0f}, {0.0f, 0.0f});
-    anchorEnd->Pin({0.0f, 0.5f}, {-OFF_EDGE, 0.0f});
+    anchorEnd->Pin({0.0f, 0.5f}, {-OFF_EDGE * scale, 0.0f});
 
     std::vector<Object*> messages;
     for (const MessageStyle& style : MESSAGE_STYLES) {
-        messages.push_back(Message(style, holder));
+        messages.push_back(Message(style, holder, scale));
     }
-    host::Text* text = Label("MessageText", holder, {0.0f, 0.0f}, {1600.0f, 220.0f}, "", 72, Color::white);
+    host::Text* text = Label("MessageText", holder, {0.0f, 0.0f}, Vector2{1600.0f, 220.0f} * scale, "",
+                             static_cast<int>(72.0f * scale), Color::white);
     text->SetFont(host::FontFace::DISPLAY);
-    text->SetBestFit(36);
+    text->SetBestFit(static_cast<int>(36.0f * scale));
     splash->SetParts(root, anchorBegin, anchorEnd, background, blockScreen, text, std::move(messages));
     if (withBand) {
         // On a pill of its own below the band: says that a tap closes a message that stands in the way.

@@ -63,9 +63,9 @@ public:
     // "Hurry Up") and a free-text element, on a line `position.y` above the centre of `parent`, which
     // it covers. Messages come in from beyond the right edge and leave beyond the left one, at any
     // width. `withBand` adds the background band across the whole width and the blocking layer over
-    // the whole of `parent`.
+    // the whole of `parent`. `scale` sizes the lettering (1: the centre's big messages).
     static Splash* BuildSplash(host::Object* parent, const std::string& name, host::Vector2 position,
-                               bool withBand);
+                               bool withBand, float scale = 1.0f);
 
     // The plain pieces the widgets are made of, for the screens that hold them: an empty rectangle,
     // a filled one (taking touches only when asked), and a text that takes none.

@@ -6,6 +6,7 @@
 #include "host/Object.hpp"
 #include "host/Text.hpp"
 #include "ingame/Board.hpp"
+#include "ingame/CountdownSeconds.hpp"
 #include "ingame/InGameState.hpp"
 #include "ingame/InGameTimer.hpp"
 #include "ingame/InGameWidgets.hpp"
@@ -34,16 +35,29 @@ constexpr float GAUGE_LEFT = BANNER_WIDTH + 40.0f;
 // The right end of the bar, from the right: pause, hint (or reward video), then the counters.
 constexpr float BUTTON_SIDE = 96.0f;
 constexpr Vector2 HINT_SIZE{200.0f, BUTTON_SIDE};
-constexpr Vector2 COUNTER_SIZE{230.0f, 84.0f};
 constexpr float GAP = 16.0f;
 constexpr float PAUSE_X = -BUTTON_SIDE * 0.5f;
 constexpr float HINT_X = PAUSE_X - BUTTON_SIDE * 0.5f - GAP - HINT_SIZE.x * 0.5f;
-constexpr float NEAR_COUNTER_X = HINT_X - HINT_SIZE.x * 0.5f - GAP - COUNTER_SIZE.x * 0.5f;
-constexpr float FAR_COUNTER_X = NEAR_COUNTER_X - COUNTER_SIZE.x - GAP;
-constexpr float GAUGE_RIGHT = -FAR_COUNTER_X + COUNTER_SIZE.x * 0.5f + GAP * 2.0f;
+// Challenge mode's three counters (the score, the best, the picture's found count), nearest to the
+// hint first; theme mode's one found count takes the room of the three.
+constexpr Vector2 COUNTER_SIZE{190.0f, 84.0f};
+constexpr int COUNTERS = 3;
+constexpr float COUNTERS_RIGHT = HINT_X - HINT_SIZE.x * 0.5f - GAP;
+constexpr float COUNTERS_WIDTH = COUNTER_SIZE.x * COUNTERS + GAP * (COUNTERS - 1);
+constexpr float COUNTER_X[COUNTERS] = {
+    COUNTERS_RIGHT - COUNTER_SIZE.x * 0.5f,
+    COUNTERS_RIGHT - COUNTER_SIZE.x * 1.5f - GAP,
+    COUNTERS_RIGHT - COUNTER_SIZE.x * 2.5f - GAP * 2.0f,
+};
+constexpr float GAUGE_RIGHT = -COUNTERS_RIGHT + COUNTERS_WIDTH + GAP * 2.0f;
 constexpr float GAUGE_HEIGHT = 44.0f;
 constexpr float CLOCK_SIDE = 76.0f;
+// Room for "120" in the display face.
+constexpr float SECONDS_WIDTH = 100.0f;
+constexpr float CLOCK_WIDTH = CLOCK_SIDE + SECONDS_WIDTH;
 constexpr Vector2 WRONG_MARK_SIZE{120.0f, 120.0f};
+// The height of the centre messages' box, which the top bar's message scales to the bar's height.
+constexpr float TOP_SPLASH_LETTERING_HEIGHT = 220.0f;
 
 Object* Stretched(Object* parent, const char* name) {
     Object* object = Object::Create(name, parent);
@@ -90,14 +104,20 @@ void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
     parts.roundTitleText->gameObject()->Pin({0.0f, 0.0f},
                                             {BANNER_WIDTH * 0.5f, (BAR_HEIGHT - BANNER_HEIGHT) * 0.5f});
 
-    Object* clock =
-        Pieces::Icon(bar, "Clock", Vector2::zero(), CLOCK_SIDE, ScreenArtwork::ICON_TIME, Palette::GOLD)
-            ->gameObject();
+    // The clock with the seconds left beside it, at the gauge's start.
+    Object* clock = Pieces::Node(bar, "Clock", Vector2::zero(), {CLOCK_WIDTH, CLOCK_SIDE});
+    Pieces::Icon(clock, "Icon", {(CLOCK_SIDE - CLOCK_WIDTH) * 0.5f, 0.0f}, CLOCK_SIDE,
+                 ScreenArtwork::ICON_TIME, Palette::GOLD);
+    host::Text* seconds =
+        Pieces::Label(clock, "Seconds", {CLOCK_SIDE * 0.5f, 0.0f}, {SECONDS_WIDTH, CLOCK_SIDE}, "0", 48,
+                      Palette::TEXT_LIGHT, Pieces::Face::DISPLAY);
     parts.timer = InGameWidgets::BuildTimer(bar, Vector2::zero());
     // The game's own tints: a light green that turns amber when time runs low.
     parts.timer->SetGaugeColors(Palette::FOUND, Palette::WARNING);
+    clock->AddComponent<CountdownSeconds>()->SetParts(parts.timer, seconds, Palette::TEXT_LIGHT,
+                                                      Palette::WARNING);
     sides->SetGauge(
-        {parts.timer->gameObject(), clock, GAUGE_LEFT, GAUGE_RIGHT, CLOCK_SIDE, GAP, GAUGE_HEIGHT});
+        {parts.timer->gameObject(), clock, GAUGE_LEFT, GAUGE_RIGHT, CLOCK_WIDTH, GAP, GAUGE_HEIGHT});
 
     PinRight(sides,
              Pieces::IconButton(bar, "PauseButton", Vector2::zero(), BUTTON_SIDE, ScreenArtwork::ICON_PAUSE,
@@ -114,9 +134,9 @@ void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
 
     parts.normalModeRoot = Stretched(bar, "ThemeRoot");
     // Theme mode has one counter: it takes the room of the challenge's two.
-    parts.foundDifferenceText = RightCounter(
-        sides, parts.normalModeRoot, "Found", (NEAR_COUNTER_X + FAR_COUNTER_X) * 0.5f,
-        ScreenArtwork::ICON_FOUND, "0/0", Palette::FOUND, {COUNTER_SIZE.x * 2.0f + GAP, COUNTER_SIZE.y});
+    parts.foundDifferenceText =
+        RightCounter(sides, parts.normalModeRoot, "Found", COUNTERS_RIGHT - COUNTERS_WIDTH * 0.5f,
+                     ScreenArtwork::ICON_FOUND, "0/0", Palette::FOUND, {COUNTERS_WIDTH, COUNTER_SIZE.y});
     parts.itemRewardAdButton =
         PinRight(sides,
                  Pieces::SecondaryButton(parts.normalModeRoot, "RewardAdButton", Vector2::zero(), HINT_SIZE,
@@ -125,10 +145,14 @@ void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
                  HINT_X)
             ->gameObject();
 
+    // Challenge mode shows three counters in the room of the two: the score next to the hint, the best,
+    // then the picture's found count.
     parts.challengeModeRoot = Stretched(bar, "ChallengeRoot");
-    parts.currentScoreText = RightCounter(sides, parts.challengeModeRoot, "Score", NEAR_COUNTER_X,
+    parts.challengeFoundDifferenceText = RightCounter(sides, parts.challengeModeRoot, "Found", COUNTER_X[2],
+                                                      ScreenArtwork::ICON_FOUND, "0/0", Palette::FOUND);
+    parts.currentScoreText = RightCounter(sides, parts.challengeModeRoot, "Score", COUNTER_X[0],
                                           ScreenArtwork::ICON_SCORE, "0", Palette::TEXT_LIGHT);
-    parts.bestScoreText = RightCounter(sides, parts.challengeModeRoot, "BestScore", FAR_COUNTER_X,
+    parts.bestScoreText = RightCounter(sides, parts.challengeModeRoot, "BestScore", COUNTER_X[1],
                                        ScreenArtwork::ICON_STAR, "0", Palette::GOLD);
 
     // The reward text rises to its place just below the hint button.
@@ -162,7 +186,10 @@ InGameState* InGameScreen::Build(Object* parent) {
         InGameWidgets::Panel("WrongMark", root, Vector2::zero(), WRONG_MARK_SIZE, host::Color::white);
     parts.wrongMarkImage->SetSprite(ScreenArtwork::Svg(ScreenArtwork::WRONG_MARK));
     parts.splash = InGameWidgets::BuildSplash(root, "Splash", Vector2::zero(), true);
-    parts.topSplash = InGameWidgets::BuildSplash(root, "TopSplash", {0.0f, 330.0f}, false);
+    // "Hurry Up" rides across the top bar, in lettering the bar's height, and leaves the pictures
+    // uncovered; the frame, the gauge and the seconds beside it tell of the last seconds too.
+    parts.topSplash = InGameWidgets::BuildSplash(frame.topBar, "TopSplash", Vector2::zero(), false,
+                                                 InGameWidgets::TOP_BAR_HEIGHT / TOP_SPLASH_LETTERING_HEIGHT);
 
     state->SetParts(parts);
     DifferenceReviewScreen::Build(root, state, parts);

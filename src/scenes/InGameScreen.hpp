@@ -21,8 +21,9 @@ class Object;
 // "Picture", "CheckMarks/CheckMarker_<i>" and "Curtain/Cover"), and in "TopBar/": "TimeGauge",
 // "RoundTitle", "PauseButton", "ItemUseButton/HintButton" (its count at "…/Face/Label"),
 // "ThemeRoot/Found/Value", "ThemeRoot/RewardAdButton", "ChallengeRoot/Score/Value",
-// "ChallengeRoot/BestScore/Value", "RewardText". Under "Canvas/InGame/": "WrongMark", "WarningFrame",
-// "Splash", "TopSplash", and the difference review's "Review" (see DifferenceReviewScreen).
+// "ChallengeRoot/Found/Value", "ChallengeRoot/BestScore/Value", "Clock/Seconds", "RewardText",
+// "TopSplash" ("Hurry Up"). Under "Canvas/InGame/": "WrongMark", "WarningFrame", "Splash", and the
+// difference review's "Review" (see DifferenceReviewScreen).
 class InGameScreen {
 public:
     InGameScreen() = delete;

@@ -79,13 +79,20 @@ TEST_F(InGameStateTapsTest, AWrongTapThatEmptiesTheCountdownEndsTheRoundAtOnce) 
     EXPECT_EQ(state->GetParam<std::int64_t>(GameConstants::DATA_SCORE, -1), 0);
 }
 
-// Low time: the frame blinks, "Hurry Up" shows at the top while the boards stay usable, the hurry-up
+// Low time: the frame blinks, "Hurry Up" shows across the top bar, over no picture, while the boards stay
+// usable, the hurry-up
 // sound plays and then the tick. A round bonus that lifts the gauge stops the tick and fades the frame.
 TEST_F(InGameStateTapsTest, LowTimeWarnsUntilABonusLiftsTheGauge) {
     RunDownTo(LIMIT_TIME * 0.1f);
     _world->TickFrames(1);
     EXPECT_TRUE(Playing(GameConstants::UIFX_HURRY_UP));
-    EXPECT_TRUE(Find("TopSplash/Line/Root")->activeInHierarchy());
+    host::Object* hurryUp = Find("SafeArea/TopBar/TopSplash/Line/Root/Hurry Up");
+    ASSERT_NE(hurryUp, nullptr);
+    EXPECT_TRUE(hurryUp->activeInHierarchy());
+    // At its place in the middle of the bar, its box stays above the boards.
+    _world->TickFrames(30);
+    const host::Object* boards = Find("SafeArea/Boards");
+    EXPECT_GE(hurryUp->WorldCorners()[0].y, boards->WorldCorners()[1].y);
     EXPECT_EQ(manager->blockScreenActiveCount(), 0);
     _world->TickFrames(15);
     EXPECT_GT(WarningFrameAlpha(), 0.2f);

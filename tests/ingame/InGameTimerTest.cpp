@@ -5,8 +5,11 @@
 #include "host/AudioSource.hpp"
 #include "host/HostLogCapture.hpp"
 #include "host/Image.hpp"
+#include "host/Object.hpp"
 #include "host/ResourceStore.hpp"
+#include "host/Text.hpp"
 #include "host/Time.hpp"
+#include "ingame/CountdownSeconds.hpp"
 #include "ingame/InGameWidgets.hpp"
 
 #include <gtest/gtest.h>
@@ -231,6 +234,32 @@ TEST_F(InGameTimerTest, ANonPositiveMaximumIsRefused) {
     EXPECT_EQ(log.Count("InGameTimer: refused a maximum time"), 1u);
     EXPECT_FLOAT_EQ(timer->maxTime(), 60.0f);
     EXPECT_FLOAT_EQ(timer->remainingTime(), 30.0f);
+}
+
+} // namespace
+
+namespace {
+
+// The seconds beside the gauge: whole seconds, rounded up, and in the warning tint for the last share.
+TEST_F(InGameTimerTest, TheSecondsBesideTheGaugeCountWholeSecondsAndWarnAtTheEnd) {
+    host::Text* text = host::Object::Create("Seconds", scene.canvas())->AddComponent<host::Text>();
+    auto* seconds = text->gameObject()->AddComponent<CountdownSeconds>();
+    seconds->SetParts(timer, text, host::Color::white, host::Color::red);
+    timer->Initialize(60.0f, 12.5f, false);
+    timer->Resume();
+    scene.world.Tick();
+    EXPECT_EQ(text->text(), "13");
+    scene.world.TickFrames(30);
+    EXPECT_EQ(text->text(), "12");
+    EXPECT_EQ(text->color(), host::Color::white);
+    // At 6 s, the 10 % warning share of a 60 s countdown.
+    scene.world.TickUntil([this] { return timer->remainingTime() <= 6.0f; });
+    scene.world.Tick();
+    EXPECT_EQ(text->text(), "6");
+    EXPECT_EQ(text->color(), host::Color::red);
+    scene.world.TickUntil([this] { return timer->remainingTime() <= 0.0f; }, 1000);
+    scene.world.Tick();
+    EXPECT_EQ(text->text(), "0");
 }
 
 } // namespace
