@@ -24,11 +24,13 @@
 // BM_FramePanning: the zoomed boards panned by a held finger, a few pixels to and fro each frame, so
 // that no copy of what shows settles: the pictures are stretched from their textures in every frame,
 // as while a player drags or pinches. Target: under 16 ms.
+// BM_FrameInPlayWhole: the same frame drawn whole every time, as after a resize: what a frame changed
+// everywhere costs.
 // BM_FrameGaugeRunning: in play, the clock running and nobody tapping: the countdown gauge moves
 // every frame. Counter `changed_share`: the share of the frame's pixels drawn again (target: under
 // 0.1).
-// BM_FrameLive: the round auto-played at 60 Hz, taps, rings, misses and rounds cleared. Target: under
-// 2 ms at 2340x1080 and under 3 ms at 2048x1536.
+// BM_FrameLive: a minute of the game auto-played at 60 Hz from there: taps, rings, misses, rounds
+// cleared, popups and curtains. Target: under 2 ms at 2340x1080 and under 3 ms at 2048x1536.
 // BM_ResizeInPlay: the screen changes size in the middle of the round, to a new size each time (from
 // 1600x900 up by 8 pixels a step), and the four frames after it are drawn, in which every resampled
 // copy is made again at the new size. Counter `worst_frame_ms`: the slowest of those frames. Target:
@@ -119,7 +121,8 @@ bool StartChallenge() {
 }
 
 // Draws the same scene again and again: the clock stands still, so nothing moves.
-void DrawStill(benchmark::State& state, const char* moment, const std::function<bool()>& reached) {
+void DrawStill(benchmark::State& state, const char* moment, const std::function<bool()>& reached,
+               bool whole = false) {
     bench::HeadlessGameWorld& world = World();
     if (!world.Error().empty()) {
         state.SkipWithError(world.Error().c_str());
@@ -143,6 +146,9 @@ void DrawStill(benchmark::State& state, const char* moment, const std::function<
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = bench::AllocationCounter::Count();
+        if (whole) {
+            world.Backend()->RedrawWhole();
+        }
         world.Step(0.0);
         allocations += bench::AllocationCounter::Count() - before;
     }
@@ -157,11 +163,16 @@ void DrawStill(benchmark::State& state, const char* moment, const std::function<
     state.counters["whole_mpixels"] = static_cast<double>(world.Backend()->LastFrame().pixels) / 1e6;
 }
 
-// Frames at 60 Hz, each asking `beforeFrame` first; counts the share of the frame drawn again.
-void DrawRunning(benchmark::State& state, const std::function<void()>& beforeFrame) {
+// Frames at 60 Hz, each asking `beforeFrame` first, from the round in play (when `inPlay`) or from
+// wherever the game is; counts the share of the frame drawn again.
+void DrawRunning(benchmark::State& state, bool inPlay, const std::function<void()>& beforeFrame) {
     bench::HeadlessGameWorld& world = World();
-    if (!StartChallenge() || !world.RunUntil(
-                                 "play", [] { return bench::RoundMoments::InPlay(); }, MAX_FRAMES)) {
+    if (!StartChallenge()) {
+        state.SkipWithError("the start-up never showed the home screen");
+        return;
+    }
+    if (inPlay && !world.RunUntil(
+                      "play", [] { return bench::RoundMoments::InPlay(); }, MAX_FRAMES)) {
         state.SkipWithError("the round never reached its moment: play");
         return;
     }
@@ -193,10 +204,17 @@ void BM_FrameInPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameInPlay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_FrameGaugeRunning(benchmark::State& state) {
-    DrawRunning(state, [] {});
+void BM_FrameInPlayWhole(benchmark::State& state) {
+    DrawStill(
+        state, "play", [] { return bench::RoundMoments::InPlay(); }, true);
 }
-BENCHMARK(BM_FrameGaugeRunning)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FrameInPlayWhole)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FrameGaugeRunning(benchmark::State& state) {
+    DrawRunning(state, true, [] {});
+}
+// Ten seconds of the round, well inside its time.
+BENCHMARK(BM_FrameGaugeRunning)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_ResizeInPlay(benchmark::State& state) {
     bench::HeadlessGameWorld& world = World();
@@ -290,8 +308,10 @@ BENCHMARK(BM_FramePanning)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FrameLive(benchmark::State& state) {
     static auto* player = new AutoPlayer(World().App(), AutoPlayer::Settings{7});
-    DrawRunning(state, [] { player->BeforeFrame(); });
+    DrawRunning(state, false, [] { player->BeforeFrame(); });
+    state.counters["rounds_cleared"] = player->roundsCleared();
 }
-BENCHMARK(BM_FrameLive)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// A minute of play, through rounds, popups and curtains.
+BENCHMARK(BM_FrameLive)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
 } // namespace
