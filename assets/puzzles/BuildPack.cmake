@@ -10,8 +10,10 @@ function(run)
   endif()
 endfunction()
 
-function(render name)
-  run("${RSVG}" --width 512 --height 512 --format png -o "${WORK}/${name}.png" "${WORK}/${name}.svg")
+# The scenes are drawn in units of a 512-unit picture. Pictures are rendered at two pixels to a unit,
+# so that a board shows them sharp at 1:1 on a phone; covers, shown smaller, at one.
+function(render name size)
+  run("${RSVG}" --width ${size} --height ${size} --format png -o "${WORK}/${name}.png" "${WORK}/${name}.svg")
 endfunction()
 
 # Only the puzzle folders are ours; other content shares the assets root.
@@ -24,7 +26,7 @@ math(EXPR last_theme "${theme_count} - 1")
 foreach(i RANGE ${last_theme})
   string(JSON name GET "${manifest}" themes ${i} name)
   string(JSON sort GET "${manifest}" themes ${i} sortNumber)
-  render("${name}.cover")
+  render("${name}.cover" 512)
   run("${AUTHOR}" theme --name "${name}" --sort ${sort} --cover "${WORK}/${name}.cover.png" --pack "${PACK}")
 endforeach()
 
@@ -34,8 +36,8 @@ set(ids "")
 foreach(i RANGE ${last_picture})
   string(JSON id GET "${manifest}" pictures ${i} id)
   string(JSON theme GET "${manifest}" pictures ${i} theme)
-  render("${id}")
-  render("${id}.modified")
+  render("${id}" 1024)
+  render("${id}.modified" 1024)
   run("${AUTHOR}" picture --original "${WORK}/${id}.png" --modified "${WORK}/${id}.modified.png" --id "${id}"
       --theme "${theme}" --pack "${PACK}")
   list(APPEND ids "${id}")

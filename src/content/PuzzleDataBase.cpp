@@ -39,15 +39,17 @@ private:
     std::shared_ptr<const PuzzleThemeData> Theme(const std::string& path);
     std::shared_ptr<const PuzzleImageData> Picture(const std::string& path);
     std::optional<PuzzleImagePart> Part(const host::Json& entry, std::size_t index, const std::string& file,
-                                        host::Vector2 halfPicture);
+                                        host::Vector2 halfPicture, float pixelsPerUnit);
+    bool WithinScreenBudget(const std::string& file, const std::string& what);
     bool Fail(const std::string& file, const std::string& message);
 
     host::ResourceStore& _store;
     std::string _problem;
     std::map<std::string, std::shared_ptr<const PuzzleThemeData>> _themes;
     std::set<std::string> _ids;
-    std::set<std::string> _budgeted;
-    std::uint64_t _decodedBytes = 0;
+    // Decoded sizes: the largest picture with its patches, and every cover so far.
+    std::uint64_t _largestPictureBytes = 0;
+    std::uint64_t _coverBytes = 0;
 };
 
 // Records and fields: each reader refuses a missing or mistyped value and names the field.
@@ -131,18 +133,24 @@ std::shared_ptr<const host::Sprite> CatalogueReader::Sprite(const host::Json& re
              std::string(key) + " names the sprite " + *path + ", which is missing or cannot be decoded");
         return nullptr;
     }
-    // Each picture counts once, however many records name it.
-    if (_budgeted.insert(*path).second) {
-        _decodedBytes += static_cast<std::uint64_t>(sprite->Width()) * sprite->Height() * 4;
-        if (_decodedBytes > PuzzleDataBase::MAX_DECODED_BYTES) {
-            Fail(file, std::string(key) + " names the sprite " + *path +
-                           ", which brings the pack's pictures to " + std::to_string(_decodedBytes >> 20) +
-                           " MB decoded, more than the " +
-                           std::to_string(PuzzleDataBase::MAX_DECODED_BYTES >> 20) + " MB a pack may take");
-            return nullptr;
-        }
-    }
     return sprite;
+}
+
+std::uint64_t DecodedBytes(const host::Sprite& sprite) {
+    return static_cast<std::uint64_t>(sprite.Width()) * sprite.Height() * 4;
+}
+
+bool CatalogueReader::WithinScreenBudget(const std::string& file, const std::string& what) {
+    const std::uint64_t bytes = _largestPictureBytes + _coverBytes;
+    if (bytes <= PuzzleDataBase::MAX_SCREEN_DECODED_BYTES) {
+        return true;
+    }
+    return Fail(file,
+                what +
+                    " brings what one screen shows (the largest picture with its patches, and the theme "
+                    "covers) to " +
+                    std::to_string(bytes >> 20) + " MB decoded, more than the " +
+                    std::to_string(PuzzleDataBase::MAX_SCREEN_DECODED_BYTES >> 20) + " MB a screen may take");
 }
 
 // Mode records, refused whole when any field is missing or out of range.
@@ -212,6 +220,10 @@ std::shared_ptr<const PuzzleThemeData> CatalogueReader::Theme(const std::string&
     if (!cover) {
         return nullptr;
     }
+    _coverBytes += DecodedBytes(*cover);
+    if (!WithinScreenBudget(file, "_themeMainImage " + record->find("_themeMainImage")->get<std::string>())) {
+        return nullptr;
+    }
     auto theme = std::make_shared<const PuzzleThemeData>(*name, std::move(cover), *sortNumber);
     _themes.emplace(path, theme);
     return theme;
@@ -220,7 +232,8 @@ std::shared_ptr<const PuzzleThemeData> CatalogueReader::Theme(const std::string&
 // Parts and pictures; a picture is refused whole when any of its parts is.
 
 std::optional<PuzzleImagePart> CatalogueReader::Part(const host::Json& entry, std::size_t index,
-                                                     const std::string& file, host::Vector2 halfPicture) {
+                                                     const std::string& file, host::Vector2 halfPicture,
+                                                     float pixelsPerUnit) {
     const std::string where = file + " part " + std::to_string(index);
     if (!entry.is_object()) {
         Fail(where, "must be a part record");
@@ -255,7 +268,8 @@ std::optional<PuzzleImagePart> CatalogueReader::Part(const host::Json& entry, st
     if (!sprite) {
         return std::nullopt;
     }
-    return PuzzleImagePart(std::move(sprite), centre, *difficulty);
+    return PuzzleImagePart(std::make_shared<const host::Sprite>(sprite->WithPixelsPerUnit(pixelsPerUnit)),
+                           centre, *difficulty);
 }
 
 std::shared_ptr<const PuzzleImageData> CatalogueReader::Picture(const std::string& path) {
@@ -293,17 +307,28 @@ std::shared_ptr<const PuzzleImageData> CatalogueReader::Picture(const std::strin
     const float halfWidth = GameConstants::PUZZLE_IMAGE_SIZE / 2.0f;
     const host::Vector2 halfPicture(halfWidth, halfWidth * static_cast<float>(sprite->Height()) /
                                                    static_cast<float>(std::max(sprite->Width(), 1)));
+    // A picture drawn sharper holds more pixels to a unit; its patches are cut at the same density.
+    const float pixelsPerUnit = static_cast<float>(sprite->Width()) / GameConstants::PUZZLE_IMAGE_SIZE;
+    std::uint64_t bytes = DecodedBytes(*sprite);
     std::vector<PuzzleImagePart> imageParts;
     imageParts.reserve(parts->size());
     for (std::size_t i = 0; i < parts->size(); ++i) {
-        auto part = Part((*parts)[i], i, file, halfPicture);
+        auto part = Part((*parts)[i], i, file, halfPicture, pixelsPerUnit);
         if (!part) {
             return nullptr;
         }
+        bytes += DecodedBytes(*part->PartSprite());
         imageParts.push_back(std::move(*part));
     }
-    return std::make_shared<const PuzzleImageData>(*id, std::move(theme), std::move(sprite),
-                                                   std::move(imageParts));
+    _largestPictureBytes = std::max(_largestPictureBytes, bytes);
+    // The sprite was read from this path, so it is there and a string.
+    const std::string picturePath = record->find("_imageSprite")->get<std::string>();
+    if (!WithinScreenBudget(file, "_imageSprite " + picturePath + " with its patches")) {
+        return nullptr;
+    }
+    return std::make_shared<const PuzzleImageData>(
+        *id, std::move(theme), std::make_shared<const host::Sprite>(sprite->WithPixelsPerUnit(pixelsPerUnit)),
+        std::move(imageParts));
 }
 
 // The root record: the pictures are read only once all three modes are sound.

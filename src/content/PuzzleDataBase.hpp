@@ -23,10 +23,10 @@ public:
     // Bounds on authored content, so that a damaged pack cannot make the loader run away.
     static constexpr std::size_t MAX_PICTURES = 4096;
     static constexpr std::size_t MAX_PARTS_PER_PICTURE = 64;
-    // What all the pack's pictures, patches and covers may take decoded (RGBA) together, so that a pack
-    // fits a phone even if every picture were shown at once. A picture is decoded only while a screen
-    // shows it; the budget bounds the worst case, not the usual one.
-    static constexpr std::uint64_t MAX_DECODED_BYTES = 256ULL << 20;
+    // What one screen may show decoded (RGBA) at once: the largest picture with its patches, and every
+    // theme cover (the theme list shows them all). Pictures are decoded only while a screen shows them,
+    // so this, not the size of the whole pack, is what a phone must hold.
+    static constexpr std::uint64_t MAX_SCREEN_DECODED_BYTES = 64ULL << 20;
 
     PuzzleDataBase(std::vector<std::shared_ptr<const PuzzleImageData>> mainPuzzleData,
                    PuzzleModeData themeBasicModeData, PuzzleModeData themeMasterModeData,
@@ -34,9 +34,11 @@ public:
 
     // Builds the catalogue from the records and sprites under `path` (the root record) and the paths it
     // names. Theme descriptors are shared: pictures naming the same theme path get the same descriptor.
-    // A malformed record, a missing sprite, a duplicate picture id, an unknown difficulty or pictures
-    // beyond MAX_DECODED_BYTES refuse the whole catalogue: absent, with one error line naming the file.
-    // Only the pictures' headers are read here; their pixels are decoded when a screen shows them.
+    // A malformed record, a missing sprite, a duplicate picture id, an unknown difficulty or a screen
+    // beyond MAX_SCREEN_DECODED_BYTES refuse the whole catalogue: absent, with one error line naming the
+    // file. Only the pictures' headers are read here; their pixels are decoded when a screen shows them.
+    // A picture holds PixelsPerUnit() pixels to a unit of PUZZLE_IMAGE_SIZE (its width over it), and
+    // its patches the same, so that they are placed and sized in units whatever the pictures' density.
     static std::shared_ptr<const PuzzleDataBase> Load(host::ResourceStore& store,
                                                       std::string_view path = PATH);
 

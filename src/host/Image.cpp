@@ -21,7 +21,8 @@ void Image::SetFillAmount(float amount) {
 
 void Image::SetNativeSize() {
     if (_sprite) {
-        gameObject()->SetSize({static_cast<float>(_sprite->Width()), static_cast<float>(_sprite->Height())});
+        gameObject()->SetSize({static_cast<float>(_sprite->Width()) / _sprite->PixelsPerUnit(),
+                               static_cast<float>(_sprite->Height()) / _sprite->PixelsPerUnit()});
     }
 }
 

@@ -37,6 +37,13 @@ std::shared_ptr<const Texture> Sprite::GetTexture() const {
     return texture;
 }
 
+Sprite Sprite::WithPixelsPerUnit(float pixelsPerUnit) const {
+    assert(pixelsPerUnit > 0.0f && "A sprite needs some pixels to a unit");
+    Sprite sprite = *this;
+    sprite._pixelsPerUnit = pixelsPerUnit;
+    return sprite;
+}
+
 bool Sprite::Prepare() const {
     return !_loader || !_loaded.expired() || _preparer();
 }

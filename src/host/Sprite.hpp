@@ -60,6 +60,11 @@ public:
     int Width() const { return _rect.width; }
     int Height() const { return _rect.height; }
     const std::string& Name() const { return _name; }
+    // How many of its pixels make one unit of the size it is drawn at: a picture meant to stay sharp
+    // when enlarged holds more pixels than its native size (Image::SetNativeSize) in units.
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    // The same pixels, `pixelsPerUnit` of them to a unit (more than zero).
+    Sprite WithPixelsPerUnit(float pixelsPerUnit) const;
     const Border& border() const { return _border; }
     // Whether the sprite has a border, so that images draw it sliced.
     bool Sliced() const {
@@ -75,6 +80,7 @@ private:
     PixelRect _rect;
     Border _border;
     std::string _name;
+    float _pixelsPerUnit = 1.0f;
 };
 
 } // namespace host

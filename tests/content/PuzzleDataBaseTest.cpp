@@ -82,15 +82,18 @@ TEST_F(ShippedPack, EveryPictureIsPlayableInEveryModeItAppearsIn) {
         const std::string& theme = picture->PuzzleThemeData()->ThemeName();
         ++pictures[theme];
         ASSERT_NE(picture->ImageSprite(), nullptr);
-        EXPECT_EQ(picture->ImageSprite()->Width(), 512);
-        EXPECT_EQ(picture->ImageSprite()->Height(), 512);
+        // Pictures hold two pixels to each unit of the 512-unit picture, and their patches too.
+        EXPECT_EQ(picture->ImageSprite()->Width(), 1024);
+        EXPECT_EQ(picture->ImageSprite()->Height(), 1024);
+        EXPECT_FLOAT_EQ(picture->ImageSprite()->PixelsPerUnit(), 2.0f);
         EXPECT_EQ(picture->PuzzlePartCount(), static_cast<int>(picture->PuzzleImageParts().size()));
         for (const PuzzleImagePart& part : picture->PuzzleImageParts()) {
             ASSERT_NE(part.PartSprite(), nullptr);
-            // Every patch is centred inside the picture, whose centre is the origin (a square patch
-            // may reach past the edge with transparent pixels only).
-            EXPECT_LT(std::abs(part.Position().x), 256.0f) << picture->Id();
-            EXPECT_LT(std::abs(part.Position().y), 256.0f) << picture->Id();
+            EXPECT_FLOAT_EQ(part.PartSprite()->PixelsPerUnit(), 2.0f);
+            // Every patch lies inside the picture, whose centre is the origin.
+            const float half = part.PartSprite()->Width() / part.PartSprite()->PixelsPerUnit() * 0.5f;
+            EXPECT_LE(std::abs(part.Position().x) + half, 256.0f) << picture->Id();
+            EXPECT_LE(std::abs(part.Position().y) + half, 256.0f) << picture->Id();
         }
         EXPECT_GE(Admitted(*picture, _catalogue->ChallangeModeData().FindMixRule()),
                   _catalogue->ChallangeModeData().FindMaxCount())
@@ -268,14 +271,14 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"MissingCover", [](SmallPack& p) { p.theme["_themeMainImage"] = "Sprites/gone"; },
                    "Data/Themes/Street.json"},
         DamageCase{"DuplicateId", [](SmallPack& p) { p.b["_id"] = "a"; }, "Data/Puzzles/b.json"},
-        // 8192 x 8192 is 256 MB decoded on its own; with the first picture the pack is over its budget.
-        DamageCase{"PicturesBeyondTheDecodedBudget",
-                   [](SmallPack& p) {
-                       p.Write("Sprites/huge.png", PngHeaderOnly(8192));
-                       p.b["_imageSprite"] = "Sprites/huge";
-                   },
-                   "Data/Puzzles/b.json: _imageSprite names the sprite Sprites/huge, which brings the pack's "
-                   "pictures to"},
+        // 8192 x 8192 is 256 MB decoded on its own, more than one screen may show.
+        DamageCase{
+            "PicturesBeyondTheDecodedBudget",
+            [](SmallPack& p) {
+                p.Write("Sprites/huge.png", PngHeaderOnly(8192));
+                p.b["_imageSprite"] = "Sprites/huge";
+            },
+            "Data/Puzzles/b.json: _imageSprite Sprites/huge with its patches brings what one screen shows"},
         DamageCase{"UnknownDifficulty",
                    [](SmallPack& p) { p.b["_puzzleImageParts"][0]["_imageDifficulty"] = 3; },
                    "Data/Puzzles/b.json part 0"},

@@ -149,8 +149,9 @@ void PackChecker::CheckParts(const std::string& file, const std::string& id, con
         const Part& part = parts[i];
         const std::string name = "part " + std::to_string(i);
         // The game centres the patch on its position, so the patch must land on whole pixels.
-        const double left = part.x + PICTURE_SIZE * 0.5 - part.sprite.Width() * 0.5;
-        const double top = PICTURE_SIZE * 0.5 - part.y - part.sprite.Height() * 0.5;
+        constexpr int DENSITY = PartAuthor::PIXEL_DENSITY;
+        const double left = (part.x + PartAuthor::PICTURE_SIZE * 0.5) * DENSITY - part.sprite.Width() * 0.5;
+        const double top = (PartAuthor::PICTURE_SIZE * 0.5 - part.y) * DENSITY - part.sprite.Height() * 0.5;
         if (std::abs(left - std::round(left)) > 0.01 || std::abs(top - std::round(top)) > 0.01) {
             Problem(file, name + " does not sit on whole pixels");
             continue;
@@ -165,7 +166,7 @@ void PackChecker::CheckParts(const std::string& file, const std::string& id, con
                               std::to_string(y0 + part.sprite.Height()) + "))");
             continue;
         }
-        CheckMeasure(file, name, PartMeasure::Of(picture, part.sprite, x0, y0), part.difficulty);
+        CheckMeasure(file, name, PartMeasure::Of(picture, part.sprite, x0, y0, DENSITY), part.difficulty);
         recomposed.Blend(part.sprite, x0, y0);
         for (int y = 0; y < part.sprite.Height(); ++y) {
             for (int x = 0; x < part.sprite.Width(); ++x) {
@@ -178,8 +179,8 @@ void PackChecker::CheckParts(const std::string& file, const std::string& id, con
             }
         }
         for (std::size_t j = i + 1; j < parts.size(); ++j) {
-            if (PartAuthor::TouchAreasMeet(part.x, part.y, part.sprite.Width(), parts[j].x, parts[j].y,
-                                           parts[j].sprite.Width())) {
+            if (PartAuthor::TouchAreasMeet(part.x, part.y, part.sprite.Width() / double(DENSITY), parts[j].x,
+                                           parts[j].y, parts[j].sprite.Width() / double(DENSITY))) {
                 Problem(file, name + " and part " + std::to_string(j) + " overlap (their touch areas meet)");
             }
         }
@@ -286,9 +287,9 @@ void PackChecker::CheckPicture(const std::string& path, const std::vector<ModeRu
         return;
     }
     const auto image = ReadSprite(picture["_imageSprite"].get<std::string>(), file);
-    if (image && (image->Width() != PICTURE_SIZE || image->Height() != PICTURE_SIZE)) {
-        Problem(file,
-                "its picture must be " + std::to_string(PICTURE_SIZE) + "x" + std::to_string(PICTURE_SIZE));
+    constexpr int SIZE = PartAuthor::PICTURE_PIXELS;
+    if (image && (image->Width() != SIZE || image->Height() != SIZE)) {
+        Problem(file, "its picture must be " + std::to_string(SIZE) + "x" + std::to_string(SIZE));
         return;
     }
     if (!picture.contains("_puzzleImageParts") || !picture["_puzzleImageParts"].is_array()) {

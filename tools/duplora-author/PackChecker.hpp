@@ -24,7 +24,6 @@ class PackChecker {
 public:
     // The theme whose pictures only challenge mode plays.
     static constexpr const char* CHALLENGE_THEME = "Challenge";
-    static constexpr int PICTURE_SIZE = 512;
 
     PackChecker(std::filesystem::path pack, std::optional<std::filesystem::path> modifiedDir)
         : _pack(std::move(pack)), _modifiedDir(std::move(modifiedDir)) {}

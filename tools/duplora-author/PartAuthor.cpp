@@ -15,10 +15,11 @@ struct Region {
     int bottom = 0;
 };
 
-// The picture's pixel grid, row by row.
+// The picture's pixel grid, row by row, `density` pixels to a unit.
 struct Grid {
     int width = 0;
     int height = 0;
+    int density = 1;
 
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
     bool Contains(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
@@ -64,12 +65,13 @@ std::vector<char> ChangedPixels(const Grid& grid, const Image& original, const I
     return changed;
 }
 
-// One pass of the dilation: a pixel is set when one within DILATION steps of (dx, dy) is.
+// One pass of the dilation: a pixel is set when one within DILATION units of (dx, dy) is.
 std::vector<char> Widen(const Grid& grid, const std::vector<char>& in, int dx, int dy) {
     std::vector<char> out(in.size(), 0);
+    const int reach = PartAuthor::DILATION * grid.density;
     for (int y = 0; y < grid.height; ++y) {
         for (int x = 0; x < grid.width; ++x) {
-            for (int d = -PartAuthor::DILATION; d <= PartAuthor::DILATION && !out[grid.Index(x, y)]; ++d) {
+            for (int d = -reach; d <= reach && !out[grid.Index(x, y)]; ++d) {
                 const int sx = x + d * dx;
                 const int sy = y + d * dy;
                 out[grid.Index(x, y)] = grid.Contains(sx, sy) && in[grid.Index(sx, sy)];
@@ -121,7 +123,7 @@ Labelling LabelRegions(const Grid& grid, const std::vector<char>& mask) {
 
 // Regions that nearly touch are one change; merge until nothing moves. A merged region joins the
 // earlier one, whose bounds grow to cover both.
-void MergeNearRegions(Labelling& labelling) {
+void MergeNearRegions(Labelling& labelling, int gap) {
     std::vector<Region>& regions = labelling.regions;
     for (bool merged = true; merged;) {
         merged = false;
@@ -129,7 +131,7 @@ void MergeNearRegions(Labelling& labelling) {
             for (std::size_t b = a + 1; b < regions.size(); ++b) {
                 int ra = labelling.Root(static_cast<int>(a));
                 int rb = labelling.Root(static_cast<int>(b));
-                if (ra == rb || !Near(regions[ra], regions[rb], PartAuthor::MERGE_GAP)) {
+                if (ra == rb || !Near(regions[ra], regions[rb], gap)) {
                     continue;
                 }
                 if (rb < ra) {
@@ -191,7 +193,7 @@ std::optional<AuthoredPart> CutPart(const Grid& grid, Labelling& labelling, int 
         return sprite;
     };
     part.sprite = cut(modified);
-    part.measure = PartMeasure::Of(original, part.sprite, part.left, part.top);
+    part.measure = PartMeasure::Of(original, part.sprite, part.left, part.top, grid.density);
     if (part.measure.PatchShowsLess()) {
         // The modified copy lost something here: the picture takes the emptier side and the patch
         // the side that shows the object, so a found ring circles the thing that differs.
@@ -204,7 +206,7 @@ std::optional<AuthoredPart> CutPart(const Grid& grid, Labelling& labelling, int 
                 }
             }
         }
-        part.measure = PartMeasure::Of(authored.picture, part.sprite, part.left, part.top);
+        part.measure = PartMeasure::Of(authored.picture, part.sprite, part.left, part.top, grid.density);
     }
     if (part.measure.ChangedPixels() < PartAuthor::MIN_CHANGED_PIXELS) {
         error = name + ": the change at " + Place(region) + " is too faint to find (" +
@@ -223,18 +225,20 @@ std::optional<AuthoredPart> CutPart(const Grid& grid, Labelling& labelling, int 
                 part.measure.VisibilityText(part.measure.Difficulty()) + ")";
         return std::nullopt;
     }
-    part.x = part.left + side * 0.5 - grid.width * 0.5;
-    part.y = grid.height * 0.5 - (part.top + side * 0.5);
+    part.x = (part.left + side * 0.5 - grid.width * 0.5) / grid.density;
+    part.y = (grid.height * 0.5 - (part.top + side * 0.5)) / grid.density;
     part.difficulty = part.measure.Difficulty();
     return part;
 }
 
 // Whether no two parts' touch circles meet; `error` names the first two that do.
-bool TouchAreasApart(const std::vector<AuthoredPart>& parts, const std::string& name, std::string& error) {
+bool TouchAreasApart(const std::vector<AuthoredPart>& parts, int density, const std::string& name,
+                     std::string& error) {
     for (std::size_t a = 0; a < parts.size(); ++a) {
         for (std::size_t b = a + 1; b < parts.size(); ++b) {
-            if (PartAuthor::TouchAreasMeet(parts[a].x, parts[a].y, parts[a].sprite.Width(), parts[b].x,
-                                           parts[b].y, parts[b].sprite.Width())) {
+            if (PartAuthor::TouchAreasMeet(parts[a].x, parts[a].y, parts[a].sprite.Width() / double(density),
+                                           parts[b].x, parts[b].y,
+                                           parts[b].sprite.Width() / double(density))) {
                 error = name + ": the changes at (" + std::to_string(parts[a].left) + ", " +
                         std::to_string(parts[a].top) + ") and (" + std::to_string(parts[b].left) + ", " +
                         std::to_string(parts[b].top) + ") overlap (their touch areas meet)";
@@ -254,9 +258,9 @@ std::optional<Image> PartAuthor::LoadPicture(const std::filesystem::path& path, 
         error = path.string() + ": cannot be decoded (" + reason + ")";
         return std::nullopt;
     }
-    if (image.Width() != PICTURE_SIZE || image.Height() != PICTURE_SIZE) {
-        error = path.string() + ": must be " + std::to_string(PICTURE_SIZE) + "x" +
-                std::to_string(PICTURE_SIZE) + ", is " + std::to_string(image.Width()) + "x" +
+    if (image.Width() != PICTURE_PIXELS || image.Height() != PICTURE_PIXELS) {
+        error = path.string() + ": must be " + std::to_string(PICTURE_PIXELS) + "x" +
+                std::to_string(PICTURE_PIXELS) + ", is " + std::to_string(image.Width()) + "x" +
                 std::to_string(image.Height());
         return std::nullopt;
     }
@@ -274,7 +278,7 @@ bool PartAuthor::TouchAreasMeet(double x1, double y1, double width1, double x2, 
 }
 
 AuthoredPicture PartAuthor::Cut(const Image& original, const Image& modified, const std::string& name,
-                                std::string& error) {
+                                int density, std::string& error) {
     const int width = original.Width();
     const int height = original.Height();
     if (modified.Width() != width || modified.Height() != height) {
@@ -283,12 +287,12 @@ AuthoredPicture PartAuthor::Cut(const Image& original, const Image& modified, co
                 std::to_string(height);
         return {};
     }
-    const Grid grid{width, height};
+    const Grid grid{width, height, density};
     const std::vector<char> changed = ChangedPixels(grid, original, modified);
     // Square dilation, done as a horizontal then a vertical pass.
     const std::vector<char> mask = Widen(grid, Widen(grid, changed, 1, 0), 0, 1);
     Labelling labelling = LabelRegions(grid, mask);
-    MergeNearRegions(labelling);
+    MergeNearRegions(labelling, MERGE_GAP * density);
 
     AuthoredPicture authored{original, false, {}};
     for (std::size_t r = 0; r < labelling.regions.size(); ++r) {
@@ -302,7 +306,7 @@ AuthoredPicture PartAuthor::Cut(const Image& original, const Image& modified, co
         }
         authored.parts.push_back(std::move(*part));
     }
-    if (!TouchAreasApart(authored.parts, name, error)) {
+    if (!TouchAreasApart(authored.parts, density, name, error)) {
         return {};
     }
     return authored;

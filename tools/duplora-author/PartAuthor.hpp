@@ -19,7 +19,7 @@ struct AuthoredPart {
     Image sprite;
     int left = 0;
     int top = 0;
-    // The patch centre in picture pixels from the picture's centre, x right, y up.
+    // The patch centre in units of the picture from the picture's centre, x right, y up.
     double x = 0.0;
     double y = 0.0;
     // True when the picture took the modified copy's pixels here and the patch the original's: the
@@ -44,25 +44,31 @@ struct AuthoredPicture {
 // regions that nearly touch are taken as one change (one object whose paint another object splits).
 class PartAuthor {
 public:
+    // In units of the picture, as every size here: a unit is PIXEL_DENSITY pixels across.
     static constexpr int DILATION = 3;
     static constexpr int MERGE_GAP = 14;
+    // The catalogue measures positions in units of a 512-unit picture; the pictures hold twice as
+    // many pixels, so that a board shows them sharp at 1:1 on a phone.
     static constexpr int PICTURE_SIZE = 512;
+    static constexpr int PIXEL_DENSITY = 2;
+    static constexpr int PICTURE_PIXELS = PICTURE_SIZE * PIXEL_DENSITY;
     // The game's default widening of a touch circle, in picture pixels.
     static constexpr double TOUCH_OFFSET = 5.0;
     // A change of fewer pixels cannot be found fairly.
     static constexpr int MIN_CHANGED_PIXELS = 24;
 
-    // A picture or modified copy: a PNG of PICTURE_SIZE square, every pixel opaque. Nothing, with
+    // A picture or modified copy: a PNG of PICTURE_PIXELS square, every pixel opaque. Nothing, with
     // `error` naming the file and the reason, otherwise.
     static std::optional<Image> LoadPicture(const std::filesystem::path& path, std::string& error);
 
-    // The parts in reading order, graded by their measure. A change that touches the picture's edge,
-    // one too faint or too small to find, or two whose touch circles meet, is refused: `error` then
-    // names the picture (`name`) and the place, and no part is returned.
+    // The parts in reading order, graded by their measure, of pictures `density` pixels to a unit. A
+    // change that touches the picture's edge, one too faint or too small to find, or two whose touch
+    // circles meet, is refused: `error` then names the picture (`name`) and the place (in pixels), and
+    // no part is returned.
     static AuthoredPicture Cut(const Image& original, const Image& modified, const std::string& name,
-                               std::string& error);
+                               int density, std::string& error);
 
-    // Whether the touch circles of two patches (centre and sprite width in picture pixels) meet.
+    // Whether the touch circles of two patches (centre and width in units of the picture) meet.
     static bool TouchAreasMeet(double x1, double y1, double width1, double x2, double y2, double width2);
 };
 

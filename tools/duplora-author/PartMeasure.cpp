@@ -27,7 +27,7 @@ double DeltaEFloor(content::ImageDifficulty difficulty) {
 
 } // namespace
 
-PartMeasure PartMeasure::Of(const Image& picture, const Image& patch, int left, int top) {
+PartMeasure PartMeasure::Of(const Image& picture, const Image& patch, int left, int top, int density) {
     // The picture under the patch, one pixel wider and taller so that every patch pixel has a right and
     // a lower neighbour (taken from the picture's edge where the patch reaches it).
     const int width = patch.Width();
@@ -72,9 +72,12 @@ PartMeasure PartMeasure::Of(const Image& picture, const Image& patch, int left, 
         }
     }
     if (measure._changedPixels > 0) {
-        measure._across = std::max(maxX - minX + 1, maxY - minY + 1);
         measure._deltaE = deltaE / measure._changedPixels;
         measure._lightness = lightness / measure._changedPixels;
+        measure._across = static_cast<int>(
+            std::lround(std::max(maxX - minX + 1, maxY - minY + 1) / static_cast<double>(density)));
+        measure._changedPixels =
+            static_cast<int>(std::lround(measure._changedPixels / static_cast<double>(density * density)));
     }
     return measure;
 }

@@ -38,12 +38,14 @@ public:
     static constexpr double VISIBLE_HARD_DELTA_E = 6.0;
     static constexpr double VISIBLE_LIGHTNESS = 5.0;
 
-    // Measures `patch` drawn with its top-left corner at (left, top) on `picture`; only the patch's
-    // non-transparent pixels count.
-    static PartMeasure Of(const Image& picture, const Image& patch, int left, int top);
+    // Measures `patch` drawn with its top-left corner at (left, top) on `picture`, both `density`
+    // pixels to a unit of the 512-unit picture; only the patch's non-transparent pixels count.
+    static PartMeasure Of(const Image& picture, const Image& patch, int left, int top, int density);
 
+    // How many units of the picture the change covers (a unit is density x density pixels), and the
+    // larger side of the box around the changed pixels in units: the grades and limits are in units,
+    // whatever the pixel density of the picture.
     int ChangedPixels() const { return _changedPixels; }
-    // The larger side of the box around the changed pixels.
     int Across() const { return _across; }
     double DeltaE() const { return _deltaE; }
     double Lightness() const { return _lightness; }

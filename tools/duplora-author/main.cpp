@@ -40,7 +40,7 @@ int AuthorPicture(const std::string& originalPath, const std::string& modifiedPa
         return Refuse(error);
     }
     const author::AuthoredPicture authored =
-        author::PartAuthor::Cut(*original, *modified, modifiedPath, error);
+        author::PartAuthor::Cut(*original, *modified, modifiedPath, author::PartAuthor::PIXEL_DENSITY, error);
     if (!error.empty()) {
         return Refuse(error);
     }
@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> ids;
 
     CLI::App* picture = app.add_subcommand("picture", "Cut the differences of one picture into its record");
-    picture->add_option("--original", original, "The picture (PNG, 512 x 512)")->required();
-    picture->add_option("--modified", modified, "Its modified copy (PNG, 512 x 512)")->required();
+    picture->add_option("--original", original, "The picture (PNG, 1024 x 1024)")->required();
+    picture->add_option("--modified", modified, "Its modified copy (PNG, 1024 x 1024)")->required();
     picture->add_option("--id", id, "The picture's id, unique in the pack")->required();
     picture->add_option("--theme", theme, "The name of the picture's theme")->required();
     picture->add_option("--pack", pack, "The pack folder")->required();

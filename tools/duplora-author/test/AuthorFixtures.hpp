@@ -2,6 +2,7 @@
 
 #include "Image.hpp"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace author {
@@ -40,6 +41,17 @@ inline void Rectangle(Image& image, int left, int top, int width, int height, Rg
 
 inline void Square(Image& image, int left, int top, int side, Rgb colour) {
     Rectangle(image, left, top, side, side, colour);
+}
+
+// The picture at twice its pixel density: every pixel becomes two by two.
+inline Image Doubled(const Image& image) {
+    Image doubled(image.Width() * 2, image.Height() * 2);
+    for (int y = 0; y < doubled.Height(); ++y) {
+        for (int x = 0; x < doubled.Width(); ++x) {
+            std::copy(image.At(x / 2, y / 2), image.At(x / 2, y / 2) + 4, doubled.At(x, y));
+        }
+    }
+    return doubled;
 }
 
 // An object with plenty of detail: black and white stripes two pixels wide.

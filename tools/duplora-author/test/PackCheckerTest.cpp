@@ -14,7 +14,9 @@
 namespace author {
 namespace {
 
-constexpr int SIZE = PackChecker::PICTURE_SIZE;
+// The picture is drawn in units and stored at the pack's pixel density.
+constexpr int SIZE = PartAuthor::PICTURE_SIZE;
+constexpr int DENSITY = PartAuthor::PIXEL_DENSITY;
 const Rgb BACKGROUND{200, 200, 200};
 const Rgb SQUARE{150, 30, 200};
 const char* const ID = "fixture_01";
@@ -33,11 +35,13 @@ protected:
             Square(_modified, 40 + (i % 4) * 120, 80 + (i / 4) * 140, 56, SQUARE);
         }
         Stripes(_original, 230, 400, 48);
+        _original = Doubled(_original);
+        _modified = Doubled(_modified);
         ASSERT_TRUE(_original.Save(_pack.Path() / "original.png"));
         ASSERT_TRUE(_modified.Save(_pack.Path() / (std::string(ID) + ".modified.png")));
 
         std::string error;
-        const AuthoredPicture authored = PartAuthor::Cut(_original, _modified, "fixture", error);
+        const AuthoredPicture authored = PartAuthor::Cut(_original, _modified, "fixture", DENSITY, error);
         ASSERT_EQ(error, "");
         ASSERT_EQ(authored.parts.size(), 9u);
         ASSERT_TRUE(authored.parts.back().flipped);
@@ -126,14 +130,14 @@ TEST_F(PackCheckerTest, ReportsEveryUnfairPart) {
              nlohmann::json record = Record();
              std::string error;
              const int width = Image::Load(PartFile(5), error).Width();
-             record["_puzzleImageParts"][5]["_position"][0] = SIZE * 0.5 - width * 0.5 + 8;
+             record["_puzzleImageParts"][5]["_position"][0] = SIZE * 0.5 - width * 0.5 / DENSITY + 8;
              Rewrite(record);
          },
          "part 5 lies off its picture"},
         {"a part too small to find",
          [this] {
              // A bold 16-pixel square in place of the first square's patch, centred where it was.
-             Image tiny = Flat(16, {0, 0, 0});
+             Image tiny = Flat(16 * DENSITY, {0, 0, 0});
              ASSERT_TRUE(tiny.Save(PartFile(2)));
          },
          "part 2 is 16 pixels across"},
@@ -144,11 +148,11 @@ TEST_F(PackCheckerTest, ReportsEveryUnfairPart) {
              const Image flippedPatch = Image::Load(PartFile(8), error);
              Image emptier = flippedPatch;
              const nlohmann::json record = Record();
-             const int left = static_cast<int>(record["_puzzleImageParts"][8]["_position"][0].get<double>() +
-                                               SIZE * 0.5 - flippedPatch.Width() * 0.5);
-             const int top =
-                 static_cast<int>(SIZE * 0.5 - record["_puzzleImageParts"][8]["_position"][1].get<double>() -
-                                  flippedPatch.Height() * 0.5);
+             const auto& position = record["_puzzleImageParts"][8]["_position"];
+             const int left = static_cast<int>((position[0].get<double>() + SIZE * 0.5) * DENSITY -
+                                               flippedPatch.Width() * 0.5);
+             const int top = static_cast<int>((SIZE * 0.5 - position[1].get<double>()) * DENSITY -
+                                              flippedPatch.Height() * 0.5);
              for (int y = 0; y < emptier.Height(); ++y) {
                  for (int x = 0; x < emptier.Width(); ++x) {
                      std::copy(_modified.At(left + x, top + y), _modified.At(left + x, top + y) + 3,

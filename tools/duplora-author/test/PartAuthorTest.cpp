@@ -32,21 +32,31 @@ TEST(PartAuthor, GradesByWhatAPersonSees) {
     };
     // A background that every square stands out from, so that no change loses its outline.
     const Rgb backdrop{40, 90, 200};
+    // Each at one pixel and at two pixels to a unit: sizes, positions and grades are in units.
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Image original = Flat(SIZE, backdrop);
-        Square(original, 30, 30, c.side, c.from);
-        Image modified = original;
-        Square(modified, 30, 30, c.side, c.to);
-        std::string error;
-        const AuthoredPicture authored = PartAuthor::Cut(original, modified, "fixture", error);
-        ASSERT_EQ(error, "");
-        ASSERT_EQ(authored.parts.size(), 1u);
-        const AuthoredPart& part = authored.parts[0];
-        EXPECT_EQ(part.difficulty, c.difficulty);
-        EXPECT_EQ(part.measure.HueOnly(), c.hueOnly);
-        EXPECT_EQ(part.measure.Across(), c.side);
-        EXPECT_FALSE(part.flipped);
+        for (int density : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + " at density " + std::to_string(density));
+            Image original = Flat(SIZE, backdrop);
+            Square(original, 30, 30, c.side, c.from);
+            Image modified = original;
+            Square(modified, 30, 30, c.side, c.to);
+            if (density == 2) {
+                original = Doubled(original);
+                modified = Doubled(modified);
+            }
+            std::string error;
+            const AuthoredPicture authored = PartAuthor::Cut(original, modified, "fixture", density, error);
+            ASSERT_EQ(error, "");
+            ASSERT_EQ(authored.parts.size(), 1u);
+            const AuthoredPart& part = authored.parts[0];
+            EXPECT_EQ(part.difficulty, c.difficulty);
+            EXPECT_EQ(part.measure.HueOnly(), c.hueOnly);
+            EXPECT_EQ(part.measure.Across(), c.side);
+            EXPECT_EQ(part.sprite.Width(), (c.side + 2 * PartAuthor::DILATION) * density);
+            EXPECT_DOUBLE_EQ(part.x, 30 + c.side * 0.5 - SIZE * 0.5);
+            EXPECT_DOUBLE_EQ(part.y, SIZE * 0.5 - 30 - c.side * 0.5);
+            EXPECT_FALSE(part.flipped);
+        }
     }
 }
 
@@ -111,7 +121,7 @@ TEST(PartAuthor, RefusesAPartTooSmallOrTooFaintToFind) {
         Image modified = original;
         Rectangle(modified, c.left, c.top, c.width, c.height, c.to);
         std::string error;
-        EXPECT_TRUE(PartAuthor::Cut(original, modified, "tiny.png", error).parts.empty());
+        EXPECT_TRUE(PartAuthor::Cut(original, modified, "tiny.png", 1, error).parts.empty());
         EXPECT_EQ(error.rfind("tiny.png: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
@@ -122,7 +132,7 @@ TEST(PartAuthor, FlipsARemovalSoThePatchShowsTheObject) {
     Stripes(original, 40, 40, 40);
     const Image modified = Flat(SIZE, BACKGROUND); // the copy lost the striped object
     std::string error;
-    const AuthoredPicture authored = PartAuthor::Cut(original, modified, "fixture", error);
+    const AuthoredPicture authored = PartAuthor::Cut(original, modified, "fixture", 1, error);
     ASSERT_EQ(error, "");
     ASSERT_EQ(authored.parts.size(), 1u);
     const AuthoredPart& part = authored.parts[0];
@@ -138,7 +148,7 @@ TEST(PartAuthor, FlipsARemovalSoThePatchShowsTheObject) {
         }
     }
     // An added object needs no flip: the patch already shows it.
-    const AuthoredPicture added = PartAuthor::Cut(modified, original, "fixture", error);
+    const AuthoredPicture added = PartAuthor::Cut(modified, original, "fixture", 1, error);
     ASSERT_EQ(added.parts.size(), 1u);
     EXPECT_FALSE(added.flipped);
     EXPECT_EQ(Image::Difference(added.picture.At(60, 60), modified.At(60, 60)), 0);
@@ -146,7 +156,7 @@ TEST(PartAuthor, FlipsARemovalSoThePatchShowsTheObject) {
 
 TEST(PartAuthor, RefusesPicturesThatDoNotPairOrSeeThrough) {
     TemporaryFolder folder;
-    Image transparent = Flat(PartAuthor::PICTURE_SIZE, BACKGROUND);
+    Image transparent = Flat(PartAuthor::PICTURE_PIXELS, BACKGROUND);
     transparent.At(3, 4)[3] = 128;
     const Image small = Flat(256, BACKGROUND);
     ASSERT_TRUE(transparent.Save(folder.Path() / "transparent.png"));
@@ -157,7 +167,7 @@ TEST(PartAuthor, RefusesPicturesThatDoNotPairOrSeeThrough) {
     };
     const Case cases[] = {
         {"transparent.png", "transparent.png: has transparent pixels"},
-        {"small.png", "small.png: must be 512x512, is 256x256"},
+        {"small.png", "small.png: must be 1024x1024, is 256x256"},
         {"missing.png", "missing.png: cannot be decoded"},
     };
     for (const Case& c : cases) {
@@ -167,8 +177,8 @@ TEST(PartAuthor, RefusesPicturesThatDoNotPairOrSeeThrough) {
     }
 
     std::string error;
-    EXPECT_TRUE(
-        PartAuthor::Cut(Flat(SIZE, BACKGROUND), Flat(SIZE + 2, BACKGROUND), "copy.png", error).parts.empty());
+    EXPECT_TRUE(PartAuthor::Cut(Flat(SIZE, BACKGROUND), Flat(SIZE + 2, BACKGROUND), "copy.png", 1, error)
+                    .parts.empty());
     EXPECT_NE(error.find("copy.png: the modified copy is 130x130, the picture 128x128"), std::string::npos)
         << error;
 }
