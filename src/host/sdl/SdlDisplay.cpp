@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -59,7 +60,10 @@ bool SdlDisplay::OpenWindow() {
     // A renderer the user named in the environment is taken as it is.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software = driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
-    if (!software) {
+    if (!software && driver == nullptr && !HasGpuDevice()) {
+        HostLog::Write(LogLevel::WARNING,
+                       "No GPU to draw with: the game draws the window in software itself");
+    } else if (!software) {
         if (!makeWindow(0)) {
             return false;
         }
@@ -96,6 +100,17 @@ bool SdlDisplay::OpenWindow() {
         SDL_AddEventWatch(&SdlDisplay::WatchWindow, this);
     }
     return _software;
+}
+
+bool SdlDisplay::HasGpuDevice() {
+#ifdef __linux__
+    // Without a DRI device the accelerated renderer can only be Mesa's software rasteriser, which
+    // takes some 0.2 s and 50 MB that stay loaded to find out.
+    std::error_code error;
+    return std::filesystem::directory_iterator("/dev/dri", error) != std::filesystem::directory_iterator();
+#else
+    return true;
+#endif
 }
 
 std::string SdlDisplay::SoftwareRasteriser(SDL_Renderer* renderer) {

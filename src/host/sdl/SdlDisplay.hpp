@@ -83,6 +83,8 @@ private:
 
     // Opens the window with its renderer: a GPU one unless there is none or it rasterises in software.
     bool OpenWindow();
+    // Whether the machine has a GPU device at all (on Linux, a DRI device; elsewhere taken for yes).
+    static bool HasGpuDevice();
     // The name of the GL renderer's rasteriser when it is a software one, else empty.
     static std::string SoftwareRasteriser(SDL_Renderer* renderer);
     // A software window waits for the display's next refresh when vsync is asked for.
