@@ -7,6 +7,7 @@
 // Header only: every .cpp in this folder is a fuzz target of its own.
 
 #include "host/HostLog.hpp"
+#include "host/PackManifest.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -60,6 +61,8 @@ private:
         std::filesystem::create_directories(_root);
         Write(std::string(SPRITE_PATH) + ".png", SPRITE_PNG);
         Write(std::string(CLIP_PATH) + ".wav", CLIP_WAV);
+        std::string error;
+        host::PackManifest::Write(_root, error);
     }
 
     ~FuzzAssetFolder() {

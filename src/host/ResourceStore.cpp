@@ -2,7 +2,6 @@
 
 #include "host/BoundedJson.hpp"
 #include "host/Debug.hpp"
-#include "host/PictureDecoder.hpp"
 
 #include <fstream>
 #include <optional>
@@ -12,31 +11,12 @@ namespace host {
 
 namespace {
 
-// A content path is relative, '/'-separated and stays under the root: no empty, "." or ".." parts.
-bool IsSafePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-        path.find('\0') != std::string_view::npos) {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos) {
-            end = path.size();
-        }
-        const std::string_view part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
-}
-
 std::string LastPart(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
+
+constexpr std::string_view PICTURE_EXTENSIONS[] = {".png", ".jpg", ".jpeg"};
 
 void Report(std::string_view path, const std::string& reason) {
     Debug::LogWarning("Resource \"" + std::string(path) + "\" is not available: " + reason);
@@ -53,6 +33,8 @@ ResourceStore& ResourceStore::Instance() {
 
 void ResourceStore::SetRoot(std::filesystem::path root) {
     _root = std::move(root);
+    _manifest.reset();
+    _manifestRead = false;
     _loaded.clear();
     for (auto& [path, decoding] : _decoding) {
         decoding.wait();
@@ -65,7 +47,7 @@ void ResourceStore::SetRoot(std::filesystem::path root) {
 
 bool ResourceStore::ReadAsset(std::string_view path, std::initializer_list<std::string_view> extensions,
                               std::filesystem::path& file, std::vector<std::uint8_t>& bytes) const {
-    if (!IsSafePath(path)) {
+    if (!PackManifest::IsPackPath(path)) {
         Report(path, "not a relative path inside the assets folder");
         return false;
     }
@@ -94,6 +76,55 @@ bool ResourceStore::ReadAsset(std::string_view path, std::initializer_list<std::
     }
     Report(path, "no file (looked for " + tried + ")");
     return false;
+}
+
+const PackManifest* ResourceStore::Manifest() {
+    if (!_manifestRead) {
+        _manifestRead = true;
+        std::filesystem::path file;
+        std::vector<std::uint8_t> bytes;
+        if (ReadAsset(PackManifest::PATH, {".json"}, file, bytes)) {
+            std::string error;
+            _manifest = PackManifest::Parse(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+            if (!_manifest) {
+                Report(PackManifest::PATH, file.string() + ": " + error);
+            }
+        }
+    }
+    return _manifest ? &*_manifest : nullptr;
+}
+
+const PackManifest::Picture* ResourceStore::PictureOf(std::string_view path, std::string& file) {
+    const PackManifest* manifest = Manifest();
+    if (manifest == nullptr) {
+        Report(path, "the pack has no usable manifest");
+        return nullptr;
+    }
+    for (const std::string_view extension : PICTURE_EXTENSIONS) {
+        file = std::string(path) + std::string(extension);
+        if (const PackManifest::Picture* picture = manifest->Find(file)) {
+            return picture;
+        }
+    }
+    Report(path, "not a picture of the pack manifest");
+    return nullptr;
+}
+
+bool ResourceStore::ReadPicture(std::string_view path, std::filesystem::path& file,
+                                std::vector<std::uint8_t>& bytes) {
+    std::string name;
+    const PackManifest::Picture* picture = PictureOf(path, name);
+    if (picture == nullptr || !ReadAsset(path, {std::string_view(name).substr(path.size())}, file, bytes)) {
+        return false;
+    }
+    if (bytes.size() != picture->bytes) {
+        Report(path, file.string() + " has " + std::to_string(bytes.size()) +
+                         " bytes where the pack manifest says " + std::to_string(picture->bytes) +
+                         ": the manifest is not this pack's");
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<const Json> ResourceStore::LoadJson(std::string_view path) {
@@ -126,6 +157,16 @@ void ResourceStore::SetDecodeOnWorker(bool onWorker) {
 }
 
 std::shared_ptr<const Texture> ResourceStore::Keep(std::string_view path, PictureWorker::Decoded decoded) {
+    std::string file;
+    const PackManifest::Picture* picture = decoded.texture ? PictureOf(path, file) : nullptr;
+    if (picture != nullptr &&
+        (decoded.texture->Width() != picture->width || decoded.texture->Height() != picture->height)) {
+        decoded.error = file + " is " + std::to_string(decoded.texture->Width()) + "x" +
+                        std::to_string(decoded.texture->Height()) + " pixels where the pack manifest says " +
+                        std::to_string(picture->width) + "x" + std::to_string(picture->height) +
+                        ": the manifest is not this pack's";
+        decoded.texture = nullptr;
+    }
     if (!decoded.texture) {
         Report(path, decoded.error);
         _textureFailed.emplace(path);
@@ -144,7 +185,7 @@ std::shared_ptr<const Texture> ResourceStore::DecodeTexture(std::string_view pat
     }
     std::filesystem::path file;
     std::vector<std::uint8_t> bytes;
-    if (!ReadAsset(path, {".png", ".jpg", ".jpeg"}, file, bytes)) {
+    if (!ReadPicture(path, file, bytes)) {
         _textureFailed.emplace(path);
         return nullptr;
     }
@@ -198,7 +239,7 @@ bool ResourceStore::PrepareTexture(std::string_view path) {
     }
     std::filesystem::path file;
     std::vector<std::uint8_t> bytes;
-    if (!ReadAsset(path, {".png", ".jpg", ".jpeg"}, file, bytes)) {
+    if (!ReadPicture(path, file, bytes)) {
         _textureFailed.emplace(path);
         return true;
     }
@@ -208,19 +249,13 @@ bool ResourceStore::PrepareTexture(std::string_view path) {
 
 std::shared_ptr<const Sprite> ResourceStore::LoadSprite(std::string_view path) {
     return Cached<Sprite>(Kind::SPRITE, path, [&]() -> std::shared_ptr<const Sprite> {
-        std::filesystem::path file;
-        std::vector<std::uint8_t> bytes;
-        if (!ReadAsset(path, {".png", ".jpg", ".jpeg"}, file, bytes)) {
-            return nullptr;
-        }
-        PictureDecoder::Header header;
-        std::string error;
-        if (!PictureDecoder::ReadHeader(bytes, header, error)) {
-            Report(path, file.string() + ": " + error);
+        std::string file;
+        const PackManifest::Picture* picture = PictureOf(path, file);
+        if (picture == nullptr) {
             return nullptr;
         }
         return std::make_shared<const Sprite>(
-            header.width, header.height, [this, key = std::string(path)] { return LoadTexture(key); },
+            picture->width, picture->height, [this, key = std::string(path)] { return LoadTexture(key); },
             [this, key = std::string(path)] { return PrepareTexture(key); }, LastPart(path));
     });
 }

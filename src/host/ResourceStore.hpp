@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/AudioClip.hpp"
+#include "host/PackManifest.hpp"
 #include "host/PictureWorker.hpp"
 #include "host/Sprite.hpp"
 #include "host/Texture.hpp"
@@ -13,6 +14,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,16 +31,17 @@ using Json = nlohmann::json;
 //   Load<Texture>/Load<Sprite>("X")     X.png, else X.jpg, else X.jpeg (a sprite is the whole texture)
 //   Load<AudioClip>("X")                X.ogg, else X.wav
 // Records, clips and sprites are read once and kept by the store for its whole life; callers share
-// them read-only. Pictures are the exception, because they are most of a pack's size: loading a sprite
-// reads only the picture's header (its size, and whether it is a PNG or JPEG within the limits), and the
-// pixels are decoded when an image first shows the sprite, kept while anything holds the texture and
-// let go when nothing does. Sprites decode through their store, so none may outlive it. With the
-// picture worker on (the game on the real clock), Sprite::Prepare decodes on the worker's thread and
-// the pixels are handed to the main loop when done; without it (tests, runs on a fixed step) pictures
-// are decoded on the main loop when first prepared or shown, so that every frame of such a run is the
-// same from one run to the next.
-// A missing, oversized or malformed asset is absent (null), and the store says so once per path in the
-// log. Paths are relative and may not leave the root. Main loop only.
+// them read-only. Pictures are the exception, because they are most of a pack's size: a sprite's size
+// comes from the pack manifest (PackManifest.json, written when the pack is built), so that loading
+// one opens no picture file, and the pixels are decoded when an image first shows the sprite, kept
+// while anything holds the texture and let go when nothing does. A picture is read as the file the
+// manifest names; one that is not in the manifest is absent, and one whose bytes or size disagree
+// with it is refused when it is read, with a line that says so. Sprites decode through their store, so none
+// may outlive it. With the picture worker on (the game on the real clock), Sprite::Prepare decodes on the
+// worker's thread and the pixels are handed to the main loop when done; without it (tests, runs on a fixed
+// step) pictures are decoded on the main loop when first prepared or shown, so that every frame of such a run
+// is the same from one run to the next. A missing, oversized or malformed asset is absent (null), and the
+// store says so once per path in the log. Paths are relative and may not leave the root. Main loop only.
 class ResourceStore {
 public:
     // Files over this size are refused: the largest of the game's assets is a few megabytes.
@@ -81,6 +84,12 @@ private:
     bool PrepareTexture(std::string_view path);
     // Decodes on the spot, or takes what the worker made; null after the one log line.
     std::shared_ptr<const Texture> DecodeTexture(std::string_view path);
+    // The pack manifest, read when first needed; null when the pack has none that can be used.
+    const PackManifest* Manifest();
+    // The manifest's entry for the picture at `path` and its file name there; null after a log line.
+    const PackManifest::Picture* PictureOf(std::string_view path, std::string& file);
+    // Reads the picture's file as the manifest names it, checking its length; false after a log line.
+    bool ReadPicture(std::string_view path, std::filesystem::path& file, std::vector<std::uint8_t>& bytes);
     std::shared_ptr<const Texture> Keep(std::string_view path, PictureWorker::Decoded decoded);
     std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
     std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
@@ -103,6 +112,8 @@ private:
                    std::filesystem::path& file, std::vector<std::uint8_t>& bytes) const;
 
     std::filesystem::path _root;
+    std::optional<PackManifest> _manifest;
+    bool _manifestRead = false;
     // Absent assets are kept too (as null), so that each is looked for, and reported, only once.
     std::map<Key, std::shared_ptr<const void>> _loaded;
     // Decoded pictures, held by their users only, and the pictures that failed to decode.

@@ -110,6 +110,31 @@ TEST_F(ShippedPack, EveryPictureIsPlayableInEveryModeItAppearsIn) {
     EXPECT_EQ(pictures.count("Challenge"), 1u);
 }
 
+// Loading the catalogue opens no picture: the shipped catalogue loads from its records and the pack
+// manifest with no picture file there at all, every sprite the size of the shipped picture.
+TEST_F(ShippedPack, LoadsWithoutOpeningAPicture) {
+    const fs::path bare = fs::path(DUPLORA_TEST_BINARY_DIR) / "tests_content_packs" / "without_pictures";
+    fs::remove_all(bare);
+    fs::create_directories(bare);
+    fs::copy(SHIPPED / "Data", bare / "Data", fs::copy_options::recursive);
+    fs::copy_file(SHIPPED / "PackManifest.json", bare / "PackManifest.json");
+    host::HostLogCapture log;
+    host::ResourceStore store(bare);
+    const auto catalogue = PuzzleDataBase::Load(store);
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_EQ(catalogue->MainPuzzleData().size(), _catalogue->MainPuzzleData().size());
+    for (std::size_t i = 0; i < catalogue->MainPuzzleData().size(); ++i) {
+        const PuzzleImageData& picture = *catalogue->MainPuzzleData()[i];
+        const PuzzleImageData& shipped = *_catalogue->MainPuzzleData()[i];
+        EXPECT_EQ(picture.ImageSprite()->Width(), shipped.ImageSprite()->GetTexture()->Width())
+            << picture.Id();
+        EXPECT_EQ(picture.ImageSprite()->Height(), shipped.ImageSprite()->GetTexture()->Height())
+            << picture.Id();
+    }
+    EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Lines());
+    fs::remove_all(bare);
+}
+
 TEST_F(ShippedPack, PicturesOfOneThemeShareItsDescriptor) {
     std::map<std::string, const PuzzleThemeData*> descriptors;
     for (const auto& picture : _catalogue->MainPuzzleData()) {
@@ -166,6 +191,8 @@ protected:
         } else {
             Write("Data/Puzzles/b.json", b.dump());
         }
+        std::string error;
+        EXPECT_TRUE(host::PackManifest::Write(_root, error)) << error;
         host::ResourceStore store(_root);
         return PuzzleDataBase::Load(store);
     }

@@ -5,7 +5,6 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 
 namespace synth {
@@ -137,28 +136,6 @@ std::optional<AudioBuffer> ToBuffer(const std::shared_ptr<host::AudioClip>& clip
 
 std::optional<AudioBuffer> OggFile::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
     return ToBuffer(host::AudioClip::DecodeOgg(bytes, "clip", "", true, error), error);
-}
-
-bool OggFile::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                    std::string& error) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temporary.string();
-            return false;
-        }
-    }
-    std::error_code code;
-    std::filesystem::rename(temporary, path, code);
-    if (code) {
-        error = "cannot replace " + path.string() + ": " + code.message();
-        return false;
-    }
-    return true;
 }
 
 std::optional<AudioBuffer> OggFile::Read(const std::filesystem::path& path, std::string& error) {

@@ -25,9 +25,6 @@ public:
     // Returns the samples, or nothing with `error` set to the reason.
     static std::optional<AudioBuffer> Decode(std::span<const std::uint8_t> bytes, std::string& error);
 
-    // Writes through a temporary file and a rename, so that a reader never sees half a clip.
-    static bool Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                      std::string& error);
     static std::optional<AudioBuffer> Read(const std::filesystem::path& path, std::string& error);
 };
 

@@ -4,10 +4,10 @@
 #include "Music.hpp"
 #include "OggFile.hpp"
 #include "SoundEffects.hpp"
+#include "host/AtomicFile.hpp"
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <future>
 
 namespace synth {
@@ -167,8 +167,10 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
         }
         volumeRates.push_back(*rate);
         std::string error;
-        if (!OggFile::Write(sounds / (std::string(clip.key) + std::string(CLIP_EXTENSION)), encoded.bytes,
-                            error)) {
+        const std::string_view bytes(reinterpret_cast<const char*>(encoded.bytes.data()),
+                                     encoded.bytes.size());
+        if (!host::AtomicFile::Write(sounds / (std::string(clip.key) + std::string(CLIP_EXTENSION)), bytes,
+                                     error)) {
             out << "duplora-synth: " << error << "\n";
             written = false;
             continue;
@@ -181,20 +183,9 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
         return false;
     }
     // The catalogue goes last, so it never names a clip that was not written.
-    std::filesystem::path temporary = catalogue;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        file << Catalogue(volumeRates).dump(2) << "\n";
-        file.flush();
-        if (!file) {
-            out << "duplora-synth: cannot write " << temporary.string() << "\n";
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, catalogue, code);
-    if (code) {
-        out << "duplora-synth: cannot replace " << catalogue.string() << ": " << code.message() << "\n";
+    std::string error;
+    if (!host::AtomicFile::Write(catalogue, Catalogue(volumeRates).dump(2) + "\n", error)) {
+        out << "duplora-synth: " << error << "\n";
         return false;
     }
     out << "duplora-synth: wrote " << Clips().size() << " clips (" << packBytes << " bytes) and "

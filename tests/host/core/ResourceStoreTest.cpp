@@ -11,6 +11,12 @@ namespace {
 
 class ResourceStoreTest : public ::testing::Test {
 protected:
+    // Lists the folder's pictures in its manifest, as building a pack does.
+    void WriteManifest() {
+        std::string error;
+        ASSERT_TRUE(PackManifest::Write(_folder.Path(), error)) << error;
+    }
+
     TemporaryFolder _folder;
     ResourceStore _store{_folder.Path()};
     HostLogCapture _log;
@@ -27,6 +33,7 @@ TEST_F(ResourceStoreTest, LoadsJsonRecordsOnceAndSharesThem) {
 }
 
 TEST_F(ResourceStoreTest, MissingAssetIsAbsentWithOneWarning) {
+    WriteManifest();
     EXPECT_EQ(_store.Load<Json>("Data/AudioDataBase"), nullptr);
     EXPECT_EQ(_store.Load<Json>("Data/AudioDataBase"), nullptr);
     EXPECT_EQ(_store.Load<Sprite>("Images/Missing"), nullptr);
@@ -60,6 +67,7 @@ TEST_F(ResourceStoreTest, PathsOutsideTheRootAreRefused) {
 TEST_F(ResourceStoreTest, SpritesComeFromPngOrJpeg) {
     _folder.Write("Images/Logo.png", testassets::EncodePng(3, 2));
     _folder.Write("Images/Photo.jpg", testassets::EncodeJpeg(8, 8));
+    WriteManifest();
     const auto logo = _store.Load<Sprite>("Images/Logo");
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->Name(), "Logo");
@@ -71,9 +79,10 @@ TEST_F(ResourceStoreTest, SpritesComeFromPngOrJpeg) {
     EXPECT_TRUE(_log.Lines().empty());
 }
 
-// A sprite knows its size from the picture's header; the pixels exist only while somebody holds them.
+// A sprite knows its size from the pack manifest; the pixels exist only while somebody holds them.
 TEST_F(ResourceStoreTest, PicturesAreDecodedWhileHeldAndLetGoAfter) {
     _folder.Write("Images/Logo.png", testassets::EncodePng(3, 2));
+    WriteManifest();
     const auto logo = _store.Load<Sprite>("Images/Logo");
     ASSERT_NE(logo, nullptr);
     std::weak_ptr<const Texture> decoded;
@@ -94,6 +103,7 @@ TEST_F(ResourceStoreTest, PicturesAreDecodedWhileHeldAndLetGoAfter) {
 TEST_F(ResourceStoreTest, PreparedPicturesAreKeptUntilShown) {
     _folder.Write("Images/Logo.png", testassets::EncodePng(3, 2));
     _folder.Write("Images/Cut.png", testassets::EncodePng(16, 16).substr(0, 60));
+    WriteManifest();
     for (const bool onWorker : {false, true}) {
         ResourceStore store(_folder.Path());
         store.SetDecodeOnWorker(onWorker);
@@ -123,6 +133,7 @@ TEST_F(ResourceStoreTest, PreparedPicturesAreKeptUntilShown) {
 TEST_F(ResourceStoreTest, PictureDamagedPastItsHeaderHasNoTexture) {
     const std::string png = testassets::EncodePng(16, 16);
     _folder.Write("Images/Cut.png", png.substr(0, png.size() - 30));
+    WriteManifest();
     const auto cut = _store.Load<Sprite>("Images/Cut");
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(cut->Width(), 16);
@@ -131,12 +142,64 @@ TEST_F(ResourceStoreTest, PictureDamagedPastItsHeaderHasNoTexture) {
     EXPECT_EQ(_log.Count("\"Images/Cut\""), 1U);
 }
 
+// A picture the manifest could not list (the pack build refuses it) is not in the pack.
 TEST_F(ResourceStoreTest, DamagedPictureAndClipAreAbsent) {
+    WriteManifest();
     _folder.Write("Images/Bad.png", "not a png");
     _folder.Write("Sound/Bad.wav", "RIFF");
     EXPECT_EQ(_store.Load<Sprite>("Images/Bad"), nullptr);
     EXPECT_EQ(_store.Load<AudioClip>("Sound/Bad"), nullptr);
     EXPECT_EQ(_log.Lines().size(), 2U);
+}
+
+// Loading a sprite opens no picture file: the size is the manifest's, and the file is looked for only
+// when the picture is shown.
+TEST_F(ResourceStoreTest, SpritesTakeTheirSizeFromTheManifestAlone) {
+    _folder.Write(
+        "PackManifest.json",
+        R"({"pictures": [{"file": "Images/Later.png", "width": 640, "height": 480, "bytes": 900}]})");
+    const auto later = _store.Load<Sprite>("Images/Later");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->Width(), 640);
+    EXPECT_EQ(later->Height(), 480);
+    EXPECT_TRUE(_log.Lines().empty());
+    EXPECT_EQ(later->GetTexture(), nullptr);
+    EXPECT_EQ(_log.Count("\"Images/Later\""), 1U);
+    EXPECT_EQ(_log.Count("no file"), 1U);
+}
+
+// A picture whose file is not what the manifest says is refused when it is read or decoded, on the
+// main loop and on the worker alike, with one line naming the picture and what disagrees.
+TEST_F(ResourceStoreTest, PictureThatDisagreesWithTheManifestIsRefused) {
+    const std::string png = testassets::EncodePng(3, 2);
+    _folder.Write("Images/Logo.png", png);
+    const std::string bytes = std::to_string(png.size());
+    const struct {
+        const char* name;
+        std::string manifest;
+        const char* says;
+    } cases[] = {
+        {"other bytes", R"({"pictures": [{"file": "Images/Logo.png", "width": 3, "height": 2, "bytes": 7}]})",
+         "bytes where the pack manifest says 7"},
+        {"other size",
+         R"({"pictures": [{"file": "Images/Logo.png", "width": 2, "height": 3, "bytes": )" + bytes + "}]}",
+         "is 3x2 pixels where the pack manifest says 2x3"},
+    };
+    for (const auto& c : cases) {
+        for (const bool onWorker : {false, true}) {
+            _folder.Write("PackManifest.json", c.manifest);
+            HostLogCapture log;
+            ResourceStore store(_folder.Path());
+            store.SetDecodeOnWorker(onWorker);
+            const auto logo = store.Load<Sprite>("Images/Logo");
+            ASSERT_NE(logo, nullptr) << c.name;
+            logo->Prepare();
+            EXPECT_EQ(logo->GetTexture(), nullptr) << c.name;
+            EXPECT_EQ(logo->GetTexture(), nullptr) << c.name;
+            EXPECT_EQ(log.Count(c.says), 1U) << c.name << " " << onWorker;
+            EXPECT_EQ(log.Lines().size(), 1U) << c.name << " " << onWorker;
+        }
+    }
 }
 
 TEST_F(ResourceStoreTest, LoadsClipsFromWav) {

@@ -1,7 +1,8 @@
 # A content pack whose rounds draw exactly three differences, so that a script knows how many to find:
-# the records copied and changed, the pictures and sounds those of the generated pack.
+# the records copied and changed, the pictures (with their manifest) and sounds those of the generated
+# pack.
 file(MAKE_DIRECTORY "${WORKING_DIR}/pack")
-file(COPY "${ASSETS_DIR}/Data" DESTINATION "${WORKING_DIR}/pack")
+file(COPY "${ASSETS_DIR}/Data" "${ASSETS_DIR}/PackManifest.json" DESTINATION "${WORKING_DIR}/pack")
 foreach(folder Sprites Sounds)
   file(CREATE_LINK "${ASSETS_DIR}/${folder}" "${WORKING_DIR}/pack/${folder}" SYMBOLIC)
 endforeach()

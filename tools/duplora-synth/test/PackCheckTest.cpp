@@ -84,9 +84,9 @@ TEST_F(SoundPackCheck, FailsASpoiledClipNamingItsKey) {
              std::string error;
              const auto buffer = OggFile::Read(clipFile(root, i), error);
              ASSERT_TRUE(buffer) << error;
-             ASSERT_TRUE(
-                 OggFile::Write(clipFile(root, i), OggFile::Encode(AudioBuffer(1, buffer->Frames())), error))
-                 << error;
+             const std::vector<std::uint8_t> silence = OggFile::Encode(AudioBuffer(1, buffer->Frames()));
+             TemporaryFolder::WriteFile(clipFile(root, i),
+                                        {reinterpret_cast<const char*>(silence.data()), silence.size()});
          }},
         {4, "plays at",
          [](const std::filesystem::path& root, std::size_t i) {

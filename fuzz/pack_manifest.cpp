@@ -1,0 +1,21 @@
+// Feeds arbitrary bytes to the pack manifest's reader: it must refuse or accept, never crash, and what
+// it accepts keeps the limits the resource store relies on.
+#include "host/PackManifest.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string error;
+    const auto manifest =
+        host::PackManifest::Parse(std::string_view(reinterpret_cast<const char*>(data), size), error);
+    if (manifest) {
+        const auto again = host::PackManifest::Parse(manifest->ToJson(), error);
+        if (!again || again->Count() != manifest->Count() || again->ToJson() != manifest->ToJson()) {
+            __builtin_trap();
+        }
+    }
+    return 0;
+}
