@@ -184,6 +184,10 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     cli.add_option("--window", windowSize, "The window's size, or headless the drawing surface's: WxH");
     cli.add_option("--safe-area", safeArea,
                    "Insets of the safe area from the window's edges in pixels: LEFT,TOP,RIGHT,BOTTOM");
+    cli.add_option(
+           "--dpi", options.dpi,
+           "The screen's pixels per inch, which sizes the controls for a finger (160: a pixel is a dp)")
+        ->check(FINITE_NON_NEGATIVE & CLI::Range(20.0, 2000.0));
     cli.add_option("--scene", scene,
                    "Open this scene first: \"Logo\" (the game, the default), \"Main\" (without the logo), "
                    "\"Demo\" or \"Boards\"");

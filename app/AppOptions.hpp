@@ -61,6 +61,9 @@ struct AppOptions {
     std::optional<std::array<int, 2>> windowSize;
     // `--safe-area LEFT,TOP,RIGHT,BOTTOM`: insets of the safe area from the window's edges, in pixels.
     std::array<int, 4> safeAreaInsets{0, 0, 0, 0};
+    // `--dpi N`: the screen's pixels per inch, which sizes the controls for a finger (160: a pixel is
+    // a dp, as on the desktop).
+    double dpi = 160.0;
     // The scene to open first when given; the game's own start-up otherwise.
     std::optional<std::string> scene;
     // The whole command line, program name first, as the game's code may ask for it.

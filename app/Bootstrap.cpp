@@ -210,6 +210,7 @@ void Bootstrap::StartApplication() {
     int height = 0;
     _display->OutputSize(width, height);
     _application->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    _application->SetDpi(static_cast<float>(_options.dpi));
     const std::array<int, 4>& insets = _options.safeAreaInsets;
     _application->SetSafeAreaInsets(static_cast<float>(insets[0]), static_cast<float>(insets[1]),
                                     static_cast<float>(insets[2]), static_cast<float>(insets[3]));

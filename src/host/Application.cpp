@@ -2,6 +2,7 @@
 
 #include "host/BackKeyReceiver.hpp"
 #include "host/Canvas.hpp"
+#include "host/HostLog.hpp"
 #include "host/Input.hpp"
 #include "host/NullAudioDevice.hpp"
 #include "host/NullRenderBackend.hpp"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <string>
 
 namespace host {
 
@@ -86,6 +89,25 @@ Rect Application::safeArea() const {
     return {left, bottom, _screenSize.x - left - right, _screenSize.y - bottom - top};
 }
 
+void Application::LayOutCanvases() {
+    for (Canvas* canvas : Canvas::ActiveCanvases()) {
+        canvas->Layout(_screenSize, safeArea(), _dpi);
+    }
+    // Said once each time the window becomes too small, not every frame it stays so.
+    const bool tooSmall = Canvas::IsTooSmall(_screenSize, _dpi);
+    if (tooSmall && !_tooSmall) {
+        const float dp = Canvas::DEFAULT_DPI / _dpi;
+        const Vector2 minimum = Canvas::Oriented(Canvas::MIN_WINDOW_DP, _screenSize);
+        HostLog::Write(LogLevel::WARNING, "The window is " + std::to_string(std::lround(_screenSize.x * dp)) +
+                                              "x" + std::to_string(std::lround(_screenSize.y * dp)) +
+                                              " dp, smaller than the " +
+                                              std::to_string(std::lround(minimum.x)) + "x" +
+                                              std::to_string(std::lround(minimum.y)) +
+                                              " dp a finger needs: the interface is scaled down to fit it");
+    }
+    _tooSmall = tooSmall;
+}
+
 void Application::SetFocus(bool focused) {
     if (_focused == focused) {
         return;
@@ -161,9 +183,7 @@ void Application::Tick() {
     Time::Advance(now - _lastTime, now - _startTime);
     _lastTime = now;
 
-    for (Canvas* canvas : Canvas::ActiveCanvases()) {
-        canvas->Layout(_screenSize, safeArea());
-    }
+    LayOutCanvases();
     _eventSystem.SetScreenSize(_screenSize);
     const double realtime = Time::unscaledTimeAsDouble();
     for (const PlatformEvent& event : _events) {

@@ -71,6 +71,9 @@ public:
     // The safe area in screen pixels (origin bottom left), clamped to the window: insets larger than
     // the window leave an empty area at its edge, never one outside it.
     Rect safeArea() const;
+    // The screen's density in pixels per inch (`Canvas::DEFAULT_DPI` when not told, a pixel a dp).
+    float dpi() const { return _dpi; }
+    void SetDpi(float dpi) { _dpi = dpi; }
     bool isFocused() const { return _focused; }
     // Listeners hear focus changes in the input phase; the id removes the listener again.
     int AddFocusListener(FocusListener listener);
@@ -82,6 +85,7 @@ public:
 private:
     void PollInput();
     void SetFocus(bool focused);
+    void LayOutCanvases();
 
     std::unique_ptr<Clock> _clock;
     double _startTime = 0.0;
@@ -101,6 +105,8 @@ private:
     Vector2 _screenSize{1920.0f, 1080.0f};
     // Left, top, right, bottom.
     float _safeAreaInsets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    float _dpi = 160.0f;
+    bool _tooSmall = false;
     bool _focused = true;
     bool _quitRequested = false;
 };

@@ -13,20 +13,52 @@ std::vector<Canvas*> activeCanvases;
 bool unsorted = false;
 } // namespace
 
-float Canvas::ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution) {
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
-        screenSize.y <= 0.0f) {
-        return 1.0f;
-    }
-    return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
+namespace {
+
+bool IsUpright(Vector2 screenSize) {
+    return screenSize.y > screenSize.x;
 }
 
-void Canvas::Layout(Vector2 screenSize, Rect safeArea) {
+float Fit(Vector2 screenSize, Vector2 size) {
+    return std::min(screenSize.x / size.x, screenSize.y / size.y);
+}
+
+// Pixels of a unit of `MIN_UNIT_DP` at `dpi`.
+float MinUnitPixels(float dpi) {
+    return Canvas::MIN_UNIT_DP * dpi / Canvas::DEFAULT_DPI;
+}
+
+} // namespace
+
+Vector2 Canvas::Oriented(Vector2 landscape, Vector2 screenSize) {
+    return IsUpright(screenSize) ? Vector2{landscape.y, landscape.x} : landscape;
+}
+
+float Canvas::ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution, float dpi) {
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
+        screenSize.y <= 0.0f || !(dpi > 0.0f)) {
+        return 1.0f;
+    }
+    const float fit = Fit(screenSize, Oriented(referenceResolution, screenSize));
+    // A unit as small as a fingertip allows, but never so large that the smallest canvas leaves the
+    // window: below that size the interface is scaled down instead.
+    const float smallest = Fit(screenSize, Oriented(MIN_CANVAS, screenSize));
+    return std::max(fit, std::min(MinUnitPixels(dpi), smallest));
+}
+
+bool Canvas::IsTooSmall(Vector2 screenSize, float dpi) {
+    return screenSize.x > 0.0f && screenSize.y > 0.0f && dpi > 0.0f &&
+           Fit(screenSize, Oriented(MIN_CANVAS, screenSize)) < MinUnitPixels(dpi) * (1.0f - 1e-4f);
+}
+
+void Canvas::Layout(Vector2 screenSize, Rect safeArea, float dpi) {
     if (_referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
         screenSize.y <= 0.0f) {
         return;
     }
-    _scaleFactor = ScaleFactorFor(screenSize, _referenceResolution);
+    _scaleFactor = ScaleFactorFor(screenSize, _referenceResolution, dpi);
+    _upright = IsUpright(screenSize);
+    _tooSmall = IsTooSmall(screenSize, dpi);
     const Vector2 centre = screenSize * 0.5f;
     const Rect safe{(safeArea.x - centre.x) / _scaleFactor, (safeArea.y - centre.y) / _scaleFactor,
                     safeArea.width / _scaleFactor, safeArea.height / _scaleFactor};

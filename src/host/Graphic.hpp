@@ -15,6 +15,10 @@ public:
     void SetColor(Color color) { _color = color; }
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool raycastTarget) { _raycastTarget = raycastTarget; }
+    // Drawn for the atmosphere only (a backdrop's glow), not something a player reads or presses: the
+    // layout check does not count it when it looks for empty room.
+    bool decorative() const { return _decorative; }
+    void SetDecorative(bool decorative) { _decorative = decorative; }
 
     // The colour with its alpha multiplied by every canvas group above (and on) the object.
     Color EffectiveColor() const;
@@ -25,6 +29,7 @@ public:
 private:
     Color _color = Color::white;
     bool _raycastTarget = true;
+    bool _decorative = false;
 };
 
 } // namespace host

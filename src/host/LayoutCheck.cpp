@@ -2,11 +2,16 @@
 
 #include "host/Application.hpp"
 #include "host/Canvas.hpp"
+#include "host/Graphic.hpp"
 #include "host/Object.hpp"
 #include "host/PointerReceiver.hpp"
 #include "host/RectClip.hpp"
+#include "host/Text.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 
 namespace host {
 
@@ -82,6 +87,72 @@ void Collect(const Object& object, const Application& application, Rect clip, st
     }
 }
 
+// Whether `object` shows something a player reads or presses (see the class comment).
+bool IsContent(const Object& object, const Rect& window) {
+    bool content = object.GetComponent<PointerReceiver>() != nullptr;
+    for (std::size_t i = 0; i < object.ComponentCount() && !content; ++i) {
+        const auto* graphic = dynamic_cast<const Graphic*>(object.GetComponentAt(i));
+        if (graphic == nullptr || !graphic->enabled() || graphic->decorative() ||
+            graphic->EffectiveColor().a <= 0.01f) {
+            continue;
+        }
+        const auto* text = dynamic_cast<const Text*>(graphic);
+        content = text == nullptr || !text->text().empty();
+    }
+    if (!content) {
+        return false;
+    }
+    return !Inside(window, Bounds(object));
+}
+
+void CollectRows(const Object& object, const Rect& window, std::vector<std::pair<float, float>>& rows) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    if (IsContent(object, window)) {
+        const Rect bounds = Bounds(object);
+        const float low = std::max(bounds.y, window.y);
+        const float high = std::min(bounds.y + bounds.height, window.y + window.height);
+        if (high > low && bounds.width > 0.0f) {
+            rows.emplace_back(low, high);
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectRows(*object.GetChild(i), window, rows);
+    }
+}
+
+// The widest band across the window that no content reaches into, as low edge and height.
+std::pair<float, float> WidestEmptyBand(const Rect& window) {
+    std::vector<std::pair<float, float>> rows;
+    for (const Canvas* canvas : Canvas::ActiveCanvases()) {
+        CollectRows(*canvas->gameObject(), window, rows);
+    }
+    std::sort(rows.begin(), rows.end());
+    std::pair<float, float> widest{window.y, 0.0f};
+    float reached = window.y;
+    for (const auto& [low, high] : rows) {
+        if (low - reached > widest.second) {
+            widest = {reached, low - reached};
+        }
+        reached = std::max(reached, high);
+    }
+    const float top = window.y + window.height;
+    if (top - reached > widest.second) {
+        widest = {reached, top - reached};
+    }
+    return widest;
+}
+
+std::string Pixels(float value) {
+    return std::to_string(std::lround(value));
+}
+
+std::string OneDecimal(float value) {
+    const long tenths = std::lround(value * 10.0f);
+    return std::to_string(tenths / 10) + "." + std::to_string(std::labs(tenths % 10));
+}
+
 } // namespace
 
 std::vector<std::string> LayoutCheck::Problems(const Application& application) {
@@ -95,8 +166,15 @@ std::vector<std::string> LayoutCheck::Problems(const Application& application) {
     const Rect window{0.0f, 0.0f, screen.x, screen.y};
     const Rect safeArea = application.safeArea();
     std::vector<std::string> problems;
+    const bool tooSmall = Canvas::IsTooSmall(screen, application.dpi());
+    const float dpPerPixel = Canvas::DEFAULT_DPI / application.dpi();
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const Element& element = elements[i];
+        const float shorter = std::min(element.bounds.width, element.bounds.height) * dpPerPixel;
+        if (!tooSmall && shorter < Canvas::MIN_TOUCH_DP - TOLERANCE) {
+            problems.push_back(element.object->Path() + " is " + OneDecimal(shorter) +
+                               " dp on its shorter side, under " + Pixels(Canvas::MIN_TOUCH_DP));
+        }
         if (!Inside(element.bounds, window)) {
             problems.push_back(element.object->Path() + " reaches outside the window");
         } else if (!Inside(element.bounds, safeArea)) {
@@ -111,6 +189,16 @@ std::vector<std::string> LayoutCheck::Problems(const Application& application) {
         }
     }
     return problems;
+}
+
+std::string LayoutCheck::EmptyBand(const Application& application) {
+    const Vector2 screen = application.screenSize();
+    const auto [low, height] = WidestEmptyBand({0.0f, 0.0f, screen.x, screen.y});
+    if (height <= MAX_EMPTY_BAND * screen.y + TOLERANCE) {
+        return "";
+    }
+    return "nothing shows from " + Pixels(low) + " to " + Pixels(low + height) + " pixels up the window, " +
+           Pixels(height / screen.y * 100.0f) + " % of its height";
 }
 
 } // namespace host

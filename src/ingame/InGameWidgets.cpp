@@ -107,13 +107,20 @@ InGameWidgets::Frame InGameWidgets::BuildFrame(Object* screen, Color backdrop) {
     frame.safeArea->SetInsideSafeArea(true);
     frame.safeArea->Stretch();
     frame.topBar = Node("TopBar", frame.safeArea, {0.0f, 0.0f}, {0.0f, 0.0f});
-    frame.topBar->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}, {EDGE_MARGIN, -EDGE_MARGIN - TOP_BAR_HEIGHT},
-                             {-EDGE_MARGIN, -EDGE_MARGIN});
     frame.boards = Node("Boards", frame.safeArea, {0.0f, 0.0f}, BOARDS_SIZE);
     frame.boards->SetKeepAspect(true);
-    frame.boards->SetAnchors(Vector2::zero(), Vector2::one(), {EDGE_MARGIN, EDGE_MARGIN},
-                             {-EDGE_MARGIN, -2.0f * EDGE_MARGIN - TOP_BAR_HEIGHT});
+    ArrangeFrame(frame, false);
     return frame;
+}
+
+void InGameWidgets::ArrangeFrame(const Frame& frame, bool upright) {
+    const float bar = upright ? UPRIGHT_TOP_BAR_HEIGHT : TOP_BAR_HEIGHT;
+    frame.topBar->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}, {EDGE_MARGIN, -EDGE_MARGIN - bar},
+                             {-EDGE_MARGIN, -EDGE_MARGIN});
+    // The boards' own size sets their aspect; the anchors give the room they fit into.
+    frame.boards->SetSize(upright ? UPRIGHT_BOARDS_SIZE : BOARDS_SIZE);
+    frame.boards->SetAnchors(Vector2::zero(), Vector2::one(), {EDGE_MARGIN, EDGE_MARGIN},
+                             {-EDGE_MARGIN, -2.0f * EDGE_MARGIN - bar});
 }
 
 Board* InGameWidgets::BuildBoard(Object* parent, const std::string& name, Vector2 position) {

@@ -30,8 +30,14 @@ public:
     // The boards' centres in the boards' area, and the area's own size in its units.
     static constexpr float BOARD_X = (BOARD_SIDE + BOARD_GAP) * 0.5f;
     static constexpr host::Vector2 BOARDS_SIZE{2.0f * BOARD_SIDE + BOARD_GAP, BOARD_SIDE};
+    // One above the other, on an upright screen.
+    static constexpr host::Vector2 UPRIGHT_BOARDS_SIZE{BOARD_SIDE, 2.0f * BOARD_SIDE + BOARD_GAP};
     static constexpr host::Vector2 GAUGE_SIZE{1400.0f, 44.0f};
-    static constexpr float TOP_BAR_HEIGHT = 110.0f;
+    // A line of the top bar, as tall as a touch target and a little room; an upright bar has two.
+    static constexpr float TOP_BAR_HEIGHT = 130.0f;
+    // Upright: the buttons' row, the counters' and the gauge's, from the top.
+    static constexpr float UPRIGHT_ROWS[] = {TOP_BAR_HEIGHT, 100.0f, 90.0f};
+    static constexpr float UPRIGHT_TOP_BAR_HEIGHT = UPRIGHT_ROWS[0] + UPRIGHT_ROWS[1] + UPRIGHT_ROWS[2];
     // The found check mark's tint, a bright green that reads on any picture.
     static constexpr host::Color CHECK_MARK_TINT{0.25f, 1.0f, 0.45f, 1.0f};
     // Nothing interactive comes nearer the safe area's edge than this.
@@ -47,6 +53,10 @@ public:
         host::Object* boards = nullptr;
     };
     static Frame BuildFrame(host::Object* screen, host::Color backdrop);
+    // Lays the frame out for a landscape screen (as built) or an upright one: the upright bar has three
+    // rows and the boards' area has the upright boards' aspect (UPRIGHT_BOARDS_SIZE units, boards
+    // at y = +-BOARD_X); the caller moves the boards.
+    static void ArrangeFrame(const Frame& frame, bool upright);
 
     // A board named `name` centred at `position`: picture (takes the touches), check-mark layer,
     // token and debug-marker templates. The board's children are "Picture", "CheckMarks" and

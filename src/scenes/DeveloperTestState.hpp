@@ -19,9 +19,9 @@ class Text;
 class DeveloperTestState : public State {
 public:
     // A row of buttons, `ROW_HEIGHT` apart from the top of the screen down.
-    static constexpr float ROW_HEIGHT = 110.0f;
+    static constexpr float ROW_HEIGHT = 130.0f;
     static constexpr float BUTTON_WIDTH = 300.0f;
-    static constexpr float BUTTON_HEIGHT = 100.0f;
+    static constexpr float BUTTON_HEIGHT = 120.0f;
 
     // The state on a new root "<name>" under `canvas`, with its title and the status line.
     static DeveloperTestState* Build(host::Object* canvas, const std::string& name, const std::string& title);

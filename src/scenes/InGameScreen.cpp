@@ -4,6 +4,7 @@
 #include "host/ConstructionScope.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
+#include "host/OrientationSwitch.hpp"
 #include "host/Text.hpp"
 #include "ingame/Board.hpp"
 #include "ingame/CountdownSeconds.hpp"
@@ -24,7 +25,8 @@ using host::Vector2;
 using Pieces = ScreenPieces;
 
 // The screen in reference units: a top bar along the safe area's top edge and, below it, the two
-// boards side by side, kept at their shape and as large as the rest of the window allows.
+// boards side by side (one above the other on an upright screen), kept at their shape and as large as
+// the rest of the window allows.
 constexpr float BAR_HEIGHT = InGameWidgets::TOP_BAR_HEIGHT;
 constexpr float MOUNT = 10.0f;
 // The in-game banner (320 × 50) sits in the top left corner: the round's title goes below it, and
@@ -33,7 +35,7 @@ constexpr float BANNER_WIDTH = 320.0f;
 constexpr float BANNER_HEIGHT = 50.0f;
 constexpr float GAUGE_LEFT = BANNER_WIDTH + 40.0f;
 // The right end of the bar, from the right: pause, hint (or reward video), then the counters.
-constexpr float BUTTON_SIDE = 96.0f;
+constexpr float BUTTON_SIDE = ScreenPieces::MIN_TOUCH_SIDE;
 constexpr Vector2 HINT_SIZE{200.0f, BUTTON_SIDE};
 constexpr float GAP = 16.0f;
 constexpr float PAUSE_X = -BUTTON_SIDE * 0.5f;
@@ -58,6 +60,29 @@ constexpr float CLOCK_WIDTH = CLOCK_SIDE + SECONDS_WIDTH;
 constexpr Vector2 WRONG_MARK_SIZE{120.0f, 120.0f};
 // The height of the centre messages' box, which the top bar's message scales to the bar's height.
 constexpr float TOP_SPLASH_LETTERING_HEIGHT = 220.0f;
+// Upright, the bar has three rows from the top: the title and the buttons, the counters (from the
+// right edge), the clock and the gauge across the whole width.
+constexpr float BUTTON_ROW_Y = -InGameWidgets::UPRIGHT_ROWS[0] * 0.5f;
+constexpr float COUNTER_ROW_Y = -InGameWidgets::UPRIGHT_ROWS[0] - InGameWidgets::UPRIGHT_ROWS[1] * 0.5f;
+constexpr float GAUGE_ROW_Y =
+    -InGameWidgets::UPRIGHT_ROWS[0] - InGameWidgets::UPRIGHT_ROWS[1] - InGameWidgets::UPRIGHT_ROWS[2] * 0.5f;
+// Below the hint button, under the bar.
+constexpr float REWARD_TEXT_Y = -60.0f;
+
+using Spot = TopBarSides::Spot;
+
+// A spot on the landscape bar's one line, `x` from its right end.
+constexpr Spot OnBar(float x) {
+    return {{x, 0.0f}, 0.5f, GAUGE_LEFT};
+}
+// A spot on the upright bar's button row (after the banner's corner when mirrored) or counter row
+// (counted from the right edge, the counters nearest the hint first).
+constexpr Spot OnButtonRow(float x) {
+    return {{x, BUTTON_ROW_Y}, 1.0f, GAUGE_LEFT};
+}
+constexpr Spot OnCounterRow(float x) {
+    return {{x - COUNTERS_RIGHT, COUNTER_ROW_Y}, 1.0f, 0.0f};
+}
 
 Object* Stretched(Object* parent, const char* name) {
     Object* object = Object::Create(name, parent);
@@ -65,35 +90,58 @@ Object* Stretched(Object* parent, const char* name) {
     return object;
 }
 
-// Places the piece's object at `x` from the right edge of its frame (for a right-handed player),
-// centred on the frame's height.
+// A button `x` from the bar's right end, in the button row when upright.
 template <typename T> T* PinRight(TopBarSides* sides, T* piece, float x) {
-    sides->AddPiece(piece->gameObject(), {x, 0.0f}, 0.5f);
+    sides->AddPiece(piece->gameObject(), OnBar(x), OnButtonRow(x));
     return piece;
 }
 
-// A counter at `x` from the right edge; returns its number.
+// A counter `x` from the bar's right end, in the counter row when upright; returns its number.
 host::Text* RightCounter(TopBarSides* sides, Object* parent, const char* name, float x, const char* icon,
                          const char* value, host::Color iconColor, Vector2 size = COUNTER_SIZE) {
     host::Text* number = Pieces::Counter(parent, name, Vector2::zero(), size, icon, value, iconColor);
-    sides->AddPiece(number->gameObject()->parent(), {x, 0.0f}, 0.5f);
+    sides->AddPiece(number->gameObject()->parent(), OnBar(x), OnCounterRow(x));
     return number;
 }
 
-void BuildBoards(Object* boards, InGameState::Parts& parts) {
-    constexpr float x = InGameWidgets::BOARD_X;
+// What moves with each board when the screen turns: the mount and its shadow.
+struct BoardPieces {
+    Object* leftMount;
+    Object* leftShadow;
+    Object* rightMount;
+    Object* rightShadow;
+};
+
+BoardPieces BuildBoards(Object* boards, InGameState::Parts& parts) {
     // A light mount around each picture, so the pair reads as two cards on the backdrop.
     constexpr Vector2 mount{InGameWidgets::BOARD_SIDE + MOUNT * 2.0f,
                             InGameWidgets::BOARD_SIDE + MOUNT * 2.0f};
-    Pieces::Panel(boards, "LeftMount", {-x, 0.0f}, mount)->SetRaycastTarget(false);
-    Pieces::Panel(boards, "RightMount", {x, 0.0f}, mount)->SetRaycastTarget(false);
-    parts.leftBoard = InGameWidgets::BuildBoard(boards, "LeftBoard", {-x, 0.0f});
-    parts.rightBoard = InGameWidgets::BuildBoard(boards, "RightBoard", {x, 0.0f});
+    BoardPieces pieces;
+    pieces.leftMount = Pieces::Panel(boards, "LeftMount", {}, mount)->gameObject();
+    pieces.leftMount->GetComponent<host::Image>()->SetRaycastTarget(false);
+    pieces.rightMount = Pieces::Panel(boards, "RightMount", {}, mount)->gameObject();
+    pieces.rightMount->GetComponent<host::Image>()->SetRaycastTarget(false);
+    pieces.leftShadow = boards->Find("LeftMountShadow");
+    pieces.rightShadow = boards->Find("RightMountShadow");
+    parts.leftBoard = InGameWidgets::BuildBoard(boards, "LeftBoard", {});
+    parts.rightBoard = InGameWidgets::BuildBoard(boards, "RightBoard", {});
     parts.leftCurtain = InGameWidgets::BuildCurtain(*parts.leftBoard);
     parts.rightCurtain = InGameWidgets::BuildCurtain(*parts.rightBoard);
+    return pieces;
 }
 
-void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
+// The round's title under the banner's corner, at the bottom of the landscape bar's line or of the
+// upright bar's button row.
+void PlaceRoundTitle(Object* title, bool upright) {
+    const float height = BAR_HEIGHT - BANNER_HEIGHT;
+    if (upright) {
+        title->Pin({0.0f, 1.0f}, {BANNER_WIDTH * 0.5f, -BANNER_HEIGHT - height * 0.5f});
+    } else {
+        title->Pin({0.0f, 0.0f}, {BANNER_WIDTH * 0.5f, height * 0.5f});
+    }
+}
+
+TopBarSides* BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
     // The buttons and counters change sides for a left-handed player.
     auto* sides = bar->AddComponent<TopBarSides>();
     parts.roundTitleText =
@@ -101,8 +149,6 @@ void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
                       Palette::TEXT_LIGHT, Pieces::Face::DISPLAY);
     parts.roundTitleText->SetAlignment(host::Text::Alignment::MiddleLeft);
     parts.roundTitleText->SetBestFit(20);
-    parts.roundTitleText->gameObject()->Pin({0.0f, 0.0f},
-                                            {BANNER_WIDTH * 0.5f, (BAR_HEIGHT - BANNER_HEIGHT) * 0.5f});
 
     // The clock with the seconds left beside it, at the gauge's start.
     Object* clock = Pieces::Node(bar, "Clock", Vector2::zero(), {CLOCK_WIDTH, CLOCK_SIDE});
@@ -116,8 +162,13 @@ void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
     parts.timer->SetGaugeColors(Palette::FOUND, Palette::WARNING);
     clock->AddComponent<CountdownSeconds>()->SetParts(parts.timer, seconds, Palette::TEXT_LIGHT,
                                                       Palette::WARNING);
-    sides->SetGauge(
-        {parts.timer->gameObject(), clock, GAUGE_LEFT, GAUGE_RIGHT, CLOCK_WIDTH, GAP, GAUGE_HEIGHT});
+    sides->SetGauge({parts.timer->gameObject(),
+                     clock,
+                     CLOCK_WIDTH,
+                     GAP,
+                     GAUGE_HEIGHT,
+                     {GAUGE_LEFT, GAUGE_RIGHT, 0.5f, 0.0f},
+                     {0.0f, 0.0f, 1.0f, GAUGE_ROW_Y}});
 
     PinRight(sides,
              Pieces::IconButton(bar, "PauseButton", Vector2::zero(), BUTTON_SIDE, ScreenArtwork::ICON_PAUSE,
@@ -125,7 +176,7 @@ void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
              PAUSE_X);
 
     parts.itemUseButton = Pieces::Node(bar, "ItemUseButton", Vector2::zero(), HINT_SIZE);
-    sides->AddPiece(parts.itemUseButton, {HINT_X, 0.0f}, 0.5f);
+    sides->AddPiece(parts.itemUseButton, OnBar(HINT_X), OnButtonRow(HINT_X));
     ScreenButton* hint =
         Pieces::PrimaryButton(parts.itemUseButton, "HintButton", Vector2::zero(), HINT_SIZE, "x0",
                               ScreenArtwork::ICON_HINT, [state] { state->OnUseHintItem(); });
@@ -158,7 +209,9 @@ void BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& parts) {
     // The reward text rises to its place just below the hint button.
     parts.rewardItemHUD = Pieces::Label(bar, "RewardText", Vector2::zero(), {HINT_SIZE.x, 80.0f}, "", 64,
                                         Palette::GOLD, Pieces::Face::DISPLAY);
-    sides->AddPiece(parts.rewardItemHUD->gameObject(), {HINT_X, -60.0f}, 0.0f);
+    const Spot reward{{HINT_X, REWARD_TEXT_Y}, 0.0f, GAUGE_LEFT};
+    sides->AddPiece(parts.rewardItemHUD->gameObject(), reward, reward);
+    return sides;
 }
 
 } // namespace
@@ -174,8 +227,8 @@ InGameState* InGameScreen::Build(Object* parent) {
     const InGameWidgets::Frame frame = InGameWidgets::BuildFrame(root, host::Color(0.0f, 0.0f, 0.0f, 0.0f));
     // The screens' backdrop under everything, in place of the frame's plain one.
     Pieces::Backdrop(root)->SetAsFirstSibling();
-    BuildBoards(frame.boards, parts);
-    BuildTopBar(frame.topBar, state, parts);
+    const BoardPieces boards = BuildBoards(frame.boards, parts);
+    TopBarSides* sides = BuildTopBar(frame.topBar, state, parts);
 
     parts.warningFrame = InGameWidgets::Panel("WarningFrame", root, Vector2::zero(),
                                               host::Canvas::DEFAULT_REFERENCE_RESOLUTION, Palette::WARNING);
@@ -193,6 +246,24 @@ InGameState* InGameScreen::Build(Object* parent) {
 
     state->SetParts(parts);
     DifferenceReviewScreen::Build(root, state, parts);
+    Object* title = parts.roundTitleText->gameObject();
+    Object* leftBoard = parts.leftBoard->gameObject();
+    Object* rightBoard = parts.rightBoard->gameObject();
+    root->AddComponent<host::OrientationSwitch>()->SetArrange([=](bool upright, Vector2) {
+        InGameWidgets::ArrangeFrame(frame, upright);
+        // The left board is the upper one on an upright screen.
+        const Vector2 offset =
+            upright ? Vector2{0.0f, InGameWidgets::BOARD_X} : Vector2{-InGameWidgets::BOARD_X, 0.0f};
+        const Vector2 shadow = Pieces::PANEL_SHADOW_OFFSET;
+        leftBoard->SetLocalPosition(offset);
+        boards.leftMount->SetLocalPosition(offset);
+        boards.leftShadow->SetLocalPosition(offset + shadow);
+        rightBoard->SetLocalPosition(-offset);
+        boards.rightMount->SetLocalPosition(-offset);
+        boards.rightShadow->SetLocalPosition(shadow - offset);
+        PlaceRoundTitle(title, upright);
+        sides->SetUpright(upright);
+    });
     root->SetActive(false);
     return state;
 }

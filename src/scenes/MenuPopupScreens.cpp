@@ -1,8 +1,10 @@
 #include "scenes/MenuPopupScreens.hpp"
 
+#include "host/Application.hpp"
 #include "host/ConstructionScope.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
+#include "host/OrientationSwitch.hpp"
 #include "host/Text.hpp"
 #include "screens/ComfortSettingsControls.hpp"
 #include "screens/Palette.hpp"
@@ -12,6 +14,8 @@
 #include "screens/ScreenPieces.hpp"
 #include "screens/SettingsState.hpp"
 #include "sound/UISoundController.hpp"
+
+#include <vector>
 
 namespace {
 
@@ -24,20 +28,39 @@ constexpr Vector2 WIDE_BUTTON{600.0f, 130.0f};
 constexpr Vector2 HALF_BUTTON{285.0f, 130.0f};
 constexpr float HALF_BUTTON_X = 157.0f;
 // The settings popup's rows, a little lower than the other popups' buttons so that four fit a column.
-constexpr Vector2 SETTING_BUTTON{600.0f, 110.0f};
+constexpr Vector2 SETTING_BUTTON{600.0f, ScreenPieces::MIN_TOUCH_SIDE};
+
+// Upright, a popup is no wider than the narrowest phone leaves room for.
+constexpr float UPRIGHT_WIDTH = 760.0f;
+constexpr float TITLE_BELOW_TOP = 90.0f;
+
+// The popup's panel and title, which an upright screen sizes otherwise.
+struct PopupFrame {
+    Object* popup = nullptr;
+    host::Image* panel = nullptr;
+    Object* title = nullptr;
+
+    // The panel at `size` about the popup's centre, the title along its top.
+    void Fit(Vector2 size) const {
+        Pieces::ResizePanel(panel, {}, size);
+        title->SetSize({size.x - 120.0f, title->size().y});
+        title->SetLocalPosition({0.0f, size.y * 0.5f - TITLE_BELOW_TOP});
+    }
+};
 
 // The popup's root, stretched over the window, its dimmer, and the panel that pops, under "Popup".
-template <typename T> T* PopupRoot(Object* canvas, Vector2 panelSize, const char* title, Object*& popup) {
+template <typename T> T* PopupRoot(Object* canvas, Vector2 panelSize, const char* title, PopupFrame& frame) {
     Object* root = Object::Create(T::STATE_NAME, canvas);
     root->Stretch();
     auto* state = root->template AddComponent<T>();
     Pieces::Dim(root);
-    popup = Pieces::Node(root, "Popup", {}, panelSize);
-    popup->Pin({0.5f, 0.5f});
-    Pieces::Panel(popup, "Panel", {}, panelSize);
-    Pieces::Title(popup, "Title", {0.0f, panelSize.y * 0.5f - 90.0f}, {panelSize.x - 120.0f, 110.0f}, title,
-                  Palette::INK);
-    state->SetPopup(popup);
+    frame.popup = Pieces::Node(root, "Popup", {}, panelSize);
+    frame.popup->Pin({0.5f, 0.5f});
+    frame.panel = Pieces::Panel(frame.popup, "Panel", {}, panelSize);
+    frame.title = Pieces::Title(frame.popup, "Title", {0.0f, panelSize.y * 0.5f - TITLE_BELOW_TOP},
+                                {panelSize.x - 120.0f, 110.0f}, title, Palette::INK)
+                      ->gameObject();
+    state->SetPopup(frame.popup);
     return state;
 }
 
@@ -45,20 +68,33 @@ template <typename T> T* PopupRoot(Object* canvas, Vector2 panelSize, const char
 
 PauseState* MenuPopupScreens::BuildPause(Object* canvas) {
     host::ConstructionScope scope;
-    Object* popup = nullptr;
-    auto* state = PopupRoot<PauseState>(canvas, {900.0f, 620.0f}, "Paused", popup);
-    Pieces::PrimaryButton(popup, "ResumeButton", {0.0f, 60.0f}, WIDE_BUTTON, "Resume", Art::ICON_PLAY,
+    PopupFrame frame;
+    constexpr Vector2 PANEL{900.0f, 560.0f};
+    constexpr Vector2 CHEAT_STRIP{900.0f, 140.0f};
+    constexpr float CHEAT_STRIP_Y = -PANEL.y * 0.5f - 5.0f - CHEAT_STRIP.y * 0.5f;
+    auto* state = PopupRoot<PauseState>(canvas, PANEL, "Paused", frame);
+    Object* popup = frame.popup;
+    // A development build hangs its developer's strip below the panel: the pair is centred, so that it
+    // fits the smallest window.
+    if (host::Application::isDevelopmentBuild()) {
+        popup->Pin({0.5f, 0.5f}, {0.0f, (CHEAT_STRIP.y + 5.0f) * 0.5f});
+    }
+    // The buttons are narrower than the upright panel; only the panel narrows.
+    state->gameObject()->AddComponent<host::OrientationSwitch>()->SetArrange([=](bool upright, Vector2) {
+        frame.Fit(upright ? Vector2{UPRIGHT_WIDTH, PANEL.y} : PANEL);
+    });
+    Pieces::PrimaryButton(popup, "ResumeButton", {0.0f, 40.0f}, WIDE_BUTTON, "Resume", Art::ICON_PLAY,
                           [state] { state->OnBack(); });
-    Pieces::SecondaryButton(popup, "HomeButton", {-HALF_BUTTON_X, -120.0f}, HALF_BUTTON, "Home",
+    Pieces::SecondaryButton(popup, "HomeButton", {-HALF_BUTTON_X, -130.0f}, HALF_BUTTON, "Home",
                             Art::ICON_HOME, [state] { state->OnGoToHome(); });
-    Pieces::SecondaryButton(popup, "RetryButton", {HALF_BUTTON_X, -120.0f}, HALF_BUTTON, "Retry",
+    Pieces::SecondaryButton(popup, "RetryButton", {HALF_BUTTON_X, -130.0f}, HALF_BUTTON, "Retry",
                             Art::ICON_RETRY, [state] { state->OnRetry(); });
 
     // A developer's strip under the panel, in the dark panels' colour so it never passes for the game's.
     Object* cheats =
-        Pieces::Panel(popup, "CheatRoot", {0.0f, -420.0f}, {900.0f, 150.0f}, Palette::PANEL_DARK, false)
+        Pieces::Panel(popup, "CheatRoot", {0.0f, CHEAT_STRIP_Y}, CHEAT_STRIP, Palette::PANEL_DARK, false)
             ->gameObject();
-    constexpr Vector2 CHEAT_BUTTON{270.0f, 110.0f};
+    constexpr Vector2 CHEAT_BUTTON{270.0f, ScreenPieces::MIN_TOUCH_SIDE};
     Pieces::SecondaryButton(cheats, "AddHintButton", {-290.0f, 0.0f}, CHEAT_BUTTON, "+ Hints", "",
                             [state] { state->OnAddHintItem(); });
     Pieces::SecondaryButton(cheats, "AutoCompleteButton", {0.0f, 0.0f}, CHEAT_BUTTON, "Clear", "",
@@ -81,7 +117,7 @@ ComfortSettingsControls::Stepper VolumeStepper(Object* parent, const char* name,
     host::Text* label = Pieces::Label(row, "Label", {-144.0f, 0.0f}, {160.0f, 70.0f}, title, 40, Palette::INK,
                                       Pieces::Face::DISPLAY);
     label->SetAlignment(host::Text::Alignment::MiddleLeft);
-    constexpr float STEP_BUTTON = 100.0f;
+    constexpr float STEP_BUTTON = ScreenPieces::MIN_TOUCH_SIDE;
     ComfortSettingsControls::Stepper stepper;
     stepper.minus = Pieces::IconButton(row, "MinusButton", {0.0f, 0.0f}, STEP_BUTTON, Art::ICON_MINUS,
                                        [step] { step(-1); });
@@ -112,9 +148,11 @@ ComfortSettingsControls::Toggle SettingToggle(Object* parent, const std::string&
 
 SettingsState* MenuPopupScreens::BuildSettings(Object* canvas) {
     host::ConstructionScope scope;
-    Object* popup = nullptr;
+    PopupFrame frame;
     // Two columns: the account, sound and leaving on the left, the comfort settings on the right.
-    auto* state = PopupRoot<SettingsState>(canvas, {1460.0f, 760.0f}, "Settings", popup);
+    constexpr Vector2 PANEL{1460.0f, 760.0f};
+    auto* state = PopupRoot<SettingsState>(canvas, PANEL, "Settings", frame);
+    Object* popup = frame.popup;
     constexpr float LEFT = -360.0f;
     constexpr float RIGHT = 360.0f;
     constexpr float ROWS[] = {150.0f, 15.0f, -120.0f, -255.0f};
@@ -151,6 +189,37 @@ SettingsState* MenuPopupScreens::BuildSettings(Object* canvas) {
     parts.leftHanded = SettingToggle(popup, "LeftHanded", {RIGHT, ROWS[3]}, "Left-handed",
                                      Art::ICON_LEFT_HAND, [comfort](bool on) { comfort->SetLeftHanded(on); });
     comfort->SetParts(parts);
+
+    // Upright, one column: the account and sound, the comfort settings, then quitting and closing.
+    struct Row {
+        std::vector<Object*> objects;
+        Vector2 landscape;
+    };
+    const std::vector<Row> rows{
+        {{signIn->gameObject(), signOut->gameObject()}, {LEFT, ROWS[0]}},
+        {{soundOn->gameObject(), soundOff->gameObject()}, {LEFT, ROWS[1]}},
+        {{popup->Find("MusicVolume")}, {RIGHT, ROWS[0]}},
+        {{popup->Find("EffectsVolume")}, {RIGHT, ROWS[1]}},
+        {{parts.reducedMotion.on, parts.reducedMotion.off}, {RIGHT, ROWS[2]}},
+        {{parts.leftHanded.on, parts.leftHanded.off}, {RIGHT, ROWS[3]}},
+        {{popup->Find("QuitButton")}, {LEFT, ROWS[2]}},
+        {{popup->Find("CloseButton")}, {LEFT, ROWS[3]}},
+    };
+    constexpr float UPRIGHT_ROW_STEP = ROWS[0] - ROWS[1];
+    constexpr float UPRIGHT_FIRST_ROW_BELOW_TOP = 240.0f;
+    constexpr float UPRIGHT_BOTTOM_ROOM = 110.0f;
+    const float uprightHeight = UPRIGHT_FIRST_ROW_BELOW_TOP + UPRIGHT_BOTTOM_ROOM +
+                                UPRIGHT_ROW_STEP * static_cast<float>(rows.size() - 1);
+    state->gameObject()->AddComponent<host::OrientationSwitch>()->SetArrange([=](bool upright, Vector2) {
+        frame.Fit(upright ? Vector2{UPRIGHT_WIDTH, uprightHeight} : PANEL);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Vector2 place{0.0f, uprightHeight * 0.5f - UPRIGHT_FIRST_ROW_BELOW_TOP -
+                                          UPRIGHT_ROW_STEP * static_cast<float>(i)};
+            for (Object* object : rows[i].objects) {
+                object->SetLocalPosition(upright ? place : rows[i].landscape);
+            }
+        }
+    });
     state->gameObject()->SetActive(false);
     return state;
 }

@@ -4,6 +4,7 @@
 #include "host/ConstructionScope.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
+#include "host/OrientationSwitch.hpp"
 #include "host/Text.hpp"
 #include "screens/CardStrip.hpp"
 #include "screens/Palette.hpp"
@@ -31,6 +32,10 @@ constexpr float COVER_SIDE = 348.0f;
 constexpr float COVER_Y = 100.0f;
 constexpr float FOOT_Y = -232.0f;
 constexpr float MEDAL_SIDE = 62.0f;
+// Upright, the cards stand in a grid of two columns under the title, as large as the screen allows.
+constexpr int UPRIGHT_COLUMNS = 2;
+constexpr float UPRIGHT_ROW_STEP = SelectThemeScreen::CARD_HEIGHT + 40.0f;
+constexpr float UPRIGHT_SIDE_ROOM = 40.0f;
 
 // A level title: a coloured pill with the level's name, over the cover's top-left corner.
 Object* LevelTitle(Object* parent, const char* name, const char* text, host::Color color) {
@@ -90,6 +95,10 @@ SelectThemeState* SelectThemeScreen::Build(Object* canvas) {
     root->AddComponent<host::CanvasGroup>();
     auto* state = root->AddComponent<SelectThemeState>();
     Pieces::Backdrop(root);
+    // The home screen stays active under the list: a tap between the cards must not reach its buttons.
+    Object* blocker = Pieces::Node(root, "Blocker", {}, Pieces::FULL_SCREEN);
+    blocker->Stretch();
+    blocker->AddComponent<host::Image>()->SetColor(host::Color(0.0f, 0.0f, 0.0f, 0.0f));
 
     Object* safe = Object::Create("Safe", root);
     safe->SetInsideSafeArea(true);
@@ -104,7 +113,6 @@ SelectThemeState* SelectThemeScreen::Build(Object* canvas) {
         ->Pin({0.5f, 1.0f}, {0.0f, -110.0f});
 
     Object* strip = Object::Create("Strip", safe);
-    strip->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}, {STRIP_SIDE_ROOM, 90.0f}, {-STRIP_SIDE_ROOM, -200.0f});
     Object* content = Pieces::Node(strip, "Content", {0.0f, 0.0f}, {0.0f, 0.0f});
     ScreenButton* previous =
         Pieces::IconButton(safe, "PreviousButton", {}, ARROW_SIDE, Art::ICON_BACK, nullptr);
@@ -113,7 +121,19 @@ SelectThemeState* SelectThemeScreen::Build(Object* canvas) {
     next->gameObject()->Pin({1.0f, 0.5f}, {-EDGE - ARROW_SIDE * 0.5f - 10.0f, -55.0f});
     // The back arrow turned round.
     next->icon()->gameObject()->SetLocalScale({-1.0f, 1.0f});
-    strip->AddComponent<CardStrip>()->SetParts(content, previous, next, CARD_STEP);
+    auto* cards = strip->AddComponent<CardStrip>();
+    cards->SetParts(content, previous, next, CARD_STEP);
+    strip->AddComponent<host::OrientationSwitch>()->SetArrange([strip, cards](bool upright, Vector2) {
+        if (upright) {
+            strip->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}, {UPRIGHT_SIDE_ROOM, EDGE * 2.0f},
+                              {-UPRIGHT_SIDE_ROOM, -200.0f});
+            cards->SetGrid(UPRIGHT_COLUMNS, UPRIGHT_ROW_STEP);
+        } else {
+            strip->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}, {STRIP_SIDE_ROOM, 90.0f},
+                              {-STRIP_SIDE_ROOM, -200.0f});
+            cards->SetGrid(0, 0.0f);
+        }
+    });
 
     Object* templates = Object::Create("Templates", root);
     templates->SetActive(false);

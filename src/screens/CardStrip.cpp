@@ -28,23 +28,61 @@ int CardStrip::visibleCount() const {
 }
 
 void CardStrip::ShowNext() {
-    if (_first + visibleCount() < CardCount()) {
+    if (_columns == 0 && _first + visibleCount() < CardCount()) {
         ++_first;
         Place(true);
     }
 }
 
 void CardStrip::ShowPrevious() {
-    if (_first > 0) {
+    if (_columns == 0 && _first > 0) {
         --_first;
         Place(true);
     }
 }
 
+void CardStrip::SetGrid(int columns, float rowStep) {
+    assert(columns >= 0 && (columns == 0 || rowStep > 0.0f) && "a grid needs its rows' step");
+    _columns = columns;
+    _rowStep = rowStep;
+}
+
 void CardStrip::Update() {
-    if (CardCount() != _placedCount || gameObject()->size().x != _placedWidth) {
-        Place(false);
+    if (CardCount() != _placedCount || gameObject()->size() != _placedSize || _columns != _placedColumns) {
+        if (_columns > 0) {
+            PlaceGrid();
+        } else {
+            Place(false);
+        }
     }
+}
+
+void CardStrip::PlaceGrid() {
+    const int count = CardCount();
+    const int rows = std::max(1, (count + _columns - 1) / _columns);
+    const float width = static_cast<float>(_columns) * _step;
+    const float height = static_cast<float>(rows) * _rowStep;
+    for (int i = 0; i < count; ++i) {
+        host::Object* card = _content->GetChild(static_cast<std::size_t>(i));
+        const int column = i % _columns;
+        const int row = i / _columns;
+        // A last row that is not full is centred.
+        const int inRow = std::min(_columns, count - row * _columns);
+        card->SetLocalPosition({(static_cast<float>(column) - static_cast<float>(inRow - 1) * 0.5f) * _step,
+                                (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(row)) * _rowStep});
+        card->SetActive(true);
+    }
+    const host::Vector2 room = gameObject()->size();
+    const float scale = std::min(room.x / width, room.y / height);
+    host::Tween::Cancel(_content);
+    _content->SetLocalPosition({0.0f, 0.0f});
+    _content->SetLocalScale({scale, scale});
+    _first = 0;
+    _previous->gameObject()->SetActive(false);
+    _next->gameObject()->SetActive(false);
+    _placedCount = count;
+    _placedSize = room;
+    _placedColumns = _columns;
 }
 
 void CardStrip::Place(bool animate) {
@@ -61,6 +99,7 @@ void CardStrip::Place(bool animate) {
     const float x =
         -static_cast<float>(_first) * _step - static_cast<float>(std::max(shown - 1, 0)) * _step * 0.5f;
     host::Tween::Cancel(_content);
+    _content->SetLocalScale({1.0f, 1.0f});
     if (animate) {
         host::Tween::MoveLocalX(_content, x, SCROLL_TIME).SetEase(host::Ease::OutCubic).SetRealtime(true);
     } else {
@@ -69,5 +108,6 @@ void CardStrip::Place(bool animate) {
     _previous->gameObject()->SetActive(_first > 0);
     _next->gameObject()->SetActive(_first + visible < count);
     _placedCount = count;
-    _placedWidth = gameObject()->size().x;
+    _placedSize = gameObject()->size();
+    _placedColumns = _columns;
 }

@@ -40,7 +40,10 @@ void ScreenButton::OnPointerDown(host::Vector2 screenPosition) {
     Button::OnPointerDown(screenPosition);
     if (IsInteractable()) {
         host::Tween::Cancel(gameObject());
-        host::Tween::Scale(gameObject(), {PRESSED_SCALE, PRESSED_SCALE}, PRESS_TIME)
+        if (!_restScale) {
+            _restScale = gameObject()->localScale();
+        }
+        host::Tween::Scale(gameObject(), *_restScale * PRESSED_SCALE, PRESS_TIME)
             .SetEase(host::Ease::OutQuad)
             .SetRealtime(true);
     }
@@ -48,11 +51,14 @@ void ScreenButton::OnPointerDown(host::Vector2 screenPosition) {
 
 void ScreenButton::OnPointerUp(host::Vector2 screenPosition) {
     Button::OnPointerUp(screenPosition);
-    if (gameObject()->localScale().x < 1.0f) {
+    // Also when the press has not begun to shrink the button yet (down and up in one frame): its
+    // tween would leave it pressed.
+    if (_restScale) {
         host::Tween::Cancel(gameObject());
-        host::Tween::Scale(gameObject(), {1.0f, 1.0f}, RELEASE_TIME)
+        host::Tween::Scale(gameObject(), *_restScale, RELEASE_TIME)
             .SetEase(host::Ease::OutBack)
             .SetRealtime(true);
+        _restScale.reset();
     }
 }
 

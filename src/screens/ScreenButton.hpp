@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/Button.hpp"
 #include "host/Color.hpp"
 #include "host/Vector2.hpp"
@@ -49,4 +51,6 @@ private:
     host::Image* _lip = nullptr;
     host::Image* _icon = nullptr;
     host::Text* _label = nullptr;
+    // The scale the button rests at (a screen may shrink a button to fit) while it is pressed.
+    std::optional<host::Vector2> _restScale;
 };

@@ -59,9 +59,10 @@ Object* ScreenPieces::Backdrop(Object* parent) {
     sheet->Stretch();
     AddImage(sheet, Color::white, false)->SetSprite(gradient);
     for (const GlowSpot& spot : GLOW_SPOTS) {
-        AddImage(Node(backdrop, "Glow", spot.position, {spot.diameter, spot.diameter}),
-                 Palette::BACKGROUND_GLOW, false)
-            ->SetSprite(ScreenArtwork::Glow());
+        host::Image* glow = AddImage(Node(backdrop, "Glow", spot.position, {spot.diameter, spot.diameter}),
+                                     Palette::BACKGROUND_GLOW, false);
+        glow->SetSprite(ScreenArtwork::Glow());
+        glow->SetDecorative(true);
     }
     return backdrop;
 }
@@ -75,14 +76,26 @@ host::Image* ScreenPieces::Panel(Object* parent, const std::string& name, Vector
     const float radius = std::min(Palette::CORNER_RADIUS, std::min(size.x, size.y) * 0.5f);
     if (shadow) {
         // A sibling drawn first, so it lies under the panel and can be left out of its colour tweens.
-        host::Image* under = AddImage(
-            Node(parent, name + "Shadow", position + Vector2{0.0f, -Palette::LIP_HEIGHT * 1.4f}, size),
-            Palette::SHADOW, false);
+        host::Image* under = AddImage(Node(parent, name + "Shadow", position + PANEL_SHADOW_OFFSET, size),
+                                      Palette::SHADOW, false);
         under->SetSprite(ScreenArtwork::RoundedRect(size, radius));
     }
     host::Image* panel = AddImage(Node(parent, name, position, size), color, true);
     panel->SetSprite(ScreenArtwork::RoundedRect(size, radius));
     return panel;
+}
+
+void ScreenPieces::ResizePanel(host::Image* panel, Vector2 position, Vector2 size) {
+    Object* object = panel->gameObject();
+    object->SetLocalPosition(position);
+    object->SetSize(size);
+    // The shadow is the sibling drawn just before the panel.
+    if (Object* parent = object->parent(); parent != nullptr) {
+        if (Object* shadow = parent->Find(object->name() + "Shadow"); shadow != nullptr) {
+            shadow->SetLocalPosition(position + PANEL_SHADOW_OFFSET);
+            shadow->SetSize(size);
+        }
+    }
 }
 
 host::Text* ScreenPieces::Label(Object* parent, const std::string& name, Vector2 position, Vector2 size,
@@ -160,7 +173,7 @@ ScreenButton* ScreenPieces::Button(Object* parent, const std::string& name, Vect
                                    float radius, const std::string& label, const std::string& icon,
                                    Color face, Color lip, Color ink, std::function<void()> onClick) {
     assert(size.x >= MIN_TOUCH_SIDE && size.y >= MIN_TOUCH_SIDE &&
-           "a button is a touch target of 96 × 96 at least");
+           "a button is a touch target of MIN_TOUCH_SIDE on each side at least");
     Object* root = Node(parent, name, position, size);
     host::Image* lipImage = AddImage(root, lip, true);
     lipImage->SetSprite(ScreenArtwork::RoundedRect(size, radius));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Canvas.hpp"
 #include "host/Color.hpp"
 #include "host/FontFace.hpp"
 #include "host/Vector2.hpp"
@@ -28,8 +29,9 @@ class ScreenPieces {
 public:
     ScreenPieces() = delete;
 
-    // A touch target is at least this big (about 9 mm on a phone).
-    static constexpr float MIN_TOUCH_SIDE = 96.0f;
+    // A touch target is at least this big: a unit is never under `Canvas::MIN_UNIT_DP`, so this is a
+    // fingertip's `Canvas::MIN_TOUCH_DP` on any screen.
+    static constexpr float MIN_TOUCH_SIDE = host::Canvas::MIN_TOUCH_DP / host::Canvas::MIN_UNIT_DP;
     static constexpr const char* FX_BUTTON_CLICK = "ui_button_click";
     // Wider and taller than the overlay of any window up to 8192 pixels on a side, whatever its
     // shape, so the dimmer reaches every edge.
@@ -46,9 +48,13 @@ public:
     static host::Object* Backdrop(host::Object* parent);
     // A full-screen dimmer named "Dim" that swallows every touch: the first child of a popup.
     static host::Image* Dim(host::Object* parent);
+    // Where a panel's shadow (its sibling "<name>Shadow") lies from the panel.
+    static constexpr host::Vector2 PANEL_SHADOW_OFFSET{0.0f, -Palette::LIP_HEIGHT * 1.4f};
     // A rounded panel in `color`, with a soft shadow below it unless `shadow` is false.
     static host::Image* Panel(host::Object* parent, const std::string& name, host::Vector2 position,
                               host::Vector2 size, host::Color color = Palette::PANEL, bool shadow = true);
+    // Moves and resizes a panel made by `Panel`, with its shadow.
+    static void ResizePanel(host::Image* panel, host::Vector2 position, host::Vector2 size);
     // A text in its frame, centred. The plain face wraps sentences at words; the display face (titles,
     // numbers, buttons) keeps to one line. Both shrink to fit, down to 60 % of `fontSize`.
     static host::Text* Label(host::Object* parent, const std::string& name, host::Vector2 position,

@@ -20,7 +20,7 @@ struct CommandSyntax {
     std::string_view arguments;
 };
 
-constexpr std::array<CommandSyntax, 19> COMMANDS{{
+constexpr std::array<CommandSyntax, 20> COMMANDS{{
     {"wait", Script::Kind::WAIT, "s"},
     {"wait-frames", Script::Kind::WAIT_FRAMES, "i"},
     {"wait-until-state", Script::Kind::WAIT_UNTIL_STATE, "w[s]"},
@@ -39,6 +39,7 @@ constexpr std::array<CommandSyntax, 19> COMMANDS{{
     {"expect-inactive", Script::Kind::EXPECT_INACTIVE, "w"},
     {"expect-gone", Script::Kind::EXPECT_GONE, "w"},
     {"expect-layout", Script::Kind::EXPECT_LAYOUT, ""},
+    {"expect-filled", Script::Kind::EXPECT_FILLED, ""},
     {"quit", Script::Kind::QUIT, ""},
 }};
 

@@ -43,6 +43,7 @@ public:
         EXPECT_INACTIVE,
         EXPECT_GONE,
         EXPECT_LAYOUT,
+        EXPECT_FILLED,
         QUIT,
     };
 

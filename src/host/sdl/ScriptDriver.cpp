@@ -125,7 +125,8 @@ Vector2 ScriptDriver::ScreenPoint(double x, double y) const {
     // Reference-canvas units from the bottom left, whatever the window's size: at 1920x1080 they are
     // pixels, in a 1280x720 window two thirds of one.
     return Vector2{static_cast<float>(x), static_cast<float>(y)} *
-           Canvas::ScaleFactorFor(_application.screenSize(), Canvas::DEFAULT_REFERENCE_RESOLUTION);
+           Canvas::ScaleFactorFor(_application.screenSize(), Canvas::DEFAULT_REFERENCE_RESOLUTION,
+                                  _application.dpi());
 }
 
 float ScriptDriver::WheelNotches(double factor) {
@@ -305,6 +306,15 @@ ScriptDriver::Step ScriptDriver::Run(const Script::Command& command) {
             message += "\n  " + problem;
         }
         return Fail(command, message);
+    }
+    case Script::Kind::EXPECT_FILLED: {
+        const std::string band = LayoutCheck::EmptyBand(_application);
+        if (band.empty()) {
+            return Step::DONE;
+        }
+        return Fail(command, "the screen does not fill the window at " +
+                                 std::to_string(static_cast<int>(_application.screenSize().x)) + "x" +
+                                 std::to_string(static_cast<int>(_application.screenSize().y)) + ": " + band);
     }
     case Script::Kind::QUIT:
         _status = Status::QUIT;

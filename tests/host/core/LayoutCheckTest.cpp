@@ -83,4 +83,40 @@ TEST_F(LayoutCheckTest, AClippedElementCountsOnlyInsideItsFrame) {
     EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Board/Picture reaches outside the window"}));
 }
 
+// A control is measured on the screen: 96 units are 96 pixels here, a fingertip at the desktop's
+// density and not at a phone's.
+TEST_F(LayoutCheckTest, NamesControlsUnderAFingertipInDpUnlessTheWindowIsTooSmall) {
+    Button("Small", {-300.0f, 0.0f});
+    Button("Large", {300.0f, 0.0f})->SetSize({120.0f, 120.0f});
+    EXPECT_TRUE(Problems().empty());
+    _world.app().SetDpi(400.0f);
+    EXPECT_EQ(Problems(),
+              (std::vector<std::string>{"Canvas/Small is 38.4 dp on its shorter side, under 48"}));
+    // 240x150 dp: the interface is scaled down, and says so.
+    _world.app().SetScreenSize({600.0f, 375.0f});
+    _world.app().SetSafeAreaInsets(0.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_TRUE(Problems().empty());
+}
+
+TEST_F(LayoutCheckTest, AnUprightScreenMustNotLeaveAWideBandEmpty) {
+    _world.app().SetScreenSize({1080.0f, 2340.0f});
+    _world.app().SetSafeAreaInsets(0.0f, 0.0f, 0.0f, 0.0f);
+    // Neither the backdrop over the whole window nor a decorative glow is content.
+    Object* backdrop = Object::Create("Backdrop", _canvas);
+    backdrop->Stretch();
+    backdrop->AddComponent<host::Image>();
+    Object* glow = Object::Create("Glow", _canvas);
+    glow->SetSize({1000.0f, 1000.0f});
+    glow->AddComponent<host::Image>()->SetDecorative(true);
+    Button("Top", {0.0f, 1000.0f});
+    Button("Bottom", {0.0f, -1000.0f});
+    _world.Tick();
+    EXPECT_EQ(host::LayoutCheck::EmptyBand(_world.app()),
+              "nothing shows from 218 to 2122 pixels up the window, 81 % of its height");
+    Object* middle = Button("Middle", {0.0f, 0.0f});
+    middle->SetSize({96.0f, 1800.0f});
+    _world.Tick();
+    EXPECT_EQ(host::LayoutCheck::EmptyBand(_world.app()), "");
+}
+
 } // namespace
