@@ -2,7 +2,7 @@
 
 #include "StateManagerQuery.hpp"
 
-#include "content/DataManager.hpp"
+#include "framework/DataManager.hpp"
 #include "host/SceneManager.hpp"
 #include "scenes/BoardsDemoScene.hpp"
 #include "scenes/DemoScene.hpp"

@@ -5,7 +5,7 @@
 // the home screen. One iteration is one game, on a fixed 60 Hz clock.
 // Counters: `game_seconds` and `frames` of one game; `game_seconds_per_wall_second`.
 
-#include "HeadlessGameWorld.hpp"
+#include "support/HeadlessGameWorld.hpp"
 
 #include "ingame/AutoPlayer.hpp"
 #include "screens/ChallengeResultState.hpp"

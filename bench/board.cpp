@@ -19,7 +19,7 @@
 #include "host/Texture.hpp"
 #include "ingame/InGameWidgets.hpp"
 
-#include "AllocationCounter.hpp"
+#include "support/AllocationCounter.hpp"
 
 #include <benchmark/benchmark.h>
 

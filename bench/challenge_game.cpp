@@ -11,7 +11,7 @@
 // Counters: `frames` and `game_seconds` of one game; `ms_per_frame`; `game_seconds_per_wall_second`, how
 // many times faster than real time the game runs.
 
-#include "HeadlessGameWorld.hpp"
+#include "support/HeadlessGameWorld.hpp"
 
 #include "host/Console.hpp"
 #include "ingame/InGameState.hpp"

@@ -2,7 +2,7 @@
 // under 50 microseconds. Measured over a catalogue larger than the shipped one: 12 themes of 10
 // pictures, a third of them completed.
 
-#include "content/DataManager.hpp"
+#include "framework/DataManager.hpp"
 #include "host/Application.hpp"
 #include "host/ManualClock.hpp"
 #include "host/PreferenceStore.hpp"

@@ -13,7 +13,7 @@
 #include "host/Routine.hpp"
 #include "host/Tween.hpp"
 
-#include "AllocationCounter.hpp"
+#include "support/AllocationCounter.hpp"
 
 #include <benchmark/benchmark.h>
 

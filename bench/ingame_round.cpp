@@ -17,9 +17,9 @@
 // measured with the frames it takes. `allocs_per_round` counts its allocations; the target is the
 // parts array copy handed to the boards, beside the routines' own frames and the round's start event.
 
-#include "content/DataManager.hpp"
 #include "content/GameConstants.hpp"
 #include "content/PuzzleDataBase.hpp"
+#include "framework/DataManager.hpp"
 #include "framework/StateManager.hpp"
 #include "host/Debug.hpp"
 #include "host/EventSystem.hpp"
@@ -31,8 +31,8 @@
 #include "ingame/InGameState.hpp"
 #include "ingame/InGameTimer.hpp"
 
-#include "AllocationCounter.hpp"
-#include "HeadlessGameWorld.hpp"
+#include "support/AllocationCounter.hpp"
+#include "support/HeadlessGameWorld.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // running) after the window changes shape, and the layout pass of a frame where nothing changed size,
 // which must place nothing.
 
-#include "HeadlessGameWorld.hpp"
+#include "support/HeadlessGameWorld.hpp"
 
 #include "host/Application.hpp"
 #include "host/Canvas.hpp"

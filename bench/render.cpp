@@ -42,9 +42,9 @@
 #include "host/EventSystem.hpp"
 #include "host/PlatformEvent.hpp"
 
-#include "AllocationCounter.hpp"
-#include "HeadlessGameWorld.hpp"
-#include "RoundMoments.hpp"
+#include "support/AllocationCounter.hpp"
+#include "support/HeadlessGameWorld.hpp"
+#include "support/RoundMoments.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // loading the audio catalogue with every clip of the content pack, as the sound manager's start-up
 // does, beside decoding every clip's samples in full.
 
-#include "content/DataManager.hpp"
+#include "framework/DataManager.hpp"
 #include "host/Application.hpp"
 #include "host/AudioClip.hpp"
 #include "host/HostLog.hpp"

@@ -8,6 +8,22 @@ function(duplora_warnings target)
   endif()
 endfunction()
 
+# duplora_layer_of(FOLDER OUT): the line of src/layers.txt (counting its layers from 0) that names
+# FOLDER, a path from the source root; -1 when no line does.
+function(duplora_layer_of folder out)
+  file(STRINGS "${PROJECT_SOURCE_DIR}/src/layers.txt" lines REGEX "^[^#]")
+  set(index 0)
+  set(found -1)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "[ \t]+" ";" folders "${line}")
+    if(folder IN_LIST folders)
+      set(found ${index})
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # duplora_library(NAME DIRS dir... [DEPS target...] [EXCLUDE regex])
 # A static library from every .cpp directly inside the listed folders. A folder
 # with no sources yet gives an interface library, so the tree builds at every step.
@@ -30,6 +46,25 @@ function(duplora_library name)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+  # A library of one folder of src/ stands on its layer: it may depend only on lower ones.
+  list(LENGTH ARG_DIRS dir_count)
+  if(dir_count EQUAL 1)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIRS}")
+    duplora_layer_of("${folder}" layer)
+    if(layer LESS 0)
+      message(FATAL_ERROR "${folder} is in no layer of src/layers.txt")
+    endif()
+    set_property(TARGET ${name} PROPERTY DUPLORA_LAYER ${layer})
+    foreach(dep IN LISTS ARG_DEPS)
+      if(TARGET ${dep})
+        get_target_property(dep_layer ${dep} DUPLORA_LAYER)
+        if(dep_layer MATCHES "^[0-9]+$" AND dep_layer GREATER_EQUAL layer)
+          message(FATAL_ERROR "${name} may not depend on ${dep}: ${dep} is not in a layer below ${folder} "
+                              "(src/layers.txt)")
+        endif()
+      endif()
+    endforeach()
   endif()
 endfunction()
 

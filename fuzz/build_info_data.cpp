@@ -2,8 +2,8 @@
 // as the build manager does at start-up: a record comes out, or a refusal that says why.
 #include "FuzzAssetFolder.hpp"
 
-#include "framework/BuildInfoData.hpp"
-#include "framework/BuildManager.hpp"
+#include "buildinfo/BuildInfoData.hpp"
+#include "buildinfo/BuildManager.hpp"
 #include "util/ResourceLoading.hpp"
 
 #include <cstddef>

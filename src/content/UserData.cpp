@@ -1,11 +1,11 @@
 #include "content/UserData.hpp"
 
+#include "buildinfo/BuildManager.hpp"
 #include "content/GameConstants.hpp"
+#include "content/PlayerAccount.hpp"
 #include "content/PuzzleImageData.hpp"
 #include "content/ThemeInfo.hpp"
-#include "framework/BuildManager.hpp"
 #include "host/PreferenceStore.hpp"
-#include "services/NetworkManager.hpp"
 
 #include <cassert>
 #include <unordered_set>
@@ -62,7 +62,7 @@ bool UserData::SetUserData(std::span<const std::shared_ptr<const PuzzleImageData
 }
 
 std::string UserData::UserId() const {
-    return NetworkManager::Instance()->GetUserId();
+    return _playerAccount != nullptr ? _playerAccount->GetUserId() : std::string();
 }
 
 void UserData::SetOnSound(bool isOnSound) {
@@ -119,7 +119,9 @@ void UserData::UpdateScore(int updateScore) {
     }
     _score = updateScore;
     Store().SetInt(GameConstants::DATA_SCORE, _score);
-    NetworkManager::Instance()->SetScoreToLeaderBorad(Score());
+    if (_playerAccount != nullptr) {
+        _playerAccount->SetScoreToLeaderBorad(Score());
+    }
 }
 
 const NrbfClassSchema& UserData::NrbfSchema() {

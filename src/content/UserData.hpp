@@ -16,6 +16,7 @@
 
 namespace content {
 
+class PlayerAccount;
 class PuzzleImageData;
 struct ThemeInfo;
 
@@ -42,6 +43,16 @@ public:
     // since one map entry per key cannot hold both. Reads only: the store is never written here.
     bool SetUserData(std::span<const std::shared_ptr<const PuzzleImageData>> mainPuzzleData,
                      std::string& duplicateId);
+
+    // The record the game plays with: the data manager's once its start-up step has filled it, null
+    // before and once it is gone. The subsystems below the data manager (sound, cloud save) read it
+    // here.
+    static UserData* Current() { return _current; }
+    static void SetCurrent(UserData* current) { _current = current; }
+    // The account that `UserId` and a new best score go to; null (no id, nothing posted) until the
+    // games-service facade registers itself.
+    static void SetPlayerAccount(PlayerAccount* account) { _playerAccount = account; }
+    static PlayerAccount* playerAccount() { return _playerAccount; }
 
     // The games service's player id when signed in, else "". Not stored.
     std::string UserId() const;
@@ -80,6 +91,9 @@ public:
     const std::optional<NrbfStringBoolDictionary>& CompletePuzzleDic() const { return _completePuzzleDic; }
 
 private:
+    static inline UserData* _current = nullptr;
+    static inline PlayerAccount* _playerAccount = nullptr;
+
     const bool* FindEntry(const std::string& key) const;
     void SetEntries(std::optional<NrbfStringBoolDictionary> entries);
 

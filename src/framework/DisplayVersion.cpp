@@ -1,6 +1,6 @@
 #include "framework/DisplayVersion.hpp"
 
-#include "framework/BuildManager.hpp"
+#include "buildinfo/BuildManager.hpp"
 #include "host/Text.hpp"
 
 void DisplayVersion::Start() {

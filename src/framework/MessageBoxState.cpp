@@ -5,9 +5,9 @@
 #include "host/Debug.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
-#include "screens/Palette.hpp"
-#include "screens/ScreenButton.hpp"
-#include "screens/ScreenPieces.hpp"
+#include "ui/Palette.hpp"
+#include "ui/ScreenButton.hpp"
+#include "ui/ScreenPieces.hpp"
 
 #include <cassert>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "ingame/InGameArtwork.hpp"
 #include "ingame/InGameState.hpp"
 #include "ingame/InGameTimer.hpp"
-#include "screens/Palette.hpp"
+#include "ui/Palette.hpp"
 
 #include <cassert>
 #include <string>

@@ -15,12 +15,12 @@
 //   InGameStateThemeMode.cpp      theme-mode start, round completion, game over, round numbers
 //   InGameStateChallengeMode.cpp  challenge-mode start, round completion, continue, game over
 
-#include "content/DataManager.hpp"
 #include "content/InGameConstants.hpp"
 #include "content/PlayMode.hpp"
 #include "content/PuzzleImageData.hpp"
 #include "content/PuzzleModeData.hpp"
 #include "content/ThemeInfo.hpp"
+#include "framework/DataManager.hpp"
 #include "framework/State.hpp"
 #include "host/Routine.hpp"
 #include "host/RoutineHandle.hpp"

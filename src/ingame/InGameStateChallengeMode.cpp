@@ -6,10 +6,9 @@
 
 #include "content/GameConstants.hpp"
 #include "content/UserData.hpp"
+#include "framework/RoundPopupNames.hpp"
 #include "framework/StateManager.hpp"
 #include "ingame/InGameTimer.hpp"
-#include "screens/ChallengeContinueState.hpp"
-#include "screens/ChallengeResultState.hpp"
 #include "services/AnalyticsEventParam.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "sound/SoundManager.hpp"
@@ -65,15 +64,15 @@ host::Routine InGameState::ProcessWatchRewardVideoAdForChallange() {
     };
     auto reward = std::make_shared<Reward>();
     auto continueArgs = std::make_shared<ParamMap>();
-    (*continueArgs)[ChallengeContinueState::PARAM_SCORE] = _score;
-    (*continueArgs)[ChallengeContinueState::PARAM_CALLBACK_REWARD] =
-        ChallengeContinueState::CallbackReward([reward](float amount) {
+    (*continueArgs)[RoundPopupNames::ChallengeContinue::PARAM_SCORE] = _score;
+    (*continueArgs)[RoundPopupNames::ChallengeContinue::PARAM_CALLBACK_REWARD] =
+        RoundPopupNames::ChallengeContinue::CallbackReward([reward](float amount) {
             reward->amount = amount;
             reward->called = true;
         });
     StateManager* manager = StateManager::instance();
     // Without a continue popup to show, the offer counts as declined.
-    if (!manager->PushState(ChallengeContinueState::STATE_NAME, std::move(continueArgs))) {
+    if (!manager->PushState(RoundPopupNames::ChallengeContinue::STATE_NAME, std::move(continueArgs))) {
         reward->called = true;
     }
     while (!reward->called) {
@@ -103,6 +102,6 @@ host::Routine InGameState::ProcessContinuePlay() {
 
 void InGameState::GameOverChallangeMode() {
     SendRoundEnd(PlayListEntry(_currentRound).Id(), _roundPlayTime, _roundItemUsedCount, "true");
-    SetParam(ChallengeResultState::PARAM_SCORE, _score);
-    StateManager::instance()->PushState(ChallengeResultState::STATE_NAME, args());
+    SetParam(RoundPopupNames::ChallengeResult::PARAM_SCORE, _score);
+    StateManager::instance()->PushState(RoundPopupNames::ChallengeResult::STATE_NAME, args());
 }

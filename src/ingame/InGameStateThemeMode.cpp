@@ -6,11 +6,9 @@
 
 #include "content/GameConstants.hpp"
 #include "content/UserData.hpp"
+#include "framework/RoundPopupNames.hpp"
 #include "framework/StateManager.hpp"
 #include "ingame/InGameTimer.hpp"
-#include "screens/ThemeGameOverState.hpp"
-#include "screens/ThemeRoundCompletedState.hpp"
-#include "screens/ThemeStageCompletedState.hpp"
 #include "services/AnalyticsEventParam.hpp"
 #include "services/AnalyticsManager.hpp"
 #include "sound/SoundManager.hpp"
@@ -59,19 +57,19 @@ host::Routine InGameState::ProcessCompleteThemeModeRound() {
             "Game_theme_AllClear",
             AnalyticsEventParam().AddParam("Theme_name", _themeName).AddParam("Theme_level", _themeLevel));
         auto stageArgs = std::make_shared<ParamMap>();
-        (*stageArgs)[ThemeStageCompletedState::PARAM_THEME_NAME] = _themeName;
-        manager->PushState(ThemeStageCompletedState::STATE_NAME, std::move(stageArgs));
+        (*stageArgs)[RoundPopupNames::ThemeStageCompleted::PARAM_THEME_NAME] = _themeName;
+        manager->PushState(RoundPopupNames::ThemeStageCompleted::STATE_NAME, std::move(stageArgs));
         co_return;
     }
     const content::ThemeInfo info = GetThemeInfo(_themeName);
     auto next = std::make_shared<bool>(false);
     auto roundArgs = std::make_shared<ParamMap>();
-    (*roundArgs)[ThemeRoundCompletedState::PARAM_ROUND] = GetRealRound(info);
-    (*roundArgs)[ThemeRoundCompletedState::PARAM_MAX_ROUND] = info.totalCount;
-    (*roundArgs)[ThemeRoundCompletedState::PARAM_CALLBACK_NEXT] =
-        ThemeRoundCompletedState::CallbackNext([next] { *next = true; });
+    (*roundArgs)[RoundPopupNames::ThemeRoundCompleted::PARAM_ROUND] = GetRealRound(info);
+    (*roundArgs)[RoundPopupNames::ThemeRoundCompleted::PARAM_MAX_ROUND] = info.totalCount;
+    (*roundArgs)[RoundPopupNames::ThemeRoundCompleted::PARAM_CALLBACK_NEXT] =
+        RoundPopupNames::ThemeRoundCompleted::CallbackNext([next] { *next = true; });
     // Without a round popup to show, play goes straight on to the next picture.
-    if (!manager->PushState(ThemeRoundCompletedState::STATE_NAME, std::move(roundArgs))) {
+    if (!manager->PushState(RoundPopupNames::ThemeRoundCompleted::STATE_NAME, std::move(roundArgs))) {
         *next = true;
     }
     while (!*next) {
@@ -100,7 +98,7 @@ void InGameState::GameOverThemeMode() {
                                                .AddParam("Item_use", _roundItemUsedCount)
                                                .AddParam("Failure", "true"));
     SetRemainingPuzzleDatasParam();
-    StateManager::instance()->PushState(ThemeGameOverState::STATE_NAME, args());
+    StateManager::instance()->PushState(RoundPopupNames::ThemeGameOver::STATE_NAME, args());
 }
 
 content::ThemeInfo InGameState::GetThemeInfo(const std::string& themeName) {

@@ -11,8 +11,8 @@
 #include "ingame/InGameArtwork.hpp"
 #include "ingame/InGameTimer.hpp"
 #include "ingame/Splash.hpp"
-#include "screens/Palette.hpp"
-#include "screens/ScreenArtwork.hpp"
+#include "ui/Palette.hpp"
+#include "ui/ScreenArtwork.hpp"
 
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "scenes/BoardsDemoScene.hpp"
 
+#include "scenes/MainScene.hpp"
+
 #include "content/GameConstants.hpp"
 #include "content/PuzzleDataBase.hpp"
 #include "host/Application.hpp"
@@ -15,9 +17,9 @@
 #include "ingame/DifferenceImageToken.hpp"
 #include "ingame/InGameWidgets.hpp"
 #include "ingame/WrongMark.hpp"
-#include "screens/ScreenButton.hpp"
-#include "screens/ScreenPieces.hpp"
 #include "sound/SoundManager.hpp"
+#include "ui/ScreenButton.hpp"
+#include "ui/ScreenPieces.hpp"
 
 #include <algorithm>
 #include <string>
@@ -48,6 +50,7 @@ void BoardsDemoScene::Register(host::SceneManager& scenes) {
 }
 
 void BoardsDemoScene::Build() {
+    MainScene::InstallClickSound();
     Object* root = Object::Create(SCENE_NAME);
     root->AddComponent<host::Canvas>();
     auto* demo = root->AddComponent<BoardsDemoScene>();

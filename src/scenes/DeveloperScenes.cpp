@@ -1,13 +1,14 @@
 #include "scenes/DeveloperScenes.hpp"
 
-#include "content/DataManager.hpp"
+#include "buildinfo/BuildManager.hpp"
 #include "content/GameConstants.hpp"
-#include "framework/BuildManager.hpp"
+#include "framework/DataManager.hpp"
 #include "framework/StateManager.hpp"
 #include "host/Canvas.hpp"
 #include "host/Object.hpp"
 #include "host/SceneManager.hpp"
 #include "scenes/DeveloperTestState.hpp"
+#include "scenes/MainScene.hpp"
 #include "services/AdmobAdType.hpp"
 #include "services/AdmobData.hpp"
 #include "services/AnalyticsManager.hpp"
@@ -27,16 +28,14 @@ using content::GameConstants;
 // The scene's canvas, the test state on it and a state manager that starts the services and then
 // shows that state.
 DeveloperTestState* BuildScreen(const char* name, const std::string& title) {
+    MainScene::InstallClickSound();
     host::Object* canvas = host::Object::Create("Canvas");
     canvas->AddComponent<host::Canvas>();
     DeveloperTestState* state = DeveloperTestState::Build(canvas, name, title);
     auto* manager = host::Object::Create("StateManager")->AddComponent<StateManager>();
     manager->SetStates({state});
     manager->SetStartStateName(name);
-    manager->AddServiceInitializer("BuildManager", [] { return BuildManager::Instance()->Init(); });
-    manager->AddServiceInitializer("DataManager", [] { return content::DataManager::Instance()->Init(); });
-    SoundManager::AddInitializerTo(*manager);
-    manager->AddServiceInitializer("NetworkManager", [] { return NetworkManager::Instance()->Init(); });
+    MainScene::AddServiceInitializers(*manager);
     return state;
 }
 

@@ -3,7 +3,7 @@
 #include "host/Debug.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
-#include "screens/ScreenPieces.hpp"
+#include "ui/ScreenPieces.hpp"
 
 namespace {
 constexpr float TOP_ROW_Y = 330.0f;

@@ -7,10 +7,10 @@
 #include "ingame/DifferenceReview.hpp"
 #include "ingame/InGameArtwork.hpp"
 #include "ingame/InGameWidgets.hpp"
-#include "screens/Palette.hpp"
-#include "screens/ScreenArtwork.hpp"
-#include "screens/ScreenButton.hpp"
-#include "screens/ScreenPieces.hpp"
+#include "ui/Palette.hpp"
+#include "ui/ScreenArtwork.hpp"
+#include "ui/ScreenButton.hpp"
+#include "ui/ScreenPieces.hpp"
 
 namespace {
 

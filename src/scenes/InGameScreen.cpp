@@ -13,10 +13,10 @@
 #include "ingame/InGameWidgets.hpp"
 #include "ingame/TopBarSides.hpp"
 #include "scenes/DifferenceReviewScreen.hpp"
-#include "screens/Palette.hpp"
-#include "screens/ScreenArtwork.hpp"
-#include "screens/ScreenButton.hpp"
-#include "screens/ScreenPieces.hpp"
+#include "ui/Palette.hpp"
+#include "ui/ScreenArtwork.hpp"
+#include "ui/ScreenButton.hpp"
+#include "ui/ScreenPieces.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "host/ConstructionScope.hpp"
 #include "host/Object.hpp"
 #include "scenes/LogoScene.hpp"
-#include "screens/ScreenPieces.hpp"
+#include "ui/ScreenPieces.hpp"
 
 IntroState* IntroScreen::Build(host::Object* canvas) {
     host::ConstructionScope scope;

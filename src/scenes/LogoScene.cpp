@@ -5,8 +5,8 @@
 #include "host/CanvasGroup.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
-#include "screens/ScreenArtwork.hpp"
-#include "screens/ScreenPieces.hpp"
+#include "ui/ScreenArtwork.hpp"
+#include "ui/ScreenPieces.hpp"
 #include "util/GlowPulse.hpp"
 
 namespace {

@@ -1,8 +1,7 @@
 #include "scenes/MainScene.hpp"
 
-#include "content/DataManager.hpp"
-#include "framework/BuildManager.hpp"
-#include "framework/GameManager.hpp"
+#include "buildinfo/BuildManager.hpp"
+#include "framework/DataManager.hpp"
 #include "framework/IntroState.hpp"
 #include "framework/LoadingScreen.hpp"
 #include "framework/MessageBoxState.hpp"
@@ -11,6 +10,7 @@
 #include "host/Image.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
+#include "ingame/GameManager.hpp"
 #include "ingame/InGameState.hpp"
 #include "ingame/InGameWidgets.hpp"
 #include "platform/OverlayFactory.hpp"
@@ -21,19 +21,21 @@
 #include "scenes/ResultPopupScreens.hpp"
 #include "scenes/SelectThemeScreen.hpp"
 #include "screens/HomeState.hpp"
-#include "screens/Palette.hpp"
 #include "screens/PauseState.hpp"
-#include "screens/ScreenArtwork.hpp"
-#include "screens/ScreenPieces.hpp"
 #include "screens/SelectThemeState.hpp"
 #include "screens/ServiceSheetLook.hpp"
 #include "screens/SettingsState.hpp"
 #include "services/NetworkManager.hpp"
 #include "sound/SoundManager.hpp"
+#include "sound/UISoundEvent.hpp"
+#include "ui/Palette.hpp"
+#include "ui/ScreenArtwork.hpp"
+#include "ui/ScreenPieces.hpp"
 
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -108,6 +110,7 @@ void BuildGameManager() {
 void MainScene::Build() {
     // The games service's sheets are drawn in the game's look from now on.
     platform::OverlayFactory::SetSheetLook(std::make_unique<ServiceSheetLook>());
+    InstallClickSound();
     Object* canvas = Object::Create(CANVAS_NAME);
     canvas->AddComponent<host::Canvas>();
     Object::DontDestroyOnLoad(canvas);
@@ -136,8 +139,32 @@ void MainScene::Build() {
     manager->SetStartStateName(IntroState::STATE_NAME);
     manager->SetLoadingScreen(loadingScreen);
     manager->SetBlockScreen(blockScreen);
-    manager->AddServiceInitializer("BuildManager", [] { return BuildManager::Instance()->Init(); });
-    manager->AddServiceInitializer("DataManager", [] { return content::DataManager::Instance()->Init(); });
-    SoundManager::AddInitializerTo(*manager);
-    manager->AddServiceInitializer("NetworkManager", [] { return NetworkManager::Instance()->Init(); });
+    AddServiceInitializers(*manager);
+}
+
+void MainScene::AddServiceInitializers(StateManager& manager) {
+    manager.AddServiceInitializer("BuildManager", [] { return BuildManager::Instance()->Init(); });
+    manager.AddServiceInitializer("DataManager", [] { return content::DataManager::Instance()->Init(); });
+    AddSoundInitializer(manager);
+    manager.AddServiceInitializer("NetworkManager", [] { return NetworkManager::Instance()->Init(); });
+}
+
+void MainScene::AddSoundInitializer(StateManager& manager) {
+    manager.AddServiceInitializer("SoundManager", &MainScene::InitSound);
+}
+
+host::Routine MainScene::InitSound() {
+    LoadingScreen::SetUISoundPlayer([](const std::string& key) {
+        // A manager destroyed at the end of a run leaves the curtain silent, not a new manager.
+        if (SoundManager* sound = SoundManager::ExistingInstance()) {
+            sound->PlayUISoundInstance(key);
+        }
+    });
+    return SoundManager::Instance()->Init();
+}
+
+void MainScene::InstallClickSound() {
+    ScreenPieces::SetClickSound([](host::Object* button, const std::string& clipName) {
+        button->AddComponent<UISoundEvent>()->SetClipName(clipName);
+    });
 }

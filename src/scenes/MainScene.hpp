@@ -1,5 +1,9 @@
 #pragma once
 
+#include "host/Routine.hpp"
+
+class StateManager;
+
 // The main scene, assembled in code. It holds the screens' overlay canvas ("Canvas") with every
 // registered state, and the state manager ("StateManager") on an overlay of its own drawn above every
 // screen, with the input blocker and the loading curtain, and the root game object ("GameManager")
@@ -22,4 +26,16 @@ public:
     MainScene() = delete;
 
     static void Build();
+
+    // The manager's start-up steps, in their order: build information, data manager, sound manager,
+    // online-service facade.
+    static void AddServiceInitializers(StateManager& manager);
+    // The sound manager's step alone, `InitSound`, under "SoundManager".
+    static void AddSoundInitializer(StateManager& manager);
+    // The sound manager's step: gives the loading curtain the manager's sound from then on and runs
+    // the manager's `Init`.
+    static host::Routine InitSound();
+    // Gives every button built afterwards its click sound; each scene that builds buttons calls it
+    // first.
+    static void InstallClickSound();
 };

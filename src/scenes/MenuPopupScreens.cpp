@@ -7,13 +7,13 @@
 #include "host/OrientationSwitch.hpp"
 #include "host/Text.hpp"
 #include "screens/ComfortSettingsControls.hpp"
-#include "screens/Palette.hpp"
 #include "screens/PauseState.hpp"
-#include "screens/ScreenArtwork.hpp"
-#include "screens/ScreenButton.hpp"
-#include "screens/ScreenPieces.hpp"
 #include "screens/SettingsState.hpp"
 #include "sound/UISoundController.hpp"
+#include "ui/Palette.hpp"
+#include "ui/ScreenArtwork.hpp"
+#include "ui/ScreenButton.hpp"
+#include "ui/ScreenPieces.hpp"
 
 #include <vector>
 

@@ -11,14 +11,14 @@
 #include "screens/ChallengeContinueState.hpp"
 #include "screens/ChallengeResultState.hpp"
 #include "screens/DifferenceReviewOffer.hpp"
-#include "screens/Palette.hpp"
 #include "screens/RewardStamp.hpp"
-#include "screens/ScreenArtwork.hpp"
-#include "screens/ScreenButton.hpp"
-#include "screens/ScreenPieces.hpp"
 #include "screens/ThemeGameOverState.hpp"
 #include "screens/ThemeRoundCompletedState.hpp"
 #include "screens/ThemeStageCompletedState.hpp"
+#include "ui/Palette.hpp"
+#include "ui/ScreenArtwork.hpp"
+#include "ui/ScreenButton.hpp"
+#include "ui/ScreenPieces.hpp"
 
 #include <functional>
 #include <string>

@@ -7,12 +7,12 @@
 #include "host/OrientationSwitch.hpp"
 #include "host/Text.hpp"
 #include "screens/CardStrip.hpp"
-#include "screens/Palette.hpp"
-#include "screens/ScreenArtwork.hpp"
-#include "screens/ScreenButton.hpp"
-#include "screens/ScreenPieces.hpp"
 #include "screens/SelectThemeState.hpp"
 #include "screens/ThemeCard.hpp"
+#include "ui/Palette.hpp"
+#include "ui/ScreenArtwork.hpp"
+#include "ui/ScreenButton.hpp"
+#include "ui/ScreenPieces.hpp"
 #include "util/GlowPulse.hpp"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "host/Object.hpp"
 #include "host/Tween.hpp"
-#include "screens/ScreenButton.hpp"
+#include "ui/ScreenButton.hpp"
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
 #include "screens/ChallengeContinueState.hpp"
 
-#include "content/DataManager.hpp"
 #include "content/GameConstants.hpp"
+#include "framework/DataManager.hpp"
 #include "framework/StateManager.hpp"
 #include "host/Application.hpp"
 #include "host/CompositeFormat.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/NotBackablePopupState.hpp"
+#include "framework/RoundPopupNames.hpp"
 
 #include <atomic>
 #include <functional>
@@ -22,13 +23,8 @@ class Text;
 // once with the seconds earned (0 without a reward, also after a close through the back operation),
 // then runs the base unload. The video's callbacks may run on another thread: they only store the
 // amount and the closed flag, which the frame update reads.
-class ChallengeContinueState : public NotBackablePopupState {
+class ChallengeContinueState : public NotBackablePopupState, public RoundPopupNames::ChallengeContinue {
 public:
-    using CallbackReward = std::function<void(float)>;
-
-    static constexpr const char* STATE_NAME = "Challenge Continue";
-    static constexpr const char* PARAM_SCORE = "Score";
-    static constexpr const char* PARAM_CALLBACK_REWARD = "CallbackReward";
     static constexpr float DUMMY_EXTRA_TIME = 30.0f;
 
     void SetTexts(host::Text* bestScoreText, host::Text* scoreText);

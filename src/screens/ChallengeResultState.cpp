@@ -1,8 +1,8 @@
 #include "screens/ChallengeResultState.hpp"
 
-#include "content/DataManager.hpp"
 #include "content/GameConstants.hpp"
 #include "content/InGameVariables.hpp"
+#include "framework/DataManager.hpp"
 #include "framework/StateManager.hpp"
 #include "host/CompositeFormat.hpp"
 #include "host/Object.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/NotBackablePopupState.hpp"
+#include "framework/RoundPopupNames.hpp"
 
 #include <cstdint>
 #include <string>
@@ -17,11 +18,8 @@ class Text;
 //
 // Lifecycle contract: that of `NotBackablePopupState`. Its parameter map is the in-game state's own,
 // carrying "Score"; a retry hands that very map to the in-game state again.
-class ChallengeResultState : public NotBackablePopupState {
+class ChallengeResultState : public NotBackablePopupState, public RoundPopupNames::ChallengeResult {
 public:
-    static constexpr const char* STATE_NAME = "Result";
-    static constexpr const char* PARAM_SCORE = "Score";
-
     void SetParts(host::Text* scoreText, host::Object* newRecordMark);
 
     std::string stateName() const override { return STATE_NAME; }

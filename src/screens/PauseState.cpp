@@ -1,6 +1,6 @@
 #include "screens/PauseState.hpp"
 
-#include "framework/BuildManager.hpp"
+#include "buildinfo/BuildManager.hpp"
 #include "framework/StateManager.hpp"
 #include "host/Application.hpp"
 #include "host/Object.hpp"

@@ -1,7 +1,7 @@
 #include "screens/SelectThemeState.hpp"
 
-#include "content/DataManager.hpp"
 #include "content/ThemeInfo.hpp"
+#include "framework/DataManager.hpp"
 #include "host/CanvasGroup.hpp"
 #include "host/Object.hpp"
 #include "host/Tween.hpp"

@@ -2,8 +2,8 @@
 
 #include "host/Image.hpp"
 #include "host/Object.hpp"
-#include "screens/ScreenButton.hpp"
-#include "screens/ScreenPieces.hpp"
+#include "ui/ScreenButton.hpp"
+#include "ui/ScreenPieces.hpp"
 
 namespace {
 
@@ -25,9 +25,9 @@ host::Text* ServiceSheetLook::Label(host::Object* parent, const std::string& nam
                  : ScreenPieces::Label(parent, name, position, size, text, TEXT_FONT_SIZE);
 }
 
-host::Object* ServiceSheetLook::Button(host::Object* parent, const std::string& name, const std::string& label,
-                                       host::Vector2 position, host::Vector2 size, bool primary,
-                                       std::function<void()> onClick) const {
+host::Object* ServiceSheetLook::Button(host::Object* parent, const std::string& name,
+                                       const std::string& label, host::Vector2 position, host::Vector2 size,
+                                       bool primary, std::function<void()> onClick) const {
     ScreenButton* button =
         primary ? ScreenPieces::PrimaryButton(parent, name, position, size, label, "", std::move(onClick))
                 : ScreenPieces::SecondaryButton(parent, name, position, size, label, "", std::move(onClick));

@@ -1,9 +1,8 @@
 #include "screens/ThemeCard.hpp"
 
-#include "content/DataManager.hpp"
 #include "content/GameConstants.hpp"
 #include "content/PlayMode.hpp"
-#include "framework/GameManager.hpp"
+#include "framework/DataManager.hpp"
 #include "framework/StateManager.hpp"
 #include "host/Button.hpp"
 #include "host/CloneMap.hpp"
@@ -14,6 +13,7 @@
 #include "host/Tween.hpp"
 #include "host/TweenSequence.hpp"
 #include "host/Wait.hpp"
+#include "ingame/GameManager.hpp"
 #include "ingame/Splash.hpp"
 #include "screens/ThemeLevelPlay.hpp"
 #include "sound/SoundManager.hpp"

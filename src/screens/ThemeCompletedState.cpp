@@ -1,8 +1,8 @@
 #include "screens/ThemeCompletedState.hpp"
 
 #include "content/GameConstants.hpp"
-#include "framework/GameManager.hpp"
 #include "framework/StateManager.hpp"
+#include "ingame/GameManager.hpp"
 #include "screens/InterstitialAdShow.hpp"
 
 host::Routine ThemeCompletedState::OnLoad(Params args) {

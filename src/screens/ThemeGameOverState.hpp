@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/NotBackablePopupState.hpp"
+#include "framework/RoundPopupNames.hpp"
 
 #include <string>
 
@@ -10,10 +11,8 @@
 // Lifecycle contract: that of `NotBackablePopupState`. Its parameter map is the in-game state's own,
 // whose "PuzzleImageDatas" holds the pictures from the failed one on; a retry hands that very map to
 // the in-game state again.
-class ThemeGameOverState : public NotBackablePopupState {
+class ThemeGameOverState : public NotBackablePopupState, public RoundPopupNames::ThemeGameOver {
 public:
-    static constexpr const char* STATE_NAME = "Game Over";
-
     std::string stateName() const override { return STATE_NAME; }
 
     // Bound to the home button: opens "Home".

@@ -1,8 +1,8 @@
 #include "screens/ThemeLevelPlay.hpp"
 
-#include "content/DataManager.hpp"
 #include "content/GameConstants.hpp"
 #include "content/UserData.hpp"
+#include "framework/DataManager.hpp"
 #include "framework/MessageBoxState.hpp"
 #include "framework/StateManager.hpp"
 #include "host/CompositeFormat.hpp"
@@ -22,7 +22,8 @@ void ThemeLevelPlay::Start(const std::string& themeName, content::PlayMode level
     InGameState::PuzzleImageDataList pictures;
     const int count = InGameState::GetThemeInfo(themeName).totalCount;
     for (int i = 0; i < count; ++i) {
-        const std::shared_ptr<const content::PuzzleImageData>& picture = data->GetThemaPuzzleData(themeName, i);
+        const std::shared_ptr<const content::PuzzleImageData>& picture =
+            data->GetThemaPuzzleData(themeName, i);
         if (!InGameState::HasValidDifficulty(level, picture->PuzzleImageParts())) {
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/RoundPopupNames.hpp"
 #include "screens/ThemeCompletedState.hpp"
 
 #include <functional>
@@ -17,15 +18,8 @@ class Text;
 // operation. `OnUnload` replaces the base unload entirely: it waits one frame, then, when Next was
 // chosen, invokes "CallbackNext" once; the parameters stay and the popup's routines are not stopped.
 // Leaving for home or the theme list never invokes the callback.
-class ThemeRoundCompletedState : public ThemeCompletedState {
+class ThemeRoundCompletedState : public ThemeCompletedState, public RoundPopupNames::ThemeRoundCompleted {
 public:
-    using CallbackNext = std::function<void()>;
-
-    static constexpr const char* STATE_NAME = "Theme Round Complete";
-    static constexpr const char* PARAM_ROUND = "Round";
-    static constexpr const char* PARAM_MAX_ROUND = "MaxRound";
-    static constexpr const char* PARAM_CALLBACK_NEXT = "CallbackNext";
-
     void SetProgressText(host::Text* progressText) { _progressText = progressText; }
 
     std::string stateName() const override { return STATE_NAME; }

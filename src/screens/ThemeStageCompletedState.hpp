@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/RoundPopupNames.hpp"
 #include "screens/ThemeCompletedState.hpp"
 
 #include <string>
@@ -14,11 +15,8 @@ class Text;
 //
 // Lifecycle contract: that of `ThemeCompletedState`; `OnLoad` then writes the theme name. Sharing
 // leaves the popup open.
-class ThemeStageCompletedState : public ThemeCompletedState {
+class ThemeStageCompletedState : public ThemeCompletedState, public RoundPopupNames::ThemeStageCompleted {
 public:
-    static constexpr const char* STATE_NAME = "Theme Stage Complete";
-    static constexpr const char* PARAM_THEME_NAME = "ThemeName";
-
     void SetThemeNameText(host::Text* themeNameText) { _themeNameText = themeNameText; }
     // Shown when the level just cleared opened the theme's master level, not yet completed.
     void SetPlayMasterButton(host::Object* playMasterButton) { _playMasterButton = playMasterButton; }

@@ -1,6 +1,6 @@
 #include "services/CloudSaveCtrl.hpp"
 
-#include "content/DataManager.hpp"
+#include "content/UserData.hpp"
 #include "host/Debug.hpp"
 #include "host/Object.hpp"
 #include "services/GooglePlayServiceCtrl.hpp"
@@ -101,7 +101,7 @@ void CloudSaveCtrl::OnSavedGameOpenedToSave(platform::SavedGameStatus status,
         host::Debug::Log("vantu 파일열기에 실패 ");
         return;
     }
-    content::UserData* userData = content::DataManager::Instance()->UserData();
+    content::UserData* userData = content::UserData::Current();
     if (userData == nullptr) {
         host::Debug::LogError("vantu there is no progress record to save");
         return;
@@ -127,7 +127,7 @@ void CloudSaveCtrl::OnSavedGameWritten(platform::SavedGameStatus status, const p
     (void)game;
     const bool written = status == platform::SavedGameStatus::SUCCESS;
     host::Debug::Log(written ? "vantu 데이터 저장이 완료" : "vantu 데이터 저장이 실패");
-    if (content::UserData* userData = content::DataManager::Instance()->UserData()) {
+    if (content::UserData* userData = content::UserData::Current()) {
         userData->IsSync(written);
     }
 }

@@ -1,6 +1,6 @@
 #include "services/GoogleMobileAdsCtrl.hpp"
 
-#include "framework/BuildManager.hpp"
+#include "buildinfo/BuildManager.hpp"
 #include "host/Object.hpp"
 #include "platform/AdService.hpp"
 #include "platform/PlatformServices.hpp"

@@ -1,6 +1,6 @@
 #include "services/GooglePlayServiceCtrl.hpp"
 
-#include "framework/BuildManager.hpp"
+#include "buildinfo/BuildManager.hpp"
 #include "host/Debug.hpp"
 #include "platform/PlatformServices.hpp"
 #include "services/GooglePlayServiceInfo.hpp"

@@ -1,6 +1,7 @@
 #include "services/NetworkManager.hpp"
 
 #include "content/CommonConstants.hpp"
+#include "content/UserData.hpp"
 #include "host/Console.hpp"
 #include "host/Debug.hpp"
 #include "host/Object.hpp"
@@ -15,6 +16,7 @@ NetworkManager* NetworkManager::Instance() {
     if (_instance == nullptr) {
         _instance = ObjectUtil::CreateInstance<NetworkManager>("NetworkManager");
         host::Object::DontDestroyOnLoad(_instance->gameObject());
+        content::UserData::SetPlayerAccount(_instance);
     }
     return _instance;
 }
@@ -22,6 +24,9 @@ NetworkManager* NetworkManager::Instance() {
 void NetworkManager::OnDestroy() {
     if (_instance == this) {
         _instance = nullptr;
+    }
+    if (content::UserData::playerAccount() == this) {
+        content::UserData::SetPlayerAccount(nullptr);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/PlayerAccount.hpp"
 #include "host/Component.hpp"
 #include "host/Routine.hpp"
 #include "platform/AdTypes.hpp"
@@ -19,8 +20,9 @@ class AdmobData;
 // object "NetworkManager"), surviving scene changes, for the whole process. `Init` runs once, as the
 // last service initialiser of the start-up, and attaches the two controllers to the facade's object.
 // Until then `IsLoggedIn` answers false, `GetUserId` the empty string, and every other call is refused
-// (the first one with a log line). Main loop only.
-class NetworkManager : public host::Component {
+// (the first one with a log line). Once made it is the progress record's player account, until it
+// is destroyed. Main loop only.
+class NetworkManager : public host::Component, public content::PlayerAccount {
 public:
     // The debug-console action that signs the player out.
     static constexpr const char* ACTION_SIGN_OUT = "Sign Out";
@@ -41,13 +43,13 @@ public:
     // The share text: the message with the store link, ending in the package name.
     static std::string ShareText();
 
-    void SetScoreToLeaderBorad(std::int64_t score);
+    void SetScoreToLeaderBorad(std::int64_t score) override;
     // Shows the leaderboard, signing in first when needed; after a failed sign-in nothing happens.
     void ShowLeaderBoard();
     bool IsLoggedIn() const;
     void SignIn(ActionBool onLogIn);
     void SignOut();
-    std::string GetUserId() const;
+    std::string GetUserId() const override;
 
     void RequestBanner(const std::string& adName, platform::AdSize adSize, platform::AdPosition adPosition);
     void RemoveBanner(const std::string& adName);

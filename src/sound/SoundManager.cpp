@@ -1,9 +1,7 @@
 #include "sound/SoundManager.hpp"
 
 #include "content/ComfortSettings.hpp"
-#include "content/DataManager.hpp"
-#include "framework/LoadingScreen.hpp"
-#include "framework/StateManager.hpp"
+#include "content/UserData.hpp"
 #include "host/Application.hpp"
 #include "host/AudioClip.hpp"
 #include "host/AudioSource.hpp"
@@ -23,7 +21,7 @@ namespace {
 
 // The progress record, once the data manager has made it.
 content::UserData* ProgressRecord() {
-    return content::DataManager::Instance()->UserData();
+    return content::UserData::Current();
 }
 
 } // namespace
@@ -38,14 +36,7 @@ SoundManager* SoundManager::Instance() {
     return _instance;
 }
 
-void SoundManager::AddInitializerTo(StateManager& stateManager) {
-    stateManager.AddServiceInitializer("SoundManager", [] { return SoundManager::Instance()->Init(); });
-}
-
 void SoundManager::OnDestroy() {
-    if (_givesCurtainSound) {
-        LoadingScreen::SetUISoundPlayer(nullptr);
-    }
     if (_instance == this) {
         _instance = nullptr;
     }
@@ -70,9 +61,6 @@ host::Routine SoundManager::Init() {
             }
         }
     }
-    LoadingScreen::SetUISoundPlayer(
-        [](const std::string& key) { SoundManager::Instance()->PlayUISoundInstance(key); });
-    _givesCurtainSound = true;
     ApplyComfortVolumes();
     co_await host::WaitForNextFrame();
 }
@@ -242,7 +230,7 @@ void SoundManager::StoreSoundSetting(bool isOnSound) {
                                 " before the progress record exists; the setting is not stored");
         return;
     }
-    content::DataManager::Instance()->SetOnSound(isOnSound);
+    ProgressRecord()->SetOnSound(isOnSound);
 }
 
 // --- Catalogue -----------------------------------------------------------------------------------

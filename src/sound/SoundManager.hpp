@@ -16,7 +16,6 @@
 class AudioClipInfo;
 class AudioDataBase;
 class BgmPlayer;
-class StateManager;
 
 namespace host {
 class AudioSource;
@@ -33,7 +32,8 @@ class Object;
 // Lifecycle contract: made on first use of `Instance()` (the manager placed in the scene, else a new
 // object "SoundManager"), surviving scene changes, for the whole process. `Init` runs once, as the
 // third service initialiser of the start-up (after the data manager's, which provides the stored sound
-// setting): it attaches the music player and gives the loading curtain its sound. Effects may be
+// setting): it attaches the music player. Whoever builds the main scene registers that step, and
+// gives the loading curtain this manager's sound with it. Effects may be
 // played before `Init`; music may not. The catalogue is the one set with `SetAudioDataBase`, else the
 // one at `AUDIO_DATA_PATH`, loaded on first need. Main loop only.
 class SoundManager : public host::Component {
@@ -49,14 +49,12 @@ public:
     SoundManager(const SoundManager&) = delete;
 
     static SoundManager* Instance();
-    // Adds this manager's `Init` to the state manager's start-up, under "SoundManager". Call it after
-    // the data manager's initialiser was added and before the online services'.
-    static void AddInitializerTo(StateManager& stateManager);
+    // The instance `Instance` made or took, without making one or searching the scene; null before.
+    static SoundManager* ExistingInstance() { return _instance; }
 
     // The catalogue, as an authored scene sets it on its manager.
     void SetAudioDataBase(std::shared_ptr<const AudioDataBase> audioDataBase);
-    // Attaches the music player, loads the catalogue if none was set, gives the loading curtain its
-    // sound, waits one frame.
+    // Attaches the music player, loads the catalogue if none was set, waits one frame.
     host::Routine Init();
 
     // --- Settings (authored values may differ) -------------------------------------------------
@@ -131,7 +129,6 @@ private:
     std::shared_ptr<const AudioDataBase> _audioDataBase;
     bool _audioDataBaseLoaded = false;
     BgmPlayer* _bgmPlayer = nullptr;
-    bool _givesCurtainSound = false;
     // Both types, as sound off and on change them.
     static inline const std::vector<AudioType> audioTypes{AudioType::BGM, AudioType::FX};
 };

@@ -1,6 +1,6 @@
 #include "sound/UISoundController.hpp"
 
-#include "content/DataManager.hpp"
+#include "content/UserData.hpp"
 #include "host/Button.hpp"
 #include "host/CloneMap.hpp"
 #include "host/Object.hpp"
@@ -11,7 +11,7 @@
 namespace {
 
 const content::UserData* ProgressRecord() {
-    return content::DataManager::Instance()->UserData();
+    return content::UserData::Current();
 }
 
 } // namespace

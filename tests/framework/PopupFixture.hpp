@@ -5,6 +5,7 @@
 #include "framework/PopupState.hpp"
 #include "framework/StateManagerFixture.hpp"
 #include "host/ResourceStore.hpp"
+#include "scenes/MainScene.hpp"
 #include "sound/SoundManager.hpp"
 
 #include <string>
@@ -45,8 +46,9 @@ protected:
         popup->SetPopup(host::Object::Create("Panel", popup->gameObject()));
         notBackable = host::Object::Create("Result", canvas)->AddComponent<TestNotBackablePopup>("Result");
         notBackable->SetPopup(host::Object::Create("Panel", notBackable->gameObject()));
+        MainScene::InstallClickSound();
         box = MessageBoxState::Build(canvas);
-        SoundManager::AddInitializerTo(*manager);
+        MainScene::AddSoundInitializer(*manager);
         Start({home, select, popup, notBackable, box});
         capture.Clear();
     }

@@ -6,7 +6,7 @@
 #include "ingame/Curtain.hpp"
 #include "ingame/DifferenceReview.hpp"
 #include "ingame/InGameArtwork.hpp"
-#include "screens/Palette.hpp"
+#include "ui/Palette.hpp"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "content/ContentWorld.hpp"
-#include "content/DataManager.hpp"
 #include "content/GameConstants.hpp"
 #include "content/PuzzleDataBase.hpp"
 #include "content/UserData.hpp"
+#include "framework/DataManager.hpp"
 #include "framework/MessageBoxState.hpp"
 #include "framework/StateManager.hpp"
 #include "host/AudioSource.hpp"

@@ -2,8 +2,8 @@
 
 #include "ingame/InGameFixture.hpp"
 
-#include "content/DataManager.hpp"
 #include "content/UserData.hpp"
+#include "framework/DataManager.hpp"
 #include "host/EventSystem.hpp"
 #include "host/Image.hpp"
 #include "host/PlatformEvent.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/GameManager.hpp"
 #include "host/Button.hpp"
 #include "host/PreferenceStore.hpp"
+#include "ingame/GameManager.hpp"
 #include "ingame/InGameFixture.hpp"
 #include "platform/PlatformServices.hpp"
 #include "screens/ChallengeContinueState.hpp"

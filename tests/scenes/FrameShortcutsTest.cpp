@@ -10,8 +10,8 @@
 #include "host/RandomSource.hpp"
 #include "host/SeededRandomSource.hpp"
 
-#include "../../bench/HeadlessGameWorld.hpp"
-#include "../../bench/RoundMoments.hpp"
+#include "support/HeadlessGameWorld.hpp"
+#include "support/RoundMoments.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "host/SeededRandomSource.hpp"
 #include "host/Text.hpp"
 
-#include "../../bench/HeadlessGameWorld.hpp"
+#include "support/HeadlessGameWorld.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/DataManager.hpp"
 #include "content/PuzzleDataBase.hpp"
 #include "content/PuzzleImageData.hpp"
 #include "content/PuzzleModeData.hpp"
 #include "content/PuzzleThemeData.hpp"
+#include "framework/DataManager.hpp"
 #include "framework/IntroState.hpp"
 #include "framework/MessageBoxState.hpp"
 #include "host/Button.hpp"
@@ -16,6 +16,7 @@
 #include "platform/PlatformServices.hpp"
 #include "scenes/HomeScreen.hpp"
 #include "scenes/IntroScreen.hpp"
+#include "scenes/MainScene.hpp"
 #include "scenes/MenuPopupScreens.hpp"
 #include "scenes/SelectThemeScreen.hpp"
 #include "screens/HomeState.hpp"
@@ -59,6 +60,7 @@ protected:
         splash->SetParts(splashObject->Find("Root"), splashObject->Find("Begin"), splashObject->Find("End"),
                          nullptr, nullptr, splashText, {});
         splash->Initialize();
+        MainScene::InstallClickSound();
         intro = IntroScreen::Build(canvas);
         home = HomeScreen::Build(canvas);
         selectTheme = SelectThemeScreen::Build(canvas);

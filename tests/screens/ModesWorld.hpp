@@ -1,16 +1,17 @@
 #pragma once
 
-#include "content/DataManager.hpp"
-#include "framework/BuildManager.hpp"
-#include "framework/GameManager.hpp"
+#include "buildinfo/BuildManager.hpp"
+#include "framework/DataManager.hpp"
 #include "framework/StateManagerFixture.hpp"
 #include "host/Button.hpp"
 #include "host/Object.hpp"
 #include "host/PreferenceStore.hpp"
 #include "host/ResourceStore.hpp"
+#include "ingame/GameManager.hpp"
 #include "ingame/Splash.hpp"
 #include "platform/PlatformServices.hpp"
 #include "platform/SimulatedAdService.hpp"
+#include "scenes/MainScene.hpp"
 #include "services/NetworkManager.hpp"
 #include "sound/SoundManager.hpp"
 #include "support/RecordingAnalytics.hpp"
@@ -57,11 +58,7 @@ protected:
         game->SetSplash(splash);
         gameObject->SetActive(true);
 
-        manager->AddServiceInitializer("BuildManager", [] { return BuildManager::Instance()->Init(); });
-        manager->AddServiceInitializer("DataManager",
-                                       [] { return content::DataManager::Instance()->Init(); });
-        SoundManager::AddInitializerTo(*manager);
-        manager->AddServiceInitializer("NetworkManager", [] { return NetworkManager::Instance()->Init(); });
+        MainScene::AddServiceInitializers(*manager);
     }
 
     ~ModesWorld() override {

@@ -3,7 +3,7 @@
 #include "host/PlatformEvent.hpp"
 #include "ingame/InGameState.hpp"
 #include "screens/MenusWorld.hpp"
-#include "screens/ScreenButton.hpp"
+#include "ui/ScreenButton.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "services/CloudSaveCtrl.hpp"
 
-#include "content/DataManager.hpp"
+#include "framework/DataManager.hpp"
 #include "host/PreferenceStore.hpp"
 #include "host/ResourceStore.hpp"
 #include "services/ServicesWorld.hpp"

@@ -5,6 +5,7 @@
 #include "framework/StateManager.hpp"
 #include "host/AudioDevice.hpp"
 #include "host/NullAudioDevice.hpp"
+#include "scenes/MainScene.hpp"
 
 #include <functional>
 
@@ -276,10 +277,12 @@ TEST_F(SoundManagerTest, InitJoinsTheStartUpAndGivesTheCurtainItsSound) {
     host::Object* managerObject = host::Object::Create("StateManager");
     managerObject->SetActive(false);
     StateManager* stateManager = managerObject->AddComponent<StateManager>();
-    SoundManager::AddInitializerTo(*stateManager);
+    MainScene::AddSoundInitializer(*stateManager);
     EXPECT_EQ(stateManager->serviceInitializerNames(), std::vector<std::string>{"SoundManager"});
 
-    StartSound(nullptr);
+    content::DataManager::Instance();
+    SoundManager::Instance()->StartCoroutine(MainScene::InitSound());
+    Tick();
     ASSERT_NE(SoundManager::Instance()->bgmPlayer(), nullptr);
     host::Object* curtain = host::Object::Create("LoadingScreen");
     auto* loadingScreen = curtain->AddComponent<LoadingScreen>();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/ContentWorld.hpp"
-#include "content/DataManager.hpp"
 #include "content/GameConstants.hpp"
+#include "framework/DataManager.hpp"
 #include "host/AudioClip.hpp"
 #include "host/AudioSource.hpp"
 #include "host/HostLogCapture.hpp"

@@ -1,8 +1,8 @@
 #include "SaveFileCommands.hpp"
 
+#include "buildinfo/BuildManager.hpp"
 #include "content/PuzzleDataBase.hpp"
 #include "content/UserData.hpp"
-#include "framework/BuildManager.hpp"
 #include "host/Application.hpp"
 #include "host/ManualClock.hpp"
 #include "host/PreferenceStore.hpp"

@@ -15,7 +15,7 @@
 #include "support/TestWorld.hpp"
 
 // Counts every allocation of this test program, for the idle frame's count of none.
-#include "../../../bench/AllocationCounter.hpp"
+#include "support/AllocationCounter.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>

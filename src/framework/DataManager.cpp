@@ -1,4 +1,4 @@
-#include "content/DataManager.hpp"
+#include "framework/DataManager.hpp"
 
 #include "content/ComfortSettings.hpp"
 #include "host/Debug.hpp"
@@ -25,6 +25,9 @@ void DataManager::OnDestroy() {
     if (_instance == this) {
         _instance = nullptr;
     }
+    if (_userData && content::UserData::Current() == _userData.get()) {
+        content::UserData::SetCurrent(nullptr);
+    }
 }
 
 host::Routine DataManager::Init() {
@@ -32,6 +35,9 @@ host::Routine DataManager::Init() {
     _puzzleThemaLDic.clear();
     _themeIndex.clear();
     _puzzleDataDic.clear();
+    if (_userData && content::UserData::Current() == _userData.get()) {
+        content::UserData::SetCurrent(nullptr);
+    }
     _userData.reset();
 
     if (!_puzzleDataBase) {
@@ -54,6 +60,7 @@ host::Routine DataManager::Init() {
         co_return;
     }
     _userData = std::move(userData);
+    content::UserData::SetCurrent(_userData.get());
     ComfortSettings::ReportDamage();
 
     for (const auto& picture : pictures) {

@@ -1,4 +1,4 @@
-#include "framework/BuildManager.hpp"
+#include "buildinfo/BuildManager.hpp"
 
 #include "host/Application.hpp"
 #include "host/Debug.hpp"

@@ -4,7 +4,7 @@
 #include "host/Color.hpp"
 #include "host/FontFace.hpp"
 #include "host/Vector2.hpp"
-#include "screens/Palette.hpp"
+#include "ui/Palette.hpp"
 
 #include <functional>
 #include <string>
@@ -24,7 +24,8 @@ class Text;
 // complete piece as the last child of `parent` and returns its main part; the piece's object is the
 // returned component's `gameObject()`.
 //
-// Texts take no touches; the panel or button under them does. Buttons play "ui_button_click".
+// Texts take no touches; the panel or button under them does. Buttons play "ui_button_click" through
+// the click sound that the sound's side installs (`SetClickSound`): the look sits below the sound.
 class ScreenPieces {
 public:
     ScreenPieces() = delete;
@@ -39,6 +40,11 @@ public:
 
     // The typeface of a label: `Face::DISPLAY` (the rounded face) or `Face::PLAIN`.
     using Face = host::FontFace;
+
+    // Gives a new button's object its click sound, keyed `clipName`.
+    using ClickSound = std::function<void(host::Object* button, const std::string& clipName)>;
+    // Every button built afterwards gets this; before, or with an empty one, buttons are silent.
+    static void SetClickSound(ClickSound clickSound) { _clickSound = std::move(clickSound); }
 
     // An empty object: a frame for other pieces.
     static host::Object* Node(host::Object* parent, const std::string& name, host::Vector2 position,
@@ -93,6 +99,8 @@ public:
                              float side, const std::string& svg, host::Color color = Palette::TEXT_LIGHT);
 
 private:
+    static inline ClickSound _clickSound;
+
     static ScreenButton* Button(host::Object* parent, const std::string& name, host::Vector2 position,
                                 host::Vector2 size, float radius, const std::string& label,
                                 const std::string& icon, host::Color face, host::Color lip, host::Color ink,

@@ -1,11 +1,11 @@
-#include "screens/ScreenButton.hpp"
+#include "ui/ScreenButton.hpp"
 
 #include "host/CloneMap.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
 #include "host/Tween.hpp"
-#include "screens/ScreenArtwork.hpp"
+#include "ui/ScreenArtwork.hpp"
 
 void ScreenButton::SetParts(host::Image* face, host::Image* lip, host::Image* icon, host::Text* label) {
     _face = face;

@@ -1,4 +1,4 @@
-#include "framework/BuildInfoData.hpp"
+#include "buildinfo/BuildInfoData.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,18 +1,20 @@
-#include "screens/ScreenPieces.hpp"
+#include "ui/ScreenPieces.hpp"
 #include "host/Button.hpp"
 #include "host/Image.hpp"
 #include "host/Object.hpp"
 #include "host/ResourceStore.hpp"
 #include "host/Text.hpp"
-#include "screens/Palette.hpp"
-#include "screens/ScreenButton.hpp"
-#include "sound/UISoundEvent.hpp"
 #include "support/TestWorld.hpp"
+#include "ui/Palette.hpp"
+#include "ui/ScreenButton.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,10 @@ protected:
 };
 
 TEST_F(ScreenPiecesTest, ButtonsClickWithTheirSoundAndHoldTheirParts) {
+    std::vector<std::pair<host::Object*, std::string>> sounded;
+    ScreenPieces::SetClickSound([&sounded](host::Object* button, const std::string& clipName) {
+        sounded.emplace_back(button, clipName);
+    });
     int clicks = 0;
     ScreenButton* wide = ScreenPieces::PrimaryButton(root, "Play", {0.0f, 0.0f}, {520.0f, 150.0f}, "Play",
                                                      "icon_play", [&clicks] { ++clicks; });
@@ -90,7 +96,11 @@ TEST_F(ScreenPiecesTest, ButtonsClickWithTheirSoundAndHoldTheirParts) {
 
     ASSERT_TRUE(wide->Click());
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(wide->gameObject()->GetComponent<UISoundEvent>()->clipName(), ScreenPieces::FX_BUTTON_CLICK);
+    ScreenPieces::SetClickSound(nullptr);
+    // Each button is given its click sound once, on its own object.
+    ASSERT_EQ(sounded.size(), 3U);
+    EXPECT_EQ(sounded[0].first, wide->gameObject());
+    EXPECT_EQ(sounded[0].second, ScreenPieces::FX_BUTTON_CLICK);
     EXPECT_EQ(wide->label()->text(), "Play");
     EXPECT_EQ(round->label(), nullptr);
     // Wide buttons put the icon left of the label, square ones above it.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/BUILD_PHASE.hpp"
-#include "framework/BuildInfoData.hpp"
+#include "buildinfo/BUILD_PHASE.hpp"
+#include "buildinfo/BuildInfoData.hpp"
 #include "host/Component.hpp"
 #include "host/Routine.hpp"
 

@@ -1,4 +1,4 @@
-#include "content/DataManager.hpp"
+#include "framework/DataManager.hpp"
 
 #include "content/ContentWorld.hpp"
 #include "host/HostLogCapture.hpp"

@@ -1,11 +1,10 @@
-#include "screens/ScreenPieces.hpp"
+#include "ui/ScreenPieces.hpp"
 
 #include "host/Image.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
-#include "screens/ScreenArtwork.hpp"
-#include "screens/ScreenButton.hpp"
-#include "sound/UISoundEvent.hpp"
+#include "ui/ScreenArtwork.hpp"
+#include "ui/ScreenButton.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -181,7 +180,9 @@ ScreenButton* ScreenPieces::Button(Object* parent, const std::string& name, Vect
     if (onClick) {
         button->AddListener(std::move(onClick));
     }
-    root->AddComponent<UISoundEvent>()->SetClipName(FX_BUTTON_CLICK);
+    if (_clickSound) {
+        _clickSound(root, FX_BUTTON_CLICK);
+    }
 
     const Vector2 faceSize{size.x, size.y - Palette::LIP_HEIGHT};
     host::Image* faceImage =

@@ -1,4 +1,4 @@
-#include "framework/GameManager.hpp"
+#include "ingame/GameManager.hpp"
 
 #include "host/Object.hpp"
 #include "ingame/Splash.hpp"

@@ -1,4 +1,4 @@
-#include "screens/ScreenArtwork.hpp"
+#include "ui/ScreenArtwork.hpp"
 
 #include "host/ResourceStore.hpp"
 #include "host/Sprite.hpp"
