@@ -24,7 +24,8 @@ host::Object* OverlayLook::Panel(host::Object* parent, host::Vector2 size) const
 
 host::Text* OverlayLook::Label(host::Object* parent, const std::string& name, const std::string& text,
                                host::Vector2 position, host::Vector2 size, bool title) const {
-    return OverlayFactory::AddLabel(parent, name, text, position, size, title ? TITLE_FONT_SIZE : TEXT_FONT_SIZE);
+    return OverlayFactory::AddLabel(parent, name, text, position, size,
+                                    title ? TITLE_FONT_SIZE : TEXT_FONT_SIZE);
 }
 
 host::Object* OverlayLook::Button(host::Object* parent, const std::string& name, const std::string& label,
