@@ -1,9 +1,12 @@
 #include "host/HostLog.hpp"
 
+#include "host/RegularFile.hpp"
+
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace host {
@@ -12,7 +15,7 @@ namespace {
 
 struct SinkState {
     std::mutex mutex;
-    std::ofstream file;
+    std::optional<RegularFile> file;
     bool standardError = true;
     LogLevel standardErrorLevel = LogLevel::WARNING;
     int nextListenerId = 1;
@@ -48,9 +51,12 @@ void HostLog::WriteLine(LogLevel level, std::string_view line, LogLevel terminal
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
-    if (state.file.is_open()) {
-        // Flushed per line so that the file is complete up to the last line when the process dies.
-        state.file << line << '\n' << std::flush;
+    if (state.file) {
+        // One write a line, so that the file is complete up to the last line when the process dies.
+        std::string text;
+        text.reserve(line.size() + 1);
+        text.append(line).push_back('\n');
+        state.file->Write(text);
     }
     for (const auto& [id, listener] : state.listeners) {
         listener(level, line);
@@ -60,20 +66,23 @@ void HostLog::WriteLine(LogLevel level, std::string_view line, LogLevel terminal
 bool HostLog::OpenFile(const std::filesystem::path& path) {
     SinkState& state = State();
     std::lock_guard lock(state.mutex);
-    state.file.close();
-    state.file.clear();
-    state.file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!state.file.is_open()) {
-        std::fprintf(stderr, "Cannot open the log file %s\n", path.string().c_str());
+    state.file.reset();
+    // Only a regular file is written: a link at the name (which would empty the file it points to) is
+    // not followed, and a FIFO is not waited on.
+    RegularFile file(path, RegularFile::Mode::REPLACE);
+    if (!file.IsOpen()) {
+        std::fprintf(stderr, "Cannot open the log file %s: it %s\n", path.string().c_str(),
+                     file.Describe().c_str());
         return false;
     }
+    state.file.emplace(std::move(file));
     return true;
 }
 
 void HostLog::CloseFile() {
     SinkState& state = State();
     std::lock_guard lock(state.mutex);
-    state.file.close();
+    state.file.reset();
 }
 
 void HostLog::SetStandardErrorLevel(LogLevel lowest) {

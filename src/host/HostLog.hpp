@@ -28,8 +28,9 @@ public:
     // the listeners get it, the terminal only when it is asked for every line.
     static void WriteDiagnostic(LogLevel level, std::string_view line);
 
-    // Also writes every following line to `path` (truncated first). False, with a line on standard
-    // error, when the file cannot be opened; the previous file, if any, is closed either way.
+    // Also writes every following line to `path` (truncated first), a regular file only: a link at the
+    // name is not followed and a FIFO is not written. False, with a line on standard error, when the
+    // file cannot be opened; the previous file, if any, is closed either way.
     static bool OpenFile(const std::filesystem::path& path);
     static void CloseFile();
 

@@ -21,6 +21,10 @@ int FlagsOf(RegularFile::Mode mode) {
         return always | O_RDONLY;
     case RegularFile::Mode::APPEND:
         return always | O_WRONLY | O_APPEND | O_CREAT;
+    // Truncation leaves whatever is not a regular file alone: a link is refused before it, and a FIFO
+    // or a device ignores it.
+    case RegularFile::Mode::REPLACE:
+        return always | O_WRONLY | O_TRUNC | O_CREAT;
     case RegularFile::Mode::READ_WRITE:
         return always | O_RDWR | O_CREAT;
     case RegularFile::Mode::CREATE:

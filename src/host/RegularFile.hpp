@@ -22,6 +22,8 @@ public:
         READ,
         // Written at its end; made when missing.
         APPEND,
+        // Written from empty: emptied when it exists, made when missing.
+        REPLACE,
         // Read and written; made when missing.
         READ_WRITE,
         // A new file; refused when anything at all stands at the name.

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -76,11 +79,26 @@ TEST_F(DebugTest, HostLogWritesUnfilteredToTheLogFile) {
     EXPECT_EQ(_log.Lines(), std::vector<std::string>{"vantu HandleAdLoaded event received"});
 }
 
-TEST_F(DebugTest, LogFileThatCannotBeOpenedIsRefused) {
+// A missing folder, a link planted at the name (opening it would empty the file it points to) and a
+// FIFO there (a reader that never reads would hold every line) are each refused.
+TEST_F(DebugTest, LogFileThatIsNotARegularFileIsRefused) {
     TemporaryFolder folder;
-    EXPECT_FALSE(HostLog::OpenFile(folder.Path() / "missing" / "run.log"));
-    HostLog::Write("still written to standard error");
-    EXPECT_EQ(_log.Count("still written"), 1U);
+    TemporaryFolder elsewhere;
+    elsewhere.Write("victim", "keep me");
+    std::filesystem::create_symlink(elsewhere.Path() / "victim", folder.Path() / "link.log");
+    ASSERT_EQ(::mkfifo((folder.Path() / "fifo.log").c_str(), 0600), 0);
+    const int reader = ::open((folder.Path() / "fifo.log").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    for (const char* name : {"missing/run.log", "link.log", "fifo.log"}) {
+        EXPECT_FALSE(HostLog::OpenFile(folder.Path() / name)) << name;
+        HostLog::Write("still written to standard error");
+    }
+    HostLog::CloseFile();
+    EXPECT_EQ(_log.Count("still written"), 3U);
+    EXPECT_EQ(elsewhere.Read("victim"), "keep me");
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
 }
 
 } // namespace
