@@ -97,7 +97,7 @@ void Application::LayOutCanvases() {
     const bool tooSmall = Canvas::IsTooSmall(_screenSize, _dpi);
     if (tooSmall && !_tooSmall) {
         const float dp = Canvas::DEFAULT_DPI / _dpi;
-        const Vector2 minimum = Canvas::Oriented(Canvas::MIN_WINDOW_DP, _screenSize);
+        const Vector2 minimum = Canvas::MinWindowDp(_screenSize);
         HostLog::Write(LogLevel::WARNING, "The window is " + std::to_string(std::lround(_screenSize.x * dp)) +
                                               "x" + std::to_string(std::lround(_screenSize.y * dp)) +
                                               " dp, smaller than the " +

@@ -34,6 +34,10 @@ Vector2 Canvas::Oriented(Vector2 landscape, Vector2 screenSize) {
     return IsUpright(screenSize) ? Vector2{landscape.y, landscape.x} : landscape;
 }
 
+Vector2 Canvas::MinCanvas(Vector2 screenSize) {
+    return IsUpright(screenSize) ? MIN_UPRIGHT_CANVAS : MIN_LANDSCAPE_CANVAS;
+}
+
 float Canvas::ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution, float dpi) {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
         screenSize.y <= 0.0f || !(dpi > 0.0f)) {
@@ -42,13 +46,13 @@ float Canvas::ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution, fl
     const float fit = Fit(screenSize, Oriented(referenceResolution, screenSize));
     // A unit as small as a fingertip allows, but never so large that the smallest canvas leaves the
     // window: below that size the interface is scaled down instead.
-    const float smallest = Fit(screenSize, Oriented(MIN_CANVAS, screenSize));
+    const float smallest = Fit(screenSize, MinCanvas(screenSize));
     return std::max(fit, std::min(MinUnitPixels(dpi), smallest));
 }
 
 bool Canvas::IsTooSmall(Vector2 screenSize, float dpi) {
     return screenSize.x > 0.0f && screenSize.y > 0.0f && dpi > 0.0f &&
-           Fit(screenSize, Oriented(MIN_CANVAS, screenSize)) < MinUnitPixels(dpi) * (1.0f - 1e-4f);
+           Fit(screenSize, MinCanvas(screenSize)) < MinUnitPixels(dpi) * (1.0f - 1e-4f);
 }
 
 void Canvas::Layout(Vector2 screenSize, Rect safeArea, float dpi) {

@@ -19,8 +19,8 @@ namespace host {
 // A unit is never smaller than `MIN_UNIT_DP` density-independent pixels (a dp is 1/160 inch, a pixel
 // at `DEFAULT_DPI`), so that a control of `MIN_TOUCH_DP` / `MIN_UNIT_DP` units is a fingertip wide
 // on any screen: on a small, dense screen the scale grows past the fit and the canvas is smaller
-// than the reference, down to `MIN_CANVAS` (`MIN_WINDOW_DP`). A window smaller still is `tooSmall`:
-// the canvas keeps `MIN_CANVAS` and the whole interface is scaled down with it.
+// than the reference, down to `MinCanvas` (a window of `MinWindowDp`). A window smaller still is
+// `tooSmall`: the canvas keeps `MinCanvas` and the whole interface is scaled down with it.
 //
 // The safe area is the part of the window clear of a phone's notch and rounded corners, in the canvas's
 // local units; objects laid out `insideSafeArea` take it as their frame (see `Object`).
@@ -34,10 +34,11 @@ public:
     static constexpr float DEFAULT_DPI = 160.0f;
     static constexpr float MIN_TOUCH_DP = 48.0f;
     static constexpr float MIN_UNIT_DP = 0.4f;
-    // The smallest window the touch size holds on, landscape (turned for an upright one).
-    static constexpr Vector2 MIN_WINDOW_DP{480.0f, 320.0f};
-    // `MIN_WINDOW_DP` in units of `MIN_UNIT_DP`.
-    static constexpr Vector2 MIN_CANVAS{1200.0f, 800.0f};
+    // The smallest canvas the screens are laid out for at a unit of `MIN_UNIT_DP`: 320x480 dp upright;
+    // landscape, as tall turned, and as wide as the widest landscape popup (the settings) with its
+    // margins.
+    static constexpr Vector2 MIN_UPRIGHT_CANVAS{800.0f, 1200.0f};
+    static constexpr Vector2 MIN_LANDSCAPE_CANVAS{1520.0f, 800.0f};
 
     Vector2 referenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
@@ -46,7 +47,7 @@ public:
     float scaleFactor() const { return _scaleFactor; }
     // Whether the last layout was for an upright window (taller than wide).
     bool upright() const { return _upright; }
-    // Whether the last window was under `MIN_WINDOW_DP`, the interface scaled down to fit it.
+    // Whether the last window was under `MinWindowDp`, the interface scaled down to fit it.
     bool tooSmall() const { return _tooSmall; }
     // The safe area in the canvas object's local units (around its centre).
     Rect safeArea() const { return _safeArea; }
@@ -59,7 +60,10 @@ public:
     static float ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution, float dpi = DEFAULT_DPI);
     // A landscape size turned a quarter for an upright window of `screenSize`.
     static Vector2 Oriented(Vector2 landscape, Vector2 screenSize);
-    // Whether a window of `screenSize` at `dpi` is under `MIN_WINDOW_DP` (on its own orientation).
+    // The smallest canvas for a window of `screenSize`'s orientation, and the window in dp it takes.
+    static Vector2 MinCanvas(Vector2 screenSize);
+    static Vector2 MinWindowDp(Vector2 screenSize) { return MinCanvas(screenSize) * MIN_UNIT_DP; }
+    // Whether a window of `screenSize` at `dpi` is under `MinWindowDp`.
     static bool IsTooSmall(Vector2 screenSize, float dpi);
 
     // The active canvases, bottom first. The list is kept and sorted again only after a canvas came,

@@ -17,6 +17,8 @@ namespace {
 constexpr const char* UNAVAILABLE_MESSAGE = "The games service is not available";
 // The leaderboard's rows, in reference units.
 constexpr float ROW_STEP = 58.0f;
+// A sheet on an upright screen fits the narrowest phone.
+constexpr float UPRIGHT_SHEET_WIDTH = 760.0f;
 
 } // namespace
 
@@ -111,14 +113,21 @@ void LocalGamesService::ShowSignInPrompt() {
     const OverlayLook& look = OverlayFactory::SheetLook();
     host::Object* root = OverlayFactory::CreateRoot("SignInPrompt");
     look.Blocker(root);
-    look.Panel(root, {1100.0f, 560.0f});
-    look.Label(root, "Title", "Sign in to the games service", {0.0f, 150.0f}, {1000.0f, 90.0f}, true);
+    // On an upright screen the sheet is narrow and its answers stand one above the other, "Sign in" first.
+    const bool upright = OverlayFactory::IsUpright();
+    const float width = upright ? UPRIGHT_SHEET_WIDTH : 1100.0f;
+    const float low = upright ? -80.0f : 0.0f;
+    look.Panel(root, {width, upright ? 720.0f : 560.0f});
+    look.Label(root, "Title", "Sign in to the games service", {0.0f, 150.0f - low}, {width - 100.0f, 90.0f},
+               true);
     look.Label(root, "Message", "Play as " + GamesDatabase::DisplayName(_database->PlayerId()) + "?",
-               {0.0f, 40.0f}, {1000.0f, 70.0f}, false);
-    look.Button(root, "NotNowButton", "Not now", {-230.0f, -140.0f}, {400.0f, 120.0f}, false,
-                [this] { AnswerSignIn(false); });
-    look.Button(root, "SignInButton", "Sign in", {230.0f, -140.0f}, {400.0f, 120.0f}, true,
-                [this] { AnswerSignIn(true); });
+               {0.0f, 40.0f - low}, {width - 100.0f, 70.0f}, false);
+    look.Button(root, "NotNowButton", "Not now",
+                upright ? host::Vector2{0.0f, -220.0f} : host::Vector2{-230.0f, -140.0f}, {400.0f, 120.0f},
+                false, [this] { AnswerSignIn(false); });
+    look.Button(root, "SignInButton", "Sign in",
+                upright ? host::Vector2{0.0f, -70.0f} : host::Vector2{230.0f, -140.0f}, {400.0f, 120.0f},
+                true, [this] { AnswerSignIn(true); });
     // The back key is the phone's way of saying "Not now".
     OverlayFactory::TakeBackKey(root, [this] { AnswerSignIn(false); });
     _prompt = root->WeakPtr();
@@ -168,8 +177,10 @@ void LocalGamesService::ShowLeaderboardUI(const std::string& leaderboardId) {
     look.Blocker(root);
     // The panel takes the rows there are: from the title down to the close control.
     const float height = 420.0f + static_cast<float>(scores.entries.size()) * ROW_STEP;
-    look.Panel(root, {1200.0f, height});
-    look.Label(root, "Title", "Leaderboard", {0.0f, height / 2.0f - 90.0f}, {1100.0f, 90.0f}, true);
+    const float width = OverlayFactory::IsUpright() ? UPRIGHT_SHEET_WIDTH : 1200.0f;
+    const float textWidth = width - 100.0f;
+    look.Panel(root, {width, height});
+    look.Label(root, "Title", "Leaderboard", {0.0f, height / 2.0f - 90.0f}, {textWidth, 90.0f}, true);
     float y = height / 2.0f - 200.0f;
     for (std::size_t i = 0; i < scores.entries.size(); ++i) {
         const LeaderboardEntry& entry = scores.entries[i];
@@ -178,14 +189,14 @@ void LocalGamesService::ShowLeaderboardUI(const std::string& leaderboardId) {
                    std::to_string(entry.rank) + ". " +
                        (own ? "You" : GamesDatabase::DisplayName(entry.userId)) + "   " +
                        entry.formattedValue,
-                   {0.0f, y}, {1100.0f, 56.0f}, false);
+                   {0.0f, y}, {textWidth, 56.0f}, false);
         y -= ROW_STEP;
     }
     const std::string own = !scores.valid        ? std::string(UNAVAILABLE_MESSAGE)
                             : scores.playerEntry ? "Your rank: " + std::to_string(scores.playerEntry->rank) +
                                                        "   Your best: " + scores.playerEntry->formattedValue
                                                  : std::string("You have no score yet");
-    look.Label(root, "PlayerRank", own, {0.0f, y + 10.0f}, {1100.0f, 60.0f}, false);
+    look.Label(root, "PlayerRank", own, {0.0f, y + 10.0f}, {textWidth, 60.0f}, false);
     look.Button(root, "CloseButton", "Close", {0.0f, -height / 2.0f + 90.0f}, {400.0f, 120.0f}, true,
                 [this] { OverlayFactory::Close(_leaderboard); });
     OverlayFactory::TakeBackKey(root, [this] { OverlayFactory::Close(_leaderboard); });

@@ -18,9 +18,17 @@ host::Object* OverlayFactory::CreateRoot(const std::string& name, int sortingOrd
     // Laid out for the window at once, so that what is anchored in it stands in place from its first frame.
     if (host::Application::HasCurrent()) {
         const host::Application& application = host::Application::Current();
-        canvas->Layout(application.screenSize(), application.safeArea());
+        canvas->Layout(application.screenSize(), application.safeArea(), application.dpi());
     }
     return root;
+}
+
+bool OverlayFactory::IsUpright() {
+    if (!host::Application::HasCurrent()) {
+        return false;
+    }
+    const host::Vector2 screen = host::Application::Current().screenSize();
+    return screen.y > screen.x;
 }
 
 host::Object* OverlayFactory::AddBlocker(host::Object* parent, host::Color color) {

@@ -39,6 +39,8 @@ public:
     // Destroys the overlay held by `overlay`, if it is still there.
     static void Close(std::weak_ptr<host::Object>& overlay);
     static bool IsOpen(const std::weak_ptr<host::Object>& overlay);
+    // Whether the window is upright (taller than wide) now, for a sheet to take its narrow layout.
+    static bool IsUpright();
 
     // The look of the games service's sheets: the plain one until the game gives its own.
     static const OverlayLook& SheetLook();

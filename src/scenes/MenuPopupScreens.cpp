@@ -79,10 +79,6 @@ PauseState* MenuPopupScreens::BuildPause(Object* canvas) {
     if (host::Application::isDevelopmentBuild()) {
         popup->Pin({0.5f, 0.5f}, {0.0f, (CHEAT_STRIP.y + 5.0f) * 0.5f});
     }
-    // The buttons are narrower than the upright panel; only the panel narrows.
-    state->gameObject()->AddComponent<host::OrientationSwitch>()->SetArrange([=](bool upright, Vector2) {
-        frame.Fit(upright ? Vector2{UPRIGHT_WIDTH, PANEL.y} : PANEL);
-    });
     Pieces::PrimaryButton(popup, "ResumeButton", {0.0f, 40.0f}, WIDE_BUTTON, "Resume", Art::ICON_PLAY,
                           [state] { state->OnBack(); });
     Pieces::SecondaryButton(popup, "HomeButton", {-HALF_BUTTON_X, -130.0f}, HALF_BUTTON, "Home",
@@ -94,14 +90,23 @@ PauseState* MenuPopupScreens::BuildPause(Object* canvas) {
     Object* cheats =
         Pieces::Panel(popup, "CheatRoot", {0.0f, CHEAT_STRIP_Y}, CHEAT_STRIP, Palette::PANEL_DARK, false)
             ->gameObject();
-    constexpr Vector2 CHEAT_BUTTON{270.0f, ScreenPieces::MIN_TOUCH_SIDE};
-    Pieces::SecondaryButton(cheats, "AddHintButton", {-290.0f, 0.0f}, CHEAT_BUTTON, "+ Hints", "",
+    // Narrow enough for the upright panel's width.
+    constexpr Vector2 CHEAT_BUTTON{230.0f, ScreenPieces::MIN_TOUCH_SIDE};
+    constexpr float CHEAT_STEP = CHEAT_BUTTON.x + 14.0f;
+    Pieces::SecondaryButton(cheats, "AddHintButton", {-CHEAT_STEP, 0.0f}, CHEAT_BUTTON, "+ Hints", "",
                             [state] { state->OnAddHintItem(); });
     Pieces::SecondaryButton(cheats, "AutoCompleteButton", {0.0f, 0.0f}, CHEAT_BUTTON, "Clear", "",
                             [state] { state->OnAutoCompleteRound(); });
-    Pieces::SecondaryButton(cheats, "AutoFailureButton", {290.0f, 0.0f}, CHEAT_BUTTON, "Fail", "",
+    Pieces::SecondaryButton(cheats, "AutoFailureButton", {CHEAT_STEP, 0.0f}, CHEAT_BUTTON, "Fail", "",
                             [state] { state->OnAutoFailureRound(); });
     state->SetCheatRoot(cheats);
+    // The buttons are narrower than the upright panel; only the panel and the strip narrow.
+    auto* cheatStrip = cheats->GetComponent<host::Image>();
+    state->gameObject()->AddComponent<host::OrientationSwitch>()->SetArrange([=](bool upright, Vector2) {
+        const float width = upright ? UPRIGHT_WIDTH : PANEL.x;
+        frame.Fit({width, PANEL.y});
+        Pieces::ResizePanel(cheatStrip, {0.0f, CHEAT_STRIP_Y}, {width, CHEAT_STRIP.y});
+    });
     state->gameObject()->SetActive(false);
     return state;
 }
@@ -119,11 +124,11 @@ ComfortSettingsControls::Stepper VolumeStepper(Object* parent, const char* name,
     label->SetAlignment(host::Text::Alignment::MiddleLeft);
     constexpr float STEP_BUTTON = ScreenPieces::MIN_TOUCH_SIDE;
     ComfortSettingsControls::Stepper stepper;
-    stepper.minus = Pieces::IconButton(row, "MinusButton", {0.0f, 0.0f}, STEP_BUTTON, Art::ICON_MINUS,
+    stepper.minus = Pieces::IconButton(row, "MinusButton", {-5.0f, 0.0f}, STEP_BUTTON, Art::ICON_MINUS,
                                        [step] { step(-1); });
-    stepper.value = Pieces::Label(row, "Value", {115.0f, 0.0f}, {110.0f, 70.0f}, "", 44, Palette::ACCENT,
+    stepper.value = Pieces::Label(row, "Value", {115.0f, 0.0f}, {100.0f, 70.0f}, "", 44, Palette::ACCENT,
                                   Pieces::Face::DISPLAY);
-    stepper.plus = Pieces::IconButton(row, "PlusButton", {230.0f, 0.0f}, STEP_BUTTON, Art::ICON_PLUS,
+    stepper.plus = Pieces::IconButton(row, "PlusButton", {235.0f, 0.0f}, STEP_BUTTON, Art::ICON_PLUS,
                                       [step] { step(1); });
     return stepper;
 }

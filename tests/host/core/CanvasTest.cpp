@@ -42,21 +42,23 @@ TEST_P(CanvasScaleTest, FitsTheReferenceWithAFingertipUnitAtLeast) {
     EXPECT_EQ(touchDp >= Canvas::MIN_TOUCH_DP - 1e-3f, !c.tooSmall) << touchDp;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CanvasScaleTest,
-                         ::testing::Values(
-                             // The desktop: the reference fitted, as always.
-                             ScaleCase{{1920.0f, 1080.0f}, 160.0f, 1.0f, false, false},
-                             ScaleCase{{1280.0f, 720.0f}, 160.0f, 2.0f / 3.0f, false, false},
-                             // Phones either way up, and a tablet: the fit already gives a fingertip.
-                             ScaleCase{{2340.0f, 1080.0f}, 400.0f, 1.0f, false, false},
-                             ScaleCase{{1080.0f, 2340.0f}, 400.0f, 1.0f, true, false},
-                             ScaleCase{{2048.0f, 1536.0f}, 264.0f, 2048.0f / 1920.0f, false, false},
-                             // A small, dense phone: the unit grows past the fit.
-                             ScaleCase{{1920.0f, 1080.0f}, 480.0f, 1.2f, false, false},
-                             ScaleCase{{1080.0f, 1920.0f}, 480.0f, 1.2f, true, false},
-                             // Under 480x320 dp (or 320x480 upright): the smallest canvas, fitted.
-                             ScaleCase{{600.0f, 400.0f}, 320.0f, 0.5f, false, true},
-                             ScaleCase{{360.0f, 540.0f}, 200.0f, 0.45f, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CanvasScaleTest,
+    ::testing::Values(
+        // The desktop: the reference fitted, as always.
+        ScaleCase{{1920.0f, 1080.0f}, 160.0f, 1.0f, false, false},
+        ScaleCase{{1280.0f, 720.0f}, 160.0f, 2.0f / 3.0f, false, false},
+        // Phones either way up, and a tablet: the fit already gives a fingertip.
+        ScaleCase{{2340.0f, 1080.0f}, 400.0f, 1.0f, false, false},
+        ScaleCase{{1080.0f, 2340.0f}, 400.0f, 1.0f, true, false},
+        ScaleCase{{2048.0f, 1536.0f}, 264.0f, 2048.0f / 1920.0f, false, false},
+        // A small, dense phone: the unit grows past the fit.
+        ScaleCase{{1920.0f, 1080.0f}, 480.0f, 1.2f, false, false},
+        ScaleCase{{1080.0f, 1920.0f}, 480.0f, 1.2f, true, false},
+        // Under 320x480 dp upright, or 608x320 dp landscape: the smallest canvas, fitted.
+        ScaleCase{{600.0f, 400.0f}, 320.0f, 600.0f / 1520.0f, false, true},
+        ScaleCase{{1200.0f, 800.0f}, 400.0f, 1200.0f / 1520.0f, false, true},
+        ScaleCase{{360.0f, 540.0f}, 200.0f, 0.45f, true, true}));
 
 class OrientationSwitchTest : public ::testing::Test {
 protected:
