@@ -108,6 +108,20 @@ TEST(FrameShortcutsTest, ARoundDrawsAsItDoesWithoutAShortcut) {
             << moment.name << ": the worst channel is " << difference.worst << " levels off";
         RecordProperty(std::string(moment.name) + "_worst", difference.worst);
     }
+    // Frames of play in which the countdown goes on redraw the gauge and the time, not the round
+    // (once the new renderer made its copies of the pictures).
+    for (int i = 0; i < 10; ++i) {
+        world->Step(0.0);
+    }
+    const std::int64_t frame =
+        std::int64_t{host::SdlDisplay::HEADLESS_WIDTH} * host::SdlDisplay::HEADLESS_HEIGHT;
+    std::int64_t presented = 0;
+    for (int i = 0; i < 30; ++i) {
+        world->Step(bench::HeadlessGameWorld::FRAME);
+        EXPECT_LT(world->Backend()->LastFrame().presented * 10, frame) << "frame " << i;
+        presented += world->Backend()->LastFrame().presented;
+    }
+    EXPECT_GT(presented, 0);
 }
 
 } // namespace

@@ -39,8 +39,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool
             display->_renderer = SDL_CreateSoftwareRenderer(display->_surface);
         }
         display->_software = true;
-    } else {
-        display->OpenWindow();
+    } else if (display->OpenWindow()) {
+        SDL_AddEventWatch(&SdlDisplay::WatchWindow, display.get());
     }
     if (display->_renderer == nullptr) {
         error = std::string("SDL could not make a renderer: ") + SDL_GetError();
@@ -52,9 +52,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool
 
 bool SdlDisplay::OpenWindow() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    const auto makeWindow = [this](Uint32 flags) {
+    const auto makeWindow = [this] {
         _window = SDL_CreateWindow("Duplora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         return _window != nullptr;
     };
     // A renderer the user named in the environment is taken as it is.
@@ -64,7 +64,7 @@ bool SdlDisplay::OpenWindow() {
         HostLog::Write(LogLevel::WARNING,
                        "No GPU to draw with: the game draws the window in software itself");
     } else if (!software) {
-        if (!makeWindow(0)) {
+        if (!makeWindow()) {
             return false;
         }
         _renderer = SDL_CreateRenderer(_window, -1,
@@ -80,7 +80,9 @@ bool SdlDisplay::OpenWindow() {
             HostLog::Write(LogLevel::WARNING, "The accelerated renderer draws in software (" + rasteriser +
                                                   "): the game draws the window in software itself");
         }
-        // A GL window keeps the GL stack loaded (some 100 MB): the window is made again without it.
+        // The window is made again as a plain one, whose surface is memory rather than a GL texture
+        // (Mesa's libraries stay loaded, though: some 50 MB, which a machine without a GPU device
+        // never loads).
         if (_renderer != nullptr) {
             SDL_DestroyRenderer(_renderer);
             _renderer = nullptr;
@@ -91,14 +93,11 @@ bool SdlDisplay::OpenWindow() {
     // The software renderer draws into the window's surface, which must be plain memory: left alone,
     // SDL backs that surface with a GL texture, loading the whole GL stack for nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!makeWindow(0)) {
+    if (!makeWindow()) {
         return false;
     }
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     _software = _renderer != nullptr;
-    if (_software) {
-        SDL_AddEventWatch(&SdlDisplay::WatchWindow, this);
-    }
     return _software;
 }
 
@@ -138,6 +137,11 @@ std::string SdlDisplay::SoftwareRasteriser(SDL_Renderer* renderer) {
 
 int SdlDisplay::WatchWindow(void* display, SDL_Event* event) {
     auto* self = static_cast<SdlDisplay*>(display);
+    // A GPU renderer that lost its textures has lost the frame's too.
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        self->_exposed = true;
+        return 0;
+    }
     if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(self->_window)) {
         return 0;
     }
@@ -158,7 +162,7 @@ int SdlDisplay::WatchWindow(void* display, SDL_Event* event) {
 }
 
 SdlDisplay::~SdlDisplay() {
-    if (_software && _window != nullptr) {
+    if (_window != nullptr) {
         SDL_DelEventWatch(&SdlDisplay::WatchWindow, this);
     }
     if (_renderer != nullptr) {

@@ -110,7 +110,8 @@ private:
     int _lastWidth = 0;
     int _lastHeight = 0;
     bool _drawnAny = false;
-    // The window was resized, shown again or uncovered since the last frame.
+    // The window was resized, shown again or uncovered, or the GPU lost its textures, since the last
+    // frame.
     bool _exposed = false;
     // When a paced software window shows its next frame, in performance counter ticks.
     std::uint64_t _nextFrame = 0;
