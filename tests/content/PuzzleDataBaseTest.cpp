@@ -105,7 +105,7 @@ TEST_F(ShippedPack, EveryPictureIsPlayableInEveryModeItAppearsIn) {
     }
     EXPECT_GE(pictures.size(), 5u);
     for (const auto& [theme, count] : pictures) {
-        EXPECT_GE(count, 8) << theme;
+        EXPECT_GE(count, 16) << theme;
     }
     EXPECT_EQ(pictures.count("Challenge"), 1u);
 }

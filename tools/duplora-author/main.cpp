@@ -4,10 +4,12 @@
 //   duplora-author picture --original A.png --modified B.png --id ID --theme NAME --pack DIR [--verbose]
 //   duplora-author theme --name NAME --sort N --cover C.png --pack DIR
 //   duplora-author catalogue --modes modes.json --pack DIR ID...
+//   duplora-author contact-sheet --pack DIR --out FILE.png
 //   duplora-author --check DIR [--modified-dir DIR] [--verbose]
 //
 // Exit status 0 when all went well, 2 when the input or the pack is refused (the message names the file).
 
+#include "ContactSheet.hpp"
 #include "Image.hpp"
 #include "PackChecker.hpp"
 #include "PackWriter.hpp"
@@ -152,6 +154,12 @@ int main(int argc, char** argv) {
     catalogue->add_option("--pack", pack, "The pack folder")->required();
     catalogue->add_option("ids", ids, "The picture ids in authored order")->required();
 
+    std::string sheet;
+    CLI::App* contactSheet = app.add_subcommand(
+        "contact-sheet", "Draw every picture of a pack, both copies, differences outlined");
+    contactSheet->add_option("--pack", pack, "The pack folder")->required();
+    contactSheet->add_option("--out", sheet, "The PNG to write")->required();
+
     CLI11_PARSE(app, argc, argv);
 
     if (picture->parsed()) {
@@ -162,6 +170,10 @@ int main(int argc, char** argv) {
     }
     if (catalogue->parsed()) {
         return AuthorCatalogue(modes, ids, pack);
+    }
+    if (contactSheet->parsed()) {
+        std::string error;
+        return author::ContactSheet::Write(pack, sheet, error) ? 0 : Refuse(error);
     }
     if (!checkDir.empty()) {
         return CheckPack(checkDir, modifiedDir, checkVerbose);

@@ -10,10 +10,12 @@
 #include "GardenTheme.hpp"
 #include "KitchenTheme.hpp"
 #include "ReefTheme.hpp"
+#include "SceneLayout.hpp"
 #include "StreetTheme.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,13 +25,13 @@
 
 namespace {
 
-constexpr int PICTURES_PER_THEME = 8;
-constexpr int CHALLENGE_PICTURES = 8;
+constexpr int PICTURES_PER_THEME = 16;
+constexpr int CHALLENGE_PICTURES = 24;
 const char* const CHALLENGE_THEME = "Challenge";
 constexpr int CHALLENGE_SORT_NUMBER = 100;
 // Enough changes that every mode finds the parts it admits, with room for the tool's measurements.
 constexpr std::size_t MIN_CHANGES = 10;
-constexpr std::uint64_t MAX_LAYOUT_ATTEMPTS = 128;
+constexpr std::uint64_t MAX_LAYOUT_ATTEMPTS = 512;
 // Covers show the middle of a scene of their own, laid out like the theme's first picture, a little closer.
 constexpr double COVER_FRAME = 352.0;
 constexpr std::uint64_t COVER_SEED_OFFSET = 1000;
@@ -66,11 +68,14 @@ std::uint64_t SeedOf(const std::string& id) {
     return hash;
 }
 
-// Draws one picture and its modified copy; the manifest entry describes the planned changes.
+// Draws one picture and its modified copy; the manifest entry describes the planned changes. `drawn`
+// holds the layouts of the pictures drawn with the theme's painters so far, and receives this one's.
 bool DrawPicture(const scenes::Theme& theme, const std::string& id, const std::string& themeName,
-                 const std::filesystem::path& out, nlohmann::json& pictures) {
-    // A crowded layout leaves too little room for separate changes; such a layout is drawn anew, and
-    // where no layout gives enough, the one that comes nearest is kept.
+                 const std::filesystem::path& out, nlohmann::json& pictures,
+                 std::vector<scenes::SceneLayout>& drawn) {
+    // A crowded layout leaves too little room for separate changes, and one laid out as an earlier
+    // picture would be that picture again; such a layout is drawn anew, and where no layout gives
+    // enough changes, the new one that comes nearest is kept.
     scenes::Scene original;
     scenes::Scene modified;
     std::vector<scenes::PlannedChange> changes;
@@ -79,6 +84,11 @@ bool DrawPicture(const scenes::Theme& theme, const std::string& id, const std::s
          attempt < MAX_LAYOUT_ATTEMPTS && !scenes::ChangePlanner::Enough(changes, MIN_CHANGES); ++attempt) {
         scenes::SceneRandom random(SeedOf(id) + attempt);
         scenes::Scene composed = theme.Compose(random);
+        const scenes::SceneLayout layout(theme, composed);
+        if (std::any_of(drawn.begin(), drawn.end(),
+                        [&layout](const scenes::SceneLayout& earlier) { return layout.Shares(earlier); })) {
+            continue;
+        }
         scenes::Scene changed;
         scenes::ChangePlanner planner(theme, random);
         std::vector<scenes::PlannedChange> planned = planner.Plan(composed, changed);
@@ -90,6 +100,12 @@ bool DrawPicture(const scenes::Theme& theme, const std::string& id, const std::s
             changes = std::move(planned);
         }
     }
+
+    if (original.items.empty()) {
+        std::cerr << "duplora-scenes: " << id << ": every layout tried repeats an earlier picture's\n";
+        return false;
+    }
+    drawn.emplace_back(theme, original);
 
     nlohmann::json planned = nlohmann::json::array();
     for (const auto& change : changes) {
@@ -134,25 +150,28 @@ int main(int argc, char** argv) {
     themes.push_back(std::make_unique<scenes::GardenTheme>());
 
     nlohmann::json manifest = {{"themes", nlohmann::json::array()}, {"pictures", nlohmann::json::array()}};
+    // The layouts drawn with each theme's painters, the challenge pictures' included.
+    std::vector<std::vector<scenes::SceneLayout>> layouts(themes.size());
     bool ok = true;
     int sortNumber = 1;
-    for (const auto& theme : themes) {
+    for (std::size_t t = 0; t < themes.size(); ++t) {
+        const auto& theme = themes[t];
         const std::string first = theme->IdPrefix() + "_01";
         manifest["themes"].push_back({{"name", theme->Name()}, {"sortNumber", sortNumber++}});
         ok = ok && DrawCover(*theme, first, theme->Name(), out);
         for (int i = 1; i <= PICTURES_PER_THEME; ++i) {
             char id[64];
             std::snprintf(id, sizeof id, "%s_%02d", theme->IdPrefix().c_str(), i);
-            ok = ok && DrawPicture(*theme, id, theme->Name(), out, manifest["pictures"]);
+            ok = ok && DrawPicture(*theme, id, theme->Name(), out, manifest["pictures"], layouts[t]);
         }
     }
     manifest["themes"].push_back({{"name", CHALLENGE_THEME}, {"sortNumber", CHALLENGE_SORT_NUMBER}});
     for (int i = 1; i <= CHALLENGE_PICTURES; ++i) {
-        const auto& theme = *themes[static_cast<std::size_t>(i - 1) % themes.size()];
+        const std::size_t t = static_cast<std::size_t>(i - 1) % themes.size();
         char id[64];
         std::snprintf(id, sizeof id, "challenge_%02d", i);
         // The challenge pictures reuse the theme painters; their own ids give them their own seeds.
-        ok = ok && DrawPicture(theme, id, CHALLENGE_THEME, out, manifest["pictures"]);
+        ok = ok && DrawPicture(*themes[t], id, CHALLENGE_THEME, out, manifest["pictures"], layouts[t]);
     }
     ok = ok && DrawCover(*themes[0], "challenge_01", CHALLENGE_THEME, out);
     ok = ok && WriteFile(out / "manifest.json", manifest.dump(2) + "\n");

@@ -1,10 +1,15 @@
 # Every picture of the level is stored as completed at the basic level, and the analytics lines tell
 # the level's story in order: the start, three cleared rounds, the level's clear, the share, the total.
 file(READ "${WORKING_DIR}/data/prefs.json" progress)
-foreach(picture RANGE 1 8)
-  string(JSON done ERROR_VARIABLE missing GET "${progress}" "street_0${picture}_THEME_BASIC")
+foreach(number RANGE 1 16)
+  string(LENGTH "${number}" digits)
+  set(picture "street_${number}")
+  if(digits EQUAL 1)
+    set(picture "street_0${number}")
+  endif()
+  string(JSON done ERROR_VARIABLE missing GET "${progress}" "${picture}_THEME_BASIC")
   if(NOT done EQUAL 1)
-    message(FATAL_ERROR "street_0${picture} is not stored as completed at the basic level: ${progress}")
+    message(FATAL_ERROR "${picture} is not stored as completed at the basic level: ${progress}")
   endif()
 endforeach()
 

@@ -1,6 +1,7 @@
 #include "PackChecker.hpp"
 
 #include "AuthorFixtures.hpp"
+#include "ContactSheet.hpp"
 #include "PackLayout.hpp"
 #include "PackWriter.hpp"
 #include "PartAuthor.hpp"
@@ -174,6 +175,30 @@ TEST_F(PackCheckerTest, ReportsEveryUnfairPart) {
             found |= problem.find(c.problem) != std::string::npos && problem.find(ID) != std::string::npos;
         }
         EXPECT_TRUE(found) << c.problem << " among " << ::testing::PrintToString(problems);
+    }
+}
+
+TEST_F(PackCheckerTest, ContactSheetShowsBothCopiesWithTheDifferencesOutlined) {
+    const auto file = _pack.Path() / "contact-sheet.png";
+    std::string error;
+    ASSERT_TRUE(ContactSheet::Write(_pack.Path(), file, error)) << error;
+    const Image sheet = Image::Load(file, error);
+    // One row of one pair: a margin, the picture, a gap, the picture with its patches.
+    constexpr int COPY = ContactSheet::COPY_SIZE;
+    ASSERT_EQ(sheet.Height(), 32 + COPY + 32);
+    ASSERT_EQ(sheet.Width(), 32 + ContactSheet::PAIRS_PER_ROW * (2 * COPY + 8 + 32));
+    const int scale = SIZE / COPY; // picture units to a sheet pixel
+    const auto at = [&](int copy, int x, int y) {
+        return sheet.At(32 + copy * (COPY + 8) + x / scale, 32 + y / scale);
+    };
+    // The first square (at 40, 80, 56 across) is the picture's red on the left, the patch's violet on
+    // the right, and its normal part is outlined in amber on both, where its patch (3 pixels wider on
+    // each side) begins.
+    EXPECT_EQ(Image::Difference(at(0, 68, 108), _original.At(68 * DENSITY, 108 * DENSITY)), 0);
+    EXPECT_EQ(Image::Difference(at(1, 68, 108), _modified.At(68 * DENSITY, 108 * DENSITY)), 0);
+    const std::uint8_t amber[4] = {255, 176, 0, 255};
+    for (int copy : {0, 1}) {
+        EXPECT_EQ(Image::Difference(at(copy, 38, 78), amber), 0) << copy;
     }
 }
 
