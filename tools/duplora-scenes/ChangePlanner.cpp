@@ -122,6 +122,12 @@ Box ChangePlanner::ChangedRegion(const SceneItem& before, ChangeKind kind) const
     if ((kind == ChangeKind::RECOLOUR || kind == ChangeKind::FADE) && traits.colourExtents.Width() > 0.0) {
         box = _theme.Place(before, traits.colourExtents);
     }
+    if (kind == ChangeKind::MIRROR) {
+        // The mirror image covers the other side of the object's origin.
+        SceneItem mirrored = before;
+        mirrored.mirrored = !mirrored.mirrored;
+        box = box.United(_theme.Bounds(mirrored));
+    }
     if (kind == ChangeKind::GROW) {
         SceneItem grown = before;
         grown.scale *= GROW_FACTOR;
