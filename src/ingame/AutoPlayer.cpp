@@ -11,6 +11,7 @@
 #include "host/Time.hpp"
 #include "ingame/Board.hpp"
 #include "ingame/DifferenceImageToken.hpp"
+#include "ingame/InGameMode.hpp"
 #include "ingame/InGameState.hpp"
 #include "ingame/InGameTimer.hpp"
 
@@ -80,7 +81,7 @@ void AutoPlayer::BeforeFrame() {
             ++_roundsCleared;
             host::HostLog::Write(host::LogLevel::DEBUG,
                                  "Auto-player: round " + std::to_string(_roundsCleared) + " cleared");
-            if (!state->isThemeMode()) {
+            if (state->mode().IsEndless()) {
                 ++_challengeRounds;
             }
         }
@@ -175,7 +176,7 @@ bool AutoPlayer::Act(const std::string& seen) {
 bool AutoPlayer::PlayRound() {
     const InGameState* state = RunningInGame();
     if (state == nullptr || state->leftBoard() == nullptr || state->rightBoard() == nullptr ||
-        (!state->isThemeMode() && _challengeRounds >= CHALLENGE_ROUNDS)) {
+        (state->mode().IsEndless() && _challengeRounds >= CHALLENGE_ROUNDS)) {
         return false;
     }
     std::vector<int> unfound;

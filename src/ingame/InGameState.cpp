@@ -1,5 +1,8 @@
 #include "ingame/InGameState.hpp"
 
+#include "ingame/ChallengeMode.hpp"
+#include "ingame/ThemeMode.hpp"
+
 #include "content/UserData.hpp"
 #include "framework/StateManager.hpp"
 #include "host/AudioSource.hpp"
@@ -59,6 +62,15 @@ void InGameState::SetScore(std::int64_t score) {
     _score = score;
     _currentScoreText->SetText(std::to_string(_score));
     _bestScoreText->SetText(std::to_string(std::max<std::int64_t>(_score, userData().Score())));
+}
+
+const InGameMode& InGameState::mode() const {
+    static const ThemeMode theme;
+    static const ChallengeMode challenge;
+    if (isThemeMode()) {
+        return theme;
+    }
+    return challenge;
 }
 
 bool InGameState::isThemeMode() const {

@@ -10,10 +10,13 @@
 //                                 the curtain and splash transitions
 //   InGameStateRound.cpp          difficulty checks, mode tuning, play list, mode starting values,
 //                                 round composition, play-list renewal
-//   InGameStateTaps.cpp           correct and wrong taps, round cleared, low-time warning, time over
+//   InGameStateTaps.cpp           correct and wrong taps, round cleared (the clear and the next round
+//                                 both modes share), low-time warning, time over
 //   InGameStateHints.cpp          hints, item display, rewarded items, developer actions
 //   InGameStateThemeMode.cpp      theme-mode start, round completion, game over, round numbers
 //   InGameStateChallengeMode.cpp  challenge-mode start, round completion, continue, game over
+// What differs between the modes is asked of the mode (`mode()`, ThemeMode and ChallengeMode), which
+// answers through these operations.
 
 #include "content/InGameConstants.hpp"
 #include "content/PlayMode.hpp"
@@ -36,9 +39,12 @@
 #include <vector>
 
 class Board;
+class ChallengeMode;
 class Curtain;
+class InGameMode;
 class InGameTimer;
 class Splash;
+class ThemeMode;
 
 namespace host {
 class AudioSource;
@@ -178,6 +184,9 @@ public:
     std::int64_t score() const { return _score; }
     void SetScore(std::int64_t score);
     bool isThemeMode() const;
+    // The mode the game is played in, theme or challenge, as the play mode says: the one place where
+    // the two are told apart.
+    const InGameMode& mode() const;
 
     const content::PuzzleModeData& modeData() const { return _modeData; }
     const PuzzleImageDataList& puzzleDatas() const { return _puzzleDatas; }
@@ -226,6 +235,10 @@ public:
     std::int32_t GetRealRound(const content::ThemeInfo& info) const;
 
 private:
+    // The modes act through the state's own operations and fields.
+    friend class ThemeMode;
+    friend class ChallengeMode;
+
     // --- Round composition -----------------------------------------------------------------------
     bool SetPlayModeData(content::PlayMode playMode);
     // The "PuzzleImageDatas" parameter, filtered by the mode and shuffled, as the play list.
@@ -252,6 +265,12 @@ private:
     // --- Taps, warning and time over -------------------------------------------------------------
     void OnFindDifference(int imageTokenIndex);
     host::Routine ProcessRoundCompleted();
+    // The end of a cleared round both modes share: the round counted, the countdown stopped, the
+    // curtains closed, the clear sound and the splash of `splashKeys`, the screen left blocked.
+    host::Routine ProcessClearRound(std::vector<std::string> splashKeys);
+    // What follows the bonus splash in both modes: the round's time bonus filled in, the next round
+    // composed (after "Ready", "Go" when `readyGo`), the curtains opened and the countdown resumed.
+    host::Routine ProcessNextRound(bool readyGo);
     host::Routine ProcessTimeWarning();
     host::Routine ProcessTimeOver();
 

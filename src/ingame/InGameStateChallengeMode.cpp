@@ -40,21 +40,9 @@ host::Routine InGameState::ProcessStartChallengeMode() {
 
 host::Routine InGameState::ProcessCompleteChallengeModeRound() {
     SendRoundEnd(PlayListEntry(_currentRound).Id(), _roundPlayTime, _roundItemUsedCount, "false");
-    ++_currentRound;
-    BlockScreen(true);
-    _timer->Pause();
-    co_await host::WaitForSeconds(_roundClearDelay);
-    co_await BoardCurtains::Close(_leftCurtain, _rightCurtain);
-    PlaySound(GameConstants::UIFX_CLEAR_ROUND);
     std::vector<std::string> keys{"Clear", "Bonus Time"};
-    co_await ShowSplash(std::move(keys));
-    const float fill = _timer->IncreaseTime(_modeData.RoundTimeBonus());
-    co_await host::WaitForSeconds(fill + BONUS_TIME_DELAY);
-    RenewPlayList();
-    co_await InitializeRound(_currentRound);
-    co_await BoardCurtains::Open(_leftCurtain, _rightCurtain);
-    _timer->Resume();
-    BlockScreen(false);
+    co_await ProcessClearRound(std::move(keys));
+    co_await ProcessNextRound(false);
 }
 
 host::Routine InGameState::ProcessWatchRewardVideoAdForChallange() {

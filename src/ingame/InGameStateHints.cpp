@@ -1,6 +1,7 @@
 // The in-game state's hint items: using a hint, the item display, items for a rewarded video and
 // their animation, and the developer actions.
 
+#include "ingame/InGameMode.hpp"
 #include "ingame/InGameState.hpp"
 
 #include "content/GameConstants.hpp"
@@ -76,7 +77,7 @@ void InGameState::EndHint() {
 void InGameState::UpdateItemAmount() {
     const int count = userData().ItemCount();
     _itemAmountText->SetText("x" + std::to_string(count));
-    const bool offerVideo = isThemeMode() && count <= 0;
+    const bool offerVideo = mode().OffersHintVideo() && count <= 0;
     _itemUseButton->SetActive(!offerVideo);
     _itemRewardAdButton->SetActive(offerVideo);
 }

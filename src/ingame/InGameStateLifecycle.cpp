@@ -2,6 +2,7 @@
 // resume, unload, and the curtain and splash transitions the rounds are built from.
 
 #include "ingame/BoardCurtains.hpp"
+#include "ingame/InGameMode.hpp"
 #include "ingame/InGameState.hpp"
 
 #include "content/GameConstants.hpp"
@@ -18,8 +19,6 @@
 #include "ingame/Curtain.hpp"
 #include "ingame/InGameTimer.hpp"
 #include "ingame/Splash.hpp"
-#include "services/AnalyticsEventParam.hpp"
-#include "services/AnalyticsManager.hpp"
 #include "services/NetworkManager.hpp"
 #include "sound/SoundManager.hpp"
 
@@ -76,16 +75,12 @@ host::Routine InGameState::OnLoad(Params args) {
     _totalPlayTime = 0.0f;
     _totalItemUsedCount = 0;
     _timer->Initialize(_modeData.LimitTime(), 0.0f, false);
-    _normalModeRoot->SetActive(isThemeMode());
-    _challengeModeRoot->SetActive(!isThemeMode());
+    _normalModeRoot->SetActive(!mode().KeepsScore());
+    _challengeModeRoot->SetActive(mode().KeepsScore());
     MakeInvisible(_warningFrame);
     MakeInvisible(_wrongMarkImage);
     UpdateItemAmount();
-    if (isThemeMode()) {
-        LoadThemeMode();
-    } else {
-        LoadChallengeMode();
-    }
+    mode().Load(*this);
     // The mode's box has been asked for; no round is composed from an empty list.
     _loadFailed = _puzzleDatas.empty();
 }
@@ -99,11 +94,7 @@ host::Routine InGameState::OnEnter() {
     NetworkManager::Instance()->ShowBanner(GameConstants::AD_BANNER_INGAME);
     host::Debug::Log("<color=#00FFFF>Start " + std::string(content::NameOf(_modeData.PlayMode())) +
                      " Mode</color>");
-    if (isThemeMode()) {
-        co_await ProcessStartThemeMode();
-    } else {
-        co_await ProcessStartChallengeMode();
-    }
+    co_await mode().Start(*this);
     co_await InitializeRound(0);
     PlaySound(GameConstants::UIFX_READY_GO);
     std::vector<std::string> keys{"Ready", "Go"};
@@ -141,9 +132,7 @@ void InGameState::OnPauseGame() {
     _pauseCoroutine =
         StartCoroutine(BoardCurtains::Close(_leftCurtain, _rightCurtain), "InGameState.HideBoards");
     _timer->Pause();
-    if (isThemeMode()) {
-        SetRemainingPuzzleDatasParam();
-    }
+    mode().Pause(*this);
     StateManager* manager = StateManager::instance();
     if (manager == nullptr || !manager->PushState("Pause", args())) {
         // Without a pause screen to show, the game goes on rather than stand covered for good.
@@ -164,20 +153,10 @@ host::Routine InGameState::OnResume() {
 }
 
 host::Routine InGameState::OnUnload() {
-    AnalyticsManager* analytics = AnalyticsManager::Instance();
-    if (isThemeMode()) {
-        analytics->EventLog("PlayThemeEnd", AnalyticsEventParam()
-                                                .AddParam("Theme_name", _themeName)
-                                                .AddParam("Theme_level", _themeLevel)
-                                                .AddParam("PlayTime", _totalPlayTime)
-                                                .AddParam("Item_use", _totalItemUsedCount));
-    } else {
-        analytics->EventLog("PlayChallengeEnd", AnalyticsEventParam().AddParam("PlayTime", _totalPlayTime));
-    }
+    mode().SendGameEnd(*this);
     host::Tween::Cancel(_warningFrame->gameObject());
     MakeInvisible(_warningFrame);
-    SoundManager::Instance()->StopBgm(isThemeMode() ? GameConstants::BGM_THEME_MODE
-                                                    : GameConstants::BGM_CHALLENGE_MODE);
+    SoundManager::Instance()->StopBgm(mode().Bgm());
     NetworkManager* network = NetworkManager::Instance();
     network->HideBanner(GameConstants::AD_BANNER_INGAME);
     network->RemoveBanner(GameConstants::AD_BANNER_INGAME);

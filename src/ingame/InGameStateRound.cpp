@@ -1,6 +1,7 @@
 // The in-game state's round composition: difficulty checks, mode tuning, the play list and its
 // renewal, the modes' starting values and the composition of each round over the two boards.
 
+#include "ingame/InGameMode.hpp"
 #include "ingame/InGameState.hpp"
 
 #include "content/FindMixRule.hpp"
@@ -15,8 +16,6 @@
 #include "host/Text.hpp"
 #include "ingame/Board.hpp"
 #include "ingame/Curtain.hpp"
-#include "services/AnalyticsEventParam.hpp"
-#include "services/AnalyticsManager.hpp"
 #include "services/NetworkManager.hpp"
 #include "util/Extenstions.hpp"
 
@@ -160,18 +159,7 @@ host::Routine InGameState::InitializeRound(int round) {
     // Step 3, round start.
     _roundPlayTime = 0.0f;
     _roundItemUsedCount = 0;
-    if (isThemeMode()) {
-        _roundTitleText->SetText(_themeName + " · " + _themeLevel);
-        AnalyticsManager::Instance()->EventLog("PlayThemeRoundStart",
-                                               AnalyticsEventParam()
-                                                   .AddParam("Theme_name", _themeName)
-                                                   .AddParam("Theme_Level", _themeLevel)
-                                                   .AddParam("Puzzle_ID", picture->Id()));
-    } else {
-        _roundTitleText->SetText("Round " + std::to_string(round + 1));
-        AnalyticsManager::Instance()->EventLog("PlayChallengeRoundStart",
-                                               AnalyticsEventParam().AddParam("Puzzle_ID", picture->Id()));
-    }
+    mode().StartRound(*this, *picture, round);
     // Composed only when it is written: a release build's rounds make no text for it.
     if (host::Debug::logLevel <= host::LogLevel::DEBUG) {
         host::Debug::Log("<color=#00FFFF> Start Round</color> " + picture->Id());

@@ -2,6 +2,7 @@
 // low-time warning with its release, and time over up to the mode's ending.
 
 #include "ingame/BoardCurtains.hpp"
+#include "ingame/InGameMode.hpp"
 #include "ingame/InGameState.hpp"
 
 #include "content/ComfortSettings.hpp"
@@ -51,11 +52,33 @@ void InGameState::OnTouchWrongPosition(host::Vector2 position) {
 host::Routine InGameState::ProcessRoundCompleted() {
     _totalPlayTime += _roundPlayTime;
     _totalItemUsedCount += _roundItemUsedCount;
-    if (isThemeMode()) {
-        co_await ProcessCompleteThemeModeRound();
-    } else {
-        co_await ProcessCompleteChallengeModeRound();
+    co_await mode().CompleteRound(*this);
+}
+
+host::Routine InGameState::ProcessClearRound(std::vector<std::string> splashKeys) {
+    ++_currentRound;
+    BlockScreen(true);
+    _timer->Pause();
+    co_await host::WaitForSeconds(_roundClearDelay);
+    co_await BoardCurtains::Close(_leftCurtain, _rightCurtain);
+    PlaySound(GameConstants::UIFX_CLEAR_ROUND);
+    co_await ShowSplash(std::move(splashKeys));
+}
+
+host::Routine InGameState::ProcessNextRound(bool readyGo) {
+    const float fill = _timer->IncreaseTime(_modeData.RoundTimeBonus());
+    co_await host::WaitForSeconds(fill + BONUS_TIME_DELAY);
+    // A theme's play list is never played through here: its last clear ends the game.
+    RenewPlayList();
+    co_await InitializeRound(_currentRound);
+    if (readyGo) {
+        PlaySound(GameConstants::UIFX_READY_GO);
+        std::vector<std::string> keys{"Ready", "Go"};
+        co_await ShowSplash(std::move(keys));
     }
+    co_await BoardCurtains::Open(_leftCurtain, _rightCurtain);
+    _timer->Resume();
+    BlockScreen(false);
 }
 
 void InGameState::OnTimeWarning() {
@@ -105,11 +128,5 @@ host::Routine InGameState::ProcessTimeOver() {
     std::vector<std::string> keys{"Game Over"};
     co_await ShowSplash(std::move(keys));
     BlockScreen(false);
-    if (isThemeMode()) {
-        GameOverThemeMode();
-    } else if (_challengeCoutinuedCount < _maxCountinueCount) {
-        co_await ProcessWatchRewardVideoAdForChallange();
-    } else {
-        GameOverChallangeMode();
-    }
+    co_await mode().TimeOver(*this);
 }

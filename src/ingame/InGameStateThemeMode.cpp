@@ -41,14 +41,8 @@ host::Routine InGameState::ProcessCompleteThemeModeRound() {
                                                                     .AddParam("Item_use", _roundItemUsedCount)
                                                                     .AddParam("Failure", "false"));
     userData().SetCompleteThemePuzzle(_modeData.PlayMode(), id);
-    ++_currentRound;
-    BlockScreen(true);
-    _timer->Pause();
-    co_await host::WaitForSeconds(_roundClearDelay);
-    co_await BoardCurtains::Close(_leftCurtain, _rightCurtain);
-    PlaySound(GameConstants::UIFX_CLEAR_ROUND);
     std::vector<std::string> clear{"Clear"};
-    co_await ShowSplash(std::move(clear));
+    co_await ProcessClearRound(std::move(clear));
     BlockScreen(false);
 
     StateManager* manager = StateManager::instance();
@@ -79,15 +73,7 @@ host::Routine InGameState::ProcessCompleteThemeModeRound() {
     BlockScreen(true);
     std::vector<std::string> bonus{"Bonus Time"};
     co_await ShowSplash(std::move(bonus));
-    const float fill = _timer->IncreaseTime(_modeData.RoundTimeBonus());
-    co_await host::WaitForSeconds(fill + BONUS_TIME_DELAY);
-    co_await InitializeRound(_currentRound);
-    PlaySound(GameConstants::UIFX_READY_GO);
-    std::vector<std::string> readyGo{"Ready", "Go"};
-    co_await ShowSplash(std::move(readyGo));
-    co_await BoardCurtains::Open(_leftCurtain, _rightCurtain);
-    _timer->Resume();
-    BlockScreen(false);
+    co_await ProcessNextRound(true);
 }
 
 void InGameState::GameOverThemeMode() {
