@@ -265,6 +265,15 @@ void FrameBlend::Copy(SDL_Surface* surface, SDL_Rect rect, const void* source, i
                       Mode mode) {
     Uint8* const target = static_cast<Uint8*>(surface->pixels) +
                           static_cast<std::ptrdiff_t>(rect.y) * surface->pitch + rect.x * 4;
+    if (mode == Mode::REPLACE && tint == Color::white) {
+        // Pixel for pixel: the rows as they are.
+        for (int y = 0; y < rect.h; ++y) {
+            std::memcpy(target + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                        static_cast<const Uint8*>(source) + static_cast<std::ptrdiff_t>(y) * sourcePitch,
+                        static_cast<std::size_t>(rect.w) * 4);
+        }
+        return;
+    }
     CopyPixels(target, surface->pitch, static_cast<const Uint8*>(source), sourcePitch, rect.w, rect.h,
                Channel(tint.a) << 24 | Channel(tint.r) << 16 | Channel(tint.g) << 8 | Channel(tint.b), mode);
 }

@@ -221,12 +221,11 @@ void SdlDisplay::Present(std::span<const PixelBox> changed) {
     }
     SDL_RenderFlush(_renderer);
     if (!changed.empty()) {
-        std::vector<SDL_Rect> rects;
-        rects.reserve(changed.size());
+        _rects.clear();
         for (const PixelBox& box : changed) {
-            rects.push_back(SDL_Rect{box.x, box.y, box.w, box.h});
+            _rects.push_back(SDL_Rect{box.x, box.y, box.w, box.h});
         }
-        SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size()));
+        SDL_UpdateWindowSurfaceRects(_window, _rects.data(), static_cast<int>(_rects.size()));
     }
     Pace();
 }

@@ -2,11 +2,14 @@
 
 #include "host/PixelBox.hpp"
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -113,6 +116,8 @@ private:
     // The window was resized, shown again or uncovered, or the GPU lost its textures, since the last
     // frame.
     bool _exposed = false;
+    // The rectangles presented, kept so that a frame allocates nothing.
+    std::vector<SDL_Rect> _rects;
     // When a paced software window shows its next frame, in performance counter ticks.
     std::uint64_t _nextFrame = 0;
 };

@@ -514,12 +514,14 @@ void SdlRenderBackend::DrawPart(const FrameQuad& quad, const PixelBox& box) {
 bool SdlRenderBackend::CopyIntoFrame(const FrameQuad& quad, const PixelBox& part) {
     SDL_Surface* frame = _display.FrameSurface();
     const Color& color = quad.color;
-    // An untinted copy takes SDL's own fast paths (a plain copy, or a blend by the pixels' alpha).
+    // An untinted copy takes SDL's own fast paths (a plain copy, or a blend by the pixels' alpha), which
+    // it has only between pixels of one format: into a window's surface without alpha it is made here.
     const bool tinted = quad.additive || Channel(color.r) != 255 || Channel(color.g) != 255 ||
                         Channel(color.b) != 255 || Channel(color.a) != 255;
     int access = SDL_TEXTUREACCESS_STATIC;
     auto* texture = static_cast<SDL_Texture*>(quad.texture);
-    if (frame == nullptr || !tinted || SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 ||
+    if (frame == nullptr || (!tinted && frame->format->format == SdlDisplay::FRAME_FORMAT) ||
+        SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 ||
         access != SDL_TEXTUREACCESS_STREAMING) {
         return false;
     }
