@@ -4,6 +4,7 @@
 #include "platform/GamesDatabase.hpp"
 
 #include "host/HostLog.hpp"
+#include "host/RegularFile.hpp"
 
 #include <sqlite3.h>
 
@@ -149,10 +150,21 @@ GamesDatabase::~GamesDatabase() {
 
 GamesDatabase::OpenOutcome GamesDatabase::TryOpen(std::string& reason) {
     Close();
-    std::error_code error;
-    const bool existed = std::filesystem::exists(_path, error);
-    const int openCode =
-        sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Only a regular file is opened: a link at the name would move the database and its journals to
+    // another folder, and a FIFO would hold the first read for ever. Such a thing is left as it is.
+    host::RegularFile probe(_path, host::RegularFile::Mode::READ);
+    // Closed before SQLite opens the file: closing any descriptor of a file lets go of every POSIX
+    // lock the process holds on it, SQLite's included.
+    probe.Close();
+    const host::RegularFile::Problem problem = probe.Failure();
+    if (problem != host::RegularFile::Problem::NONE && problem != host::RegularFile::Problem::MISSING &&
+        problem != host::RegularFile::Problem::OTHER) {
+        reason = "it " + probe.Describe();
+        return OpenOutcome::ENVIRONMENT;
+    }
+    const bool existed = problem != host::RegularFile::Problem::MISSING;
+    const int openCode = sqlite3_open_v2(
+        _path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (openCode != SQLITE_OK) {
         reason = sqlite3_errstr(openCode);
         Close();

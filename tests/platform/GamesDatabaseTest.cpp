@@ -8,6 +8,8 @@
 #include <sqlite3.h>
 
 #include <numeric>
+#include <string_view>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -303,6 +305,32 @@ TEST_F(GamesDatabaseTest, LockedFileIsLeftInPlaceAndTheStoreRefuses) {
     // The player's data is still there once the other program lets go.
     GamesDatabase later(File());
     EXPECT_TRUE(later.HasConsent());
+}
+
+// A link, a folder or a FIFO at the database's name is left as it is and the store refuses: nothing
+// is made where the link points, and nothing waits on the FIFO.
+TEST_F(GamesDatabaseTest, OnlyARegularFileIsOpened) {
+    TemporaryFolder elsewhere;
+    for (const char* kind : {"link", "folder", "FIFO"}) {
+        std::filesystem::remove_all(File());
+        if (std::string_view(kind) == "link") {
+            std::filesystem::create_symlink(elsewhere.Path() / "games.sqlite", File());
+        } else if (std::string_view(kind) == "folder") {
+            std::filesystem::create_directory(File());
+        } else {
+            ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+        }
+        const auto planted = std::filesystem::symlink_status(File()).type();
+        host::HostLogCapture capture;
+        {
+            GamesDatabase db(File());
+            EXPECT_FALSE(db.IsOpen()) << kind;
+            EXPECT_EQ(capture.Count("left untouched"), 1u) << kind;
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(File()).type(), planted) << kind;
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path())) << kind;
+        EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "games.sqlite.bad")) << kind;
+    }
 }
 
 } // namespace
