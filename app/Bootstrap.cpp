@@ -12,6 +12,7 @@
 #include "host/PreferenceStore.hpp"
 #include "host/RealClock.hpp"
 #include "host/ResourceStore.hpp"
+#include "host/ThreadSupport.hpp"
 #include "host/Time.hpp"
 #include "host/Wait.hpp"
 #include "host/sdl/ConsoleOverlay.hpp"
@@ -81,18 +82,36 @@ void Report(const std::string& line) {
 } // namespace
 
 int Bootstrap::Run(const AppOptions& options) {
-    Bootstrap run(options);
+    int exitCode = AppOptions::EXIT_OK;
+    std::unique_ptr<Bootstrap> run = Start(options, exitCode);
+    if (run == nullptr) {
+        return exitCode;
+    }
+    std::optional<int> stop;
+    while (!(stop = run->RunFrame())) {
+    }
+    return run->Finish(*stop);
+}
+
+std::unique_ptr<Bootstrap> Bootstrap::Start(const AppOptions& options, int& exitCode) {
+    std::unique_ptr<Bootstrap> run(new Bootstrap(options));
     for (auto step : {&Bootstrap::OpenLogAndScript, &Bootstrap::OpenDataFolder, &Bootstrap::OpenDisplay}) {
-        if (const std::optional<int> stop = (run.*step)()) {
-            return *stop;
+        if (const std::optional<int> stop = (run.get()->*step)()) {
+            exitCode = *stop;
+            return nullptr;
         }
     }
-    run.StartApplication();
-    if (const std::optional<int> stop = run.LoadFirstScene()) {
-        return *stop;
+    run->StartApplication();
+    if (const std::optional<int> stop = run->LoadFirstScene()) {
+        exitCode = *stop;
+        return nullptr;
     }
-    run.StartScriptDriver();
-    return run.SaveExitScreenshot(run.RunLoop());
+    run->StartScriptDriver();
+    return run;
+}
+
+int Bootstrap::Finish(int exitCode) {
+    return SaveExitScreenshot(exitCode);
 }
 
 Bootstrap::Bootstrap(const AppOptions& options) : _options(options) {}
@@ -150,7 +169,7 @@ std::optional<int> Bootstrap::OpenDataFolder() {
     host::ResourceStore::Instance().SetRoot(_options.assetsDir);
     // On the real clock a round's picture is decoded on a thread of its own; a run on a fixed step
     // decodes on the main loop, so that its frames are the same every time.
-    host::ResourceStore::Instance().SetDecodeOnWorker(!_options.fixedDt);
+    host::ResourceStore::Instance().SetDecodeOnWorker(!_options.fixedDt && host::ThreadSupport::AVAILABLE);
     SystemUtil::SetCommandLineArgs(_options.commandLineArgs);
     // Before any `--set` and before the game's service facade takes hold of a service.
     platform::PlatformServices::OpenDesktop(folder);
@@ -251,48 +270,49 @@ void Bootstrap::StartScriptDriver() {
     _driver->SetStateQuery(&GameWiring::States());
 }
 
-int Bootstrap::RunLoop() {
-    long long frames = 0;
-    while (true) {
-        if (_driver) {
-            const host::ScriptDriver::Status status = _driver->BeforeFrame();
-            if (status == host::ScriptDriver::Status::FAILED) {
-                return AppOptions::EXIT_EXPECTATION_FAILED;
-            }
-            // A headless run has nobody to hand over to once its script is done.
-            if (status == host::ScriptDriver::Status::QUIT ||
-                (status == host::ScriptDriver::Status::FINISHED && _options.headless)) {
-                return AppOptions::EXIT_OK;
-            }
-        }
-        if (_autoPlayer) {
-            if (_options.autoplayRounds && _autoPlayer->roundsCleared() >= *_options.autoplayRounds) {
-                return AppOptions::EXIT_OK;
-            }
-            _autoPlayer->BeforeFrame();
-        }
-        if (_manualClock != nullptr) {
-            AwaitAdNotifications();
-            _manualClock->Advance(*_options.fixedDt);
-        }
-        _application->Tick();
-        ++frames;
-        if (frames == 1) {
-            OpenSound();
-        }
-        if (_overlay != nullptr) {
-            _overlay->ApplyPending();
-        }
-        // The data manager has said which file is broken; the game does not go on without its content.
-        if (GameWiring::HasContentError()) {
+std::optional<int> Bootstrap::RunFrame() {
+    if (_driver) {
+        const host::ScriptDriver::Status status = _driver->BeforeFrame();
+        if (status == host::ScriptDriver::Status::FAILED) {
             return AppOptions::EXIT_EXPECTATION_FAILED;
         }
-        if (_application->quitRequested() || (_options.frames && frames >= *_options.frames) ||
-            (_options.seconds &&
-             host::Time::unscaledTimeAsDouble() + host::Wait::TIME_EPSILON >= *_options.seconds)) {
+        // A headless run has nobody to hand over to once its script is done.
+        if (status == host::ScriptDriver::Status::QUIT ||
+            (status == host::ScriptDriver::Status::FINISHED && _options.headless)) {
             return AppOptions::EXIT_OK;
         }
     }
+    if (_autoPlayer) {
+        if (_options.autoplayRounds && _autoPlayer->roundsCleared() >= *_options.autoplayRounds) {
+            return AppOptions::EXIT_OK;
+        }
+        _autoPlayer->BeforeFrame();
+    }
+    // Without threads the advertising stand-in's notifications wait for the main loop to deliver them.
+    if (_manualClock != nullptr || !host::ThreadSupport::AVAILABLE) {
+        AwaitAdNotifications();
+    }
+    if (_manualClock != nullptr) {
+        _manualClock->Advance(*_options.fixedDt);
+    }
+    _application->Tick();
+    ++_frames;
+    if (_frames == 1) {
+        OpenSound();
+    }
+    if (_overlay != nullptr) {
+        _overlay->ApplyPending();
+    }
+    // The data manager has said which file is broken; the game does not go on without its content.
+    if (GameWiring::HasContentError()) {
+        return AppOptions::EXIT_EXPECTATION_FAILED;
+    }
+    if (_application->quitRequested() || (_options.frames && _frames >= *_options.frames) ||
+        (_options.seconds &&
+         host::Time::unscaledTimeAsDouble() + host::Wait::TIME_EPSILON >= *_options.seconds)) {
+        return AppOptions::EXIT_OK;
+    }
+    return std::nullopt;
 }
 
 void Bootstrap::OpenSound() {

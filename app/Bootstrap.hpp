@@ -39,6 +39,13 @@ class OnDemandRenderBackend;
 class Bootstrap {
 public:
     static int Run(const AppOptions& options);
+    // `Run` in its three parts, for a main loop that the browser drives: the steps up to the loop
+    // (null when one stopped the run, with its exit code set), one frame (the exit code once the run
+    // is over), and what follows the loop (the exit code the run ends with).
+    static std::unique_ptr<Bootstrap> Start(const AppOptions& options, int& exitCode);
+    std::optional<int> RunFrame();
+    int Finish(int exitCode);
+    host::Application& application() { return *_application; }
     ~Bootstrap();
     Bootstrap(const Bootstrap&) = delete;
     Bootstrap& operator=(const Bootstrap&) = delete;
@@ -56,7 +63,6 @@ private:
     void StartApplication();
     std::optional<int> LoadFirstScene();
     void StartScriptDriver();
-    int RunLoop();
     // A window's sound output, opened once its first frame is on screen: finding the output can take
     // a tenth of a second, which the first frame should not wait for.
     void OpenSound();
@@ -74,6 +80,7 @@ private:
     std::unique_ptr<ClipboardHook> _clipboardHook;
     std::unique_ptr<host::ConsoleOverlay> _overlay;
     host::ManualClock* _manualClock = nullptr;
+    long long _frames = 0;
     // `--seed`: the game's randomness while the run lasts.
     std::unique_ptr<host::SeededRandomSource> _seededRandom;
     std::unique_ptr<host::RandomSource::Scope> _seededRandomScope;

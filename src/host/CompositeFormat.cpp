@@ -1,5 +1,7 @@
 #include "host/CompositeFormat.hpp"
 
+#include "host/NumberText.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,21 +16,11 @@ constexpr int MAX_PRECISION = 30;
 constexpr int MAX_ALIGNMENT = 1000;
 
 std::string ShortestText(double value, bool singlePrecision) {
-    char buffer[64];
-    const auto result = singlePrecision
-                            ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value))
-                            : std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return singlePrecision ? NumberText::Shortest(static_cast<float>(value)) : NumberText::Shortest(value);
 }
 
 std::string FixedText(double value, int decimals) {
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc()) {
-        return ShortestText(value, false);
-    }
-    return std::string(buffer, result.ptr);
+    return NumberText::Fixed(value, decimals);
 }
 
 // Puts a ',' between each group of three digits of the integer part of a plain number text.

@@ -2,6 +2,7 @@
 
 #include "host/CompositeFormat.hpp"
 #include "host/Debug.hpp"
+#include "host/NumberText.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -44,12 +45,11 @@ std::optional<Console::Value> ParseValue(const Console::Value& kindOf, std::stri
         }
         return Console::Value(value);
     }
-    float value = 0.0f;
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
+    const std::optional<float> value = NumberText::ParseFloat(text);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
-    return Console::Value(value);
+    return Console::Value(*value);
 }
 
 // The value's alternatives are listed in the same order as the first kinds.

@@ -2,7 +2,7 @@
 
 #include "host/Wait.hpp"
 
-#include <coroutine>
+#include "host/Coroutine.hpp"
 #include <exception>
 #include <utility>
 

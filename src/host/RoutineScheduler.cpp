@@ -129,7 +129,7 @@ void RoutineScheduler::Resume(std::uint32_t index) {
     _runningSlot = index;
     ++_slots[index].running;
     _slots[index].wait = nullptr;
-    const std::coroutine_handle<> leaf = _slots[index].leaf;
+    std::coroutine_handle<> leaf = _slots[index].leaf;
     leaf.resume();
     // The table may have grown while the routine ran: no references across the resume.
     --_slots[index].running;

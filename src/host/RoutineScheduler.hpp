@@ -4,7 +4,7 @@
 #include "host/RoutineHandle.hpp"
 #include "host/Wait.hpp"
 
-#include <coroutine>
+#include "host/Coroutine.hpp"
 #include <cstdint>
 #include <string>
 #include <vector>

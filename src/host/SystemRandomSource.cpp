@@ -2,6 +2,7 @@
 
 #include "host/Debug.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -42,8 +43,12 @@ bool FillFromDevice(std::span<std::uint8_t> bytes) {
 } // namespace
 
 void SystemRandomSource::GetBytes(std::span<std::uint8_t> bytes) {
-    if (FillFrom(bytes, [](std::uint8_t* at, std::size_t size) { return ::getrandom(at, size, 0); }) ||
-        FillFromDevice(bytes)) {
+    // getentropy gives at most 256 bytes a call; the browser's build has it, not getrandom.
+    const auto entropy = [](std::uint8_t* at, std::size_t size) -> ssize_t {
+        const std::size_t part = std::min<std::size_t>(size, 256);
+        return ::getentropy(at, part) == 0 ? static_cast<ssize_t>(part) : -1;
+    };
+    if (FillFrom(bytes, entropy) || FillFromDevice(bytes)) {
         return;
     }
     // No kernel source at all: the shuffles still need bytes, so a generator fills in, and says so.

@@ -6,7 +6,7 @@
 
 namespace host {
 
-// The real randomness: bytes from the kernel's cryptographic generator (getrandom, else /dev/urandom),
+// The real randomness: bytes from the kernel's cryptographic generator (getentropy, else /dev/urandom),
 // generators seeded from the steady clock.
 class SystemRandomSource : public RandomSource {
 public:

@@ -98,8 +98,9 @@ const TextLayout& Text::Layout(const std::vector<Run>& runs, TextMeasure& measur
         _minFontSize > 0 && _minFontSize < _fontSize ? std::max(1, pixels(_minFontSize)) : 0;
     settings.wrap = _wrap;
     settings.box = gameObject()->size() * pixelsPerUnit;
-    const bool sameRuns = std::ranges::equal(
-        runs, _laidOutRuns, [](const Run& run, const std::string& text) { return run.text == text; });
+    const bool sameRuns =
+        std::equal(runs.begin(), runs.end(), _laidOutRuns.begin(), _laidOutRuns.end(),
+                   [](const Run& run, const std::string& text) { return run.text == text; });
     if (_laidOut && sameRuns && settings == _laidOutSettings) {
         return _layout;
     }

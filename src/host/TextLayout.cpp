@@ -163,10 +163,10 @@ TextLayout TextLayout::AtSize(const std::vector<std::string>& runs, const Settin
     layout._pixelSize = pixelSize;
     layout._lineHeight = measure.LineHeight(settings.face, pixelSize);
     layout._lines = builder.Take();
-    const bool widthFits =
-        settings.box.x <= 0.0f || std::ranges::all_of(layout._lines, [&](const Line& line) {
-            return line.width <= settings.box.x + SLACK;
-        });
+    const bool widthFits = settings.box.x <= 0.0f ||
+                           std::all_of(layout._lines.begin(), layout._lines.end(), [&](const Line& line) {
+                               return line.width <= settings.box.x + SLACK;
+                           });
     const bool heightFits = settings.box.y <= 0.0f || layout.height() <= settings.box.y + SLACK;
     layout._fits = widthFits && heightFits;
     return layout;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "host/Coroutine.hpp"
 #include <functional>
 
 namespace host {

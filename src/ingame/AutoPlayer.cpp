@@ -75,8 +75,10 @@ void AutoPlayer::BeforeFrame() {
     // Counted from what the boards show, whichever tap found the last difference.
     if (const InGameState* state = RunningInGame(); state != nullptr && state->leftBoard() != nullptr) {
         const std::vector<DifferenceImageToken*> tokens = state->leftBoard()->tokens();
-        const bool allFound =
-            !tokens.empty() && std::ranges::all_of(tokens, &DifferenceImageToken::isChecked);
+        const bool allFound = !tokens.empty() && std::all_of(tokens.begin(), tokens.end(),
+                                                             [](const DifferenceImageToken* token) {
+                                                                 return token->isChecked();
+                                                             });
         if (allFound && !_roundCounted) {
             ++_roundsCleared;
             host::HostLog::Write(host::LogLevel::DEBUG,
@@ -250,15 +252,16 @@ std::optional<host::Vector2> AutoPlayer::MissPoint(const Board& board) {
         return std::nullopt;
     }
     const std::array<host::Vector2, 4> corners = picture->gameObject()->WorldCorners();
+    const std::vector<DifferenceImageToken*> tokens = board.tokens();
     for (int attempt = 0; attempt < MISS_TRIES; ++attempt) {
         const host::Vector2 point{corners[0].x + (corners[2].x - corners[0].x) * _random.Value(),
                                   corners[0].y + (corners[2].y - corners[0].y) * _random.Value()};
-        const bool clear = std::ranges::none_of(board.tokens(), [&](const DifferenceImageToken* token) {
-            return std::ranges::any_of(
-                std::array{token->image(), token->checkMark()}, [&](const host::Image* part) {
-                    return part != nullptr && host::Vector2::Distance(point, Centre(*part->gameObject())) <
-                                                  HalfDiagonal(*part->gameObject()) * MISS_CLEARANCE;
-                });
+        const bool clear = std::none_of(tokens.begin(), tokens.end(), [&](const DifferenceImageToken* token) {
+            const std::array parts{token->image(), token->checkMark()};
+            return std::any_of(parts.begin(), parts.end(), [&](const host::Image* part) {
+                return part != nullptr && host::Vector2::Distance(point, Centre(*part->gameObject())) <
+                                              HalfDiagonal(*part->gameObject()) * MISS_CLEARANCE;
+            });
         });
         if (clear) {
             return point;

@@ -37,7 +37,7 @@ int DrawBetween(int min, int max) {
 
 bool InGameState::HasValidDifficulty(content::PlayMode playMode,
                                      std::span<const content::PuzzleImagePart> parts) {
-    return std::ranges::any_of(parts, [playMode](const content::PuzzleImagePart& part) {
+    return std::any_of(parts.begin(), parts.end(), [playMode](const content::PuzzleImagePart& part) {
         return IsValidDifficulty(playMode, part.ImageDifficulty());
     });
 }

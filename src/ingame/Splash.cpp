@@ -16,8 +16,8 @@
 
 namespace {
 std::string LowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 } // namespace
@@ -86,7 +86,7 @@ bool Splash::ShowMessage(host::Object* message, bool useBlockScreen) {
     if (message == nullptr) {
         return false;
     }
-    if (std::ranges::find(_messageQueue, message) == _messageQueue.end()) {
+    if (std::find(_messageQueue.begin(), _messageQueue.end(), message) == _messageQueue.end()) {
         message->SetActive(false);
         message->SetParent(_root, false);
         message->SetLocalScale(host::Vector2::one());

@@ -4,6 +4,7 @@
 #include "host/ConsoleVariable.hpp"
 #include "host/HostLog.hpp"
 #include "host/RegularFile.hpp"
+#include "host/ThreadSupport.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -56,14 +57,19 @@ void AnalyticsSink::CheckAndFixDependencies(CheckCallback onDone) {
     if (forced >= 1 && forced <= static_cast<int>(DependencyStatus::UNAVAILABLE_OTHER)) {
         status = static_cast<DependencyStatus>(forced);
     }
-    _check = std::jthread([this, status, onDone = std::move(onDone)] {
+    auto check = [this, status, onDone = std::move(onDone)] {
         if (onDone) {
             onDone(status);
         }
         std::lock_guard lock(_checkMutex);
         ++_checksDone;
         _checkDone.notify_all();
-    });
+    };
+    if (host::ThreadSupport::AVAILABLE) {
+        _check = std::thread(std::move(check));
+    } else {
+        check();
+    }
 }
 
 bool AnalyticsSink::WaitForCheck(std::chrono::milliseconds timeout) {

@@ -27,7 +27,8 @@ namespace platform {
 // file is opened as a regular file only: a link or a FIFO at its name is refused with one log line,
 // and the events are dropped while the game plays on.
 //
-// The dependency check completes on a worker thread right after it is asked for, with AVAILABLE or
+// The dependency check completes on a worker thread right after it is asked for (inside the call where
+// the build has no threads, `host::ThreadSupport`), with AVAILABLE or
 // with a status forced for testing: by `ForceDependencyStatus`, or by the console variable
 // "Analytics Forced Dependency Status" (0: none; 1 to 7: UnavailableDisabled, UnavailableInvalid,
 // UnavailableMissing, UnavailablePermission, UnavailableUpdaterequired, UnavailableUpdating,
@@ -73,7 +74,7 @@ private:
     std::condition_variable _checkDone;
     int _checksAsked = 0;
     int _checksDone = 0;
-    std::jthread _check;
+    std::thread _check;
 };
 
 } // namespace platform

@@ -1,10 +1,16 @@
 #include "platform/NotificationThread.hpp"
 
+#include "host/ThreadSupport.hpp"
+
 #include <cassert>
 
 namespace platform {
 
-NotificationThread::NotificationThread() : _thread([this] { Run(); }) {}
+NotificationThread::NotificationThread() {
+    if (host::ThreadSupport::AVAILABLE) {
+        _thread = std::thread([this] { Run(); });
+    }
+}
 
 NotificationThread::~NotificationThread() {
     {
@@ -12,7 +18,11 @@ NotificationThread::~NotificationThread() {
         _stopping = true;
     }
     _changed.notify_all();
-    _thread.join();
+    if (_thread.joinable()) {
+        _thread.join();
+    } else {
+        RunQueued(_posted);
+    }
 }
 
 void NotificationThread::Post(std::function<void()> task) {
@@ -26,9 +36,22 @@ void NotificationThread::Post(std::function<void()> task) {
 
 bool NotificationThread::Flush(std::chrono::milliseconds timeout) {
     assert(std::this_thread::get_id() != _thread.get_id() && "a notification task cannot wait for itself");
+    if (!_thread.joinable()) {
+        RunQueued(_posted);
+        return true;
+    }
     std::unique_lock lock(_mutex);
     const std::uint64_t target = _posted;
     return _changed.wait_for(lock, timeout, [this, target] { return _done >= target; });
+}
+
+void NotificationThread::RunQueued(std::uint64_t target) {
+    while (_done < target && !_tasks.empty()) {
+        std::function<void()> task = std::move(_tasks.front());
+        _tasks.pop_front();
+        task();
+        ++_done;
+    }
 }
 
 void NotificationThread::Run() {

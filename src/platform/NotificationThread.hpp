@@ -14,6 +14,9 @@ namespace platform {
 // advertising service delivers every notification from here, as a phone's advertising service does
 // from its own thread.
 //
+// Where the build has no threads (`host::ThreadSupport`), the tasks wait in the queue until `Flush`
+// runs them on the caller's thread, the main loop.
+//
 // Lifecycle: the destructor runs what is still queued, then joins. Tasks must not destroy the thread.
 class NotificationThread {
 public:
@@ -30,6 +33,8 @@ public:
 
 private:
     void Run();
+    // Without a thread: runs queued tasks on the calling thread until `target` have run.
+    void RunQueued(std::uint64_t target);
 
     std::mutex _mutex;
     std::condition_variable _changed;

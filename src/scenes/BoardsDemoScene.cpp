@@ -140,7 +140,7 @@ void BoardsDemoScene::OnTouchWrong(Vector2 screenPosition) {
 
 void BoardsDemoScene::ShowFound() {
     const std::vector<DifferenceImageToken*> tokens = _leftBoard->tokens();
-    const auto found =
-        std::ranges::count_if(tokens, [](const DifferenceImageToken* token) { return token->isChecked(); });
+    const auto found = std::count_if(tokens.begin(), tokens.end(),
+                                     [](const DifferenceImageToken* token) { return token->isChecked(); });
     _foundText->SetText(std::to_string(found) + "/" + std::to_string(tokens.size()));
 }

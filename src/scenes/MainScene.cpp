@@ -126,7 +126,8 @@ void MainScene::Build() {
                                messageBox,
                                MenuPopupScreens::BuildPause(canvas),
                                MenuPopupScreens::BuildSettings(canvas)};
-    std::ranges::copy(ResultPopupScreens::Build(canvas), std::back_inserter(states));
+    const auto resultStates = ResultPopupScreens::Build(canvas);
+    states.insert(states.end(), resultStates.begin(), resultStates.end());
     BuildGameManager();
 
     Object* managerObject = Object::Create("StateManager");

@@ -23,7 +23,8 @@ public:
         for (std::size_t i = 0; i < list.size(); ++i) {
             keyed.emplace_back(random.Next(), i);
         }
-        std::ranges::stable_sort(keyed, {}, &std::pair<int, std::size_t>::first);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<T> sorted;
         sorted.reserve(list.size());
         for (const auto& [key, index] : keyed) {

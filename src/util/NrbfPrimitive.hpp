@@ -2,9 +2,9 @@
 
 #include "util/NrbfTypeInfo.hpp"
 
-#include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 // One primitive value as its type code and its little-endian bits, so that every fixed-size
@@ -46,9 +46,12 @@ struct NrbfPrimitive {
     static NrbfPrimitive Int64(std::int64_t value) {
         return {NrbfPrimitiveType::INT64, static_cast<std::uint64_t>(value)};
     }
-    static NrbfPrimitive Double(double value) {
-        return {NrbfPrimitiveType::DOUBLE, std::bit_cast<std::uint64_t>(value)};
+    static std::uint64_t BitsOf(double value) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
     }
+    static NrbfPrimitive Double(double value) { return {NrbfPrimitiveType::DOUBLE, BitsOf(value)}; }
 
     bool AsBool() const {
         assert(type == NrbfPrimitiveType::BOOLEAN && "NrbfPrimitive: not a Boolean");
@@ -64,7 +67,9 @@ struct NrbfPrimitive {
     }
     double AsDouble() const {
         assert(type == NrbfPrimitiveType::DOUBLE && "NrbfPrimitive: not a Double");
-        return std::bit_cast<double>(bits);
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
     }
 
     bool operator==(const NrbfPrimitive&) const = default;

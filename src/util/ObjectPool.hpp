@@ -45,7 +45,7 @@ public:
         }
         std::vector<std::weak_ptr<host::Object>>& stack = _objectDic[key];
         const bool present =
-            std::ranges::any_of(stack, [cardObject](const std::weak_ptr<host::Object>& idle) {
+            std::any_of(stack.begin(), stack.end(), [cardObject](const std::weak_ptr<host::Object>& idle) {
                 return idle.lock().get() == cardObject;
             });
         if (!present) {

@@ -9,7 +9,6 @@
 #include "util/NrbfStreamWriter.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -238,7 +237,7 @@ private:
             if (!Bits(8, bits)) {
                 return false;
             }
-            object.SetDouble(member.name, std::bit_cast<double>(bits));
+            object.SetDouble(member.name, NrbfPrimitive{NrbfPrimitiveType::DOUBLE, bits}.AsDouble());
             return true;
         case NrbfMemberKind::STRING: {
             if (!Byte(code)) {

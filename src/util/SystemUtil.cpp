@@ -3,6 +3,7 @@
 #include "host/Application.hpp"
 #include "host/CompositeFormat.hpp"
 #include "host/Debug.hpp"
+#include "host/NumberText.hpp"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,7 @@ constexpr std::array<std::pair<std::string_view, host::Color>, 23> COLOR_NAMES{{
 }};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
 }
@@ -60,7 +61,7 @@ int& TargetFrameRate() {
 // The argument after the first one equal to `name`, if there is one.
 std::optional<std::string_view> ArgumentAfter(std::string_view name) {
     const std::vector<std::string>& args = CommandLine();
-    const auto found = std::ranges::find(args, name);
+    const auto found = std::find(args.begin(), args.end(), name);
     if (found == args.end() || std::next(found) == args.end()) {
         return std::nullopt;
     }
@@ -110,7 +111,7 @@ std::string SystemUtil::GetCommaText(std::int64_t data) {
 }
 
 bool SystemUtil::HasCommandLineArg(std::string_view argumentName) {
-    return std::ranges::find(CommandLine(), argumentName) != CommandLine().end();
+    return std::find(CommandLine().begin(), CommandLine().end(), argumentName) != CommandLine().end();
 }
 
 int SystemUtil::GetCommandLineArgValue(std::string_view argumentName, int nDefaultValue) {
@@ -132,7 +133,7 @@ float SystemUtil::GetCommandLineArgValue(std::string_view argumentName, float fl
     if (!text) {
         return flDefaultValue;
     }
-    const auto value = ParseWhole<float>(*text);
+    const auto value = host::NumberText::ParseFloat(*text);
     if (!value) {
         host::Debug::LogWarning("The command-line value of " + std::string(argumentName) +
                                 " is not a number");

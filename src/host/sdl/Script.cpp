@@ -1,5 +1,7 @@
 #include "host/sdl/Script.hpp"
 
+#include "host/NumberText.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -101,10 +103,8 @@ std::optional<std::vector<std::string>> SplitWords(std::string_view line, std::s
 }
 
 std::optional<double> ParseNumber(const std::string& word) {
-    double value = 0.0;
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+    const std::optional<double> value = NumberText::ParseDouble(word);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;

@@ -1,0 +1,86 @@
+#include "AppOptions.hpp"
+#include "Bootstrap.hpp"
+
+#include "host/Application.hpp"
+#include "host/Object.hpp"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+// The browser's entry: the page calls `main` with the game's options once the content pack is in the
+// file system, and the browser then drives the frames (one per animation frame) until the run ends,
+// when the page is told the exit code.
+
+namespace {
+
+std::optional<app::AppOptions> options;
+std::unique_ptr<app::Bootstrap> run;
+
+void Ended(int exitCode) {
+    EM_ASM({ Module.gameEnded($0); }, exitCode);
+}
+
+void Frame() {
+    if (const std::optional<int> stop = run->RunFrame()) {
+        emscripten_cancel_main_loop();
+        const int exitCode = run->Finish(*stop);
+        run.reset();
+        Ended(exitCode);
+    }
+}
+
+} // namespace
+
+// What the page hands the running game: the browser's back gesture as the back key, and the safe
+// area's insets in device pixels when the viewport changes. And what it may ask: where an object of
+// the scene is, in output pixels from the bottom left (the browser tests touch it there as a finger
+// would), false when there is no such active object.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE bool duplora_object_centre(const char* path, float* centre) {
+    const host::Object* object = host::Object::FindInScene(path);
+    if (run == nullptr || object == nullptr || !object->activeInHierarchy()) {
+        return false;
+    }
+    const std::array<host::Vector2, 4> corners = object->WorldCorners();
+    const host::Vector2 middle = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+    centre[0] = middle.x;
+    centre[1] = middle.y;
+    return true;
+}
+
+EMSCRIPTEN_KEEPALIVE void duplora_back_key() {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&event);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void duplora_set_safe_area(float left, float top, float right, float bottom) {
+    if (run != nullptr) {
+        run->application().SetSafeAreaInsets(left, top, right, bottom);
+    }
+}
+}
+
+int main(int argc, char** argv) {
+    int exitCode = app::AppOptions::EXIT_OK;
+    options = app::AppOptions::Parse(argc, argv, exitCode);
+    if (options) {
+        run = app::Bootstrap::Start(*options, exitCode);
+    }
+    if (run == nullptr) {
+        Ended(exitCode);
+        return exitCode;
+    }
+    emscripten_set_main_loop(Frame, 0, false);
+    return app::AppOptions::EXIT_OK;
+}

@@ -1,0 +1,333 @@
+// The page around the game: checks what the browser offers, holds the one-tab lock, downloads the
+// content pack into the game's file system, keeps the data folder in IndexedDB, starts the game with
+// the viewport's size and safe area, and hands it the back gesture, the first touch's sound unlock and
+// full screen.
+'use strict';
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const params = new URLSearchParams(location.search);
+  // A page driven by a script (the browser tests) plays at a fixed step and keeps its window as it is.
+  const script = params.get('script');
+  const RETRIES = 3;
+
+  function show(text) {
+    $('message').textContent = text;
+    $('progress').hidden = true;
+    $('screen').hidden = false;
+  }
+
+  function note(text) {
+    $('note').textContent = text;
+    $('note').hidden = false;
+  }
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    show('Duplora needs WebAssembly, which this browser does not offer. Please open the game in a current browser.');
+    return;
+  }
+  if (!('indexedDB' in window) || !window.indexedDB) {
+    show('Duplora keeps your progress in IndexedDB, which this browser does not offer. Please open the game in a current browser.');
+    return;
+  }
+
+  // A file fetched whole, tried again after a pause when it fails; the last failure names the file.
+  async function download(path) {
+    let lastError = null;
+    for (let attempt = 0; attempt < RETRIES; ++attempt) {
+      if (attempt > 0) {
+        await new Promise((resolve) => setTimeout(resolve, 400 * attempt));
+      }
+      try {
+        const response = await fetch(path, { cache: 'no-cache' });
+        if (response.ok) {
+          return new Uint8Array(await response.arrayBuffer());
+        }
+        lastError = new Error(`${response.status} ${response.statusText}`);
+      } catch (error) {
+        lastError = error;
+      }
+    }
+    throw new Error(`The game's file ${path} could not be downloaded (${lastError.message}). Check the connection and reload the page.`);
+  }
+
+  async function downloadPack(files) {
+    const total = files.reduce((sum, file) => sum + file.size, 0);
+    let done = 0;
+    const bar = $('progress').firstElementChild;
+    const contents = new Map();
+    let next = 0;
+    async function worker() {
+      while (next < files.length) {
+        const file = files[next++];
+        contents.set(file.path, await download(file.path));
+        done += file.size;
+        bar.style.width = `${Math.round((100 * done) / Math.max(total, 1))}%`;
+      }
+    }
+    await Promise.all(Array.from({ length: 6 }, worker));
+    return contents;
+  }
+
+  // Whether IndexedDB takes a database at all: private windows of some browsers refuse it.
+  function storageWorks() {
+    return new Promise((resolve) => {
+      let request;
+      try {
+        request = indexedDB.open('duplora-probe');
+      } catch (error) {
+        resolve(false);
+        return;
+      }
+      request.onsuccess = () => {
+        request.result.close();
+        resolve(true);
+      };
+      request.onerror = () => resolve(false);
+      request.onblocked = () => resolve(true);
+    });
+  }
+
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const element = document.createElement('script');
+      element.src = src;
+      element.onload = resolve;
+      element.onerror = () => reject(new Error(`The game's file ${src} could not be downloaded. Check the connection and reload the page.`));
+      document.body.appendChild(element);
+    });
+  }
+
+  // The safe area's insets in device pixels: left, top, right, bottom.
+  function safeArea() {
+    const style = getComputedStyle($('safe-area'));
+    const ratio = window.devicePixelRatio || 1;
+    return ['paddingLeft', 'paddingTop', 'paddingRight', 'paddingBottom'].map((side) =>
+      Math.round((parseFloat(style[side]) || 0) * ratio));
+  }
+
+  // Every write to the data folder starts its copy into IndexedDB once the frame that made it is over;
+  // `stored()` resolves once IndexedDB has everything written so far.
+  const storage = {
+    persistent: false,
+    scheduled: false,
+    running: false,
+    again: false,
+    waiters: [],
+    failedOnce: false,
+    touch(path) {
+      if (!this.persistent || typeof path !== 'string' || !path.startsWith('/data/')) {
+        return;
+      }
+      if (!this.scheduled) {
+        this.scheduled = true;
+        queueMicrotask(() => this.flush());
+      }
+    },
+    flush() {
+      this.scheduled = false;
+      if (this.running) {
+        this.again = true;
+        return;
+      }
+      this.running = true;
+      Module.FS.syncfs(false, (error) => {
+        this.running = false;
+        if (error) {
+          this.reportFailure(error);
+        }
+        if (this.again) {
+          this.again = false;
+          this.flush();
+          return;
+        }
+        if (!this.scheduled) {
+          this.waiters.splice(0).forEach((resolve) => resolve(!error));
+        }
+      });
+    },
+    reportFailure(error) {
+      console.warn('Progress could not be stored:', error);
+      if (!this.failedOnce) {
+        this.failedOnce = true;
+        const full = error && (error.name === 'QuotaExceededError' || /quota/i.test(String(error.message)));
+        note(full ? 'The browser\'s storage for this site is full: new progress is not being kept. Free some space and reload.'
+                  : 'Progress could not be stored in this browser: new progress is not being kept.');
+      }
+    },
+    stored() {
+      if (!this.persistent || (!this.scheduled && !this.running)) {
+        return Promise.resolve(true);
+      }
+      return new Promise((resolve) => this.waiters.push(resolve));
+    },
+    watch(FS) {
+      const wrap = (name, pathsOf) => {
+        const original = FS[name];
+        FS[name] = function (...args) {
+          const result = original.apply(this, args);
+          pathsOf(args).forEach((path) => storage.touch(path));
+          return result;
+        };
+      };
+      wrap('write', ([stream]) => [stream && stream.path]);
+      wrap('rename', ([from, to]) => [from, to]);
+      wrap('unlink', ([path]) => [path]);
+      wrap('truncate', ([path]) => [typeof path === 'string' ? path : '/data/']);
+    },
+  };
+
+  // SDL's audio code hands its audio context to this (a later Emscripten's helper): browsers start one
+  // suspended until the first user gesture, which resumes it below.
+  window.autoResumeAudioContext = () => {};
+
+  function handInput() {
+    // Sound starts only after a user gesture; full screen is asked for once, on the first touch.
+    let unlocked = false;
+    const firstTouch = (event) => {
+      const context = Module.SDL2 && Module.SDL2.audioContext;
+      if (context && context.state !== 'running') {
+        context.resume();
+      }
+      if (!unlocked && event.pointerType === 'touch' && !script && document.fullscreenEnabled &&
+          !document.fullscreenElement) {
+        document.documentElement.requestFullscreen({ navigationUI: 'hide' }).catch(() => {});
+      }
+      unlocked = true;
+    };
+    window.addEventListener('pointerdown', firstTouch, true);
+    window.addEventListener('keydown', firstTouch, true);
+    // The browser's back gesture is the game's back key: one history entry stands in front of the
+    // page, and each back press is given to the game and the entry put back.
+    history.pushState({ duplora: true }, '');
+    window.addEventListener('popstate', () => {
+      history.pushState({ duplora: true }, '');
+      Module._duplora_back_key();
+    });
+    const resized = () => {
+      const [left, top, right, bottom] = safeArea();
+      Module._duplora_set_safe_area(left, top, right, bottom);
+    };
+    window.addEventListener('resize', resized);
+    window.addEventListener('orientationchange', resized);
+  }
+
+  async function play() {
+    const listing = await (await fetch('files.json', { cache: 'no-cache' })).json();
+    const storageAllowed = await storageWorks();
+    const packLoad = downloadPack(listing.pack);
+    const scriptLoad = script ? download(`scripts/${script}`) : Promise.resolve(null);
+    const fonts = Promise.all(listing.fonts.map((font) => download(font)));
+
+    let runtimeReady;
+    const runtime = new Promise((resolve) => { runtimeReady = resolve; });
+    window.Module = {
+      canvas: $('canvas'),
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      locateFile: (path) => path,
+      preRun: [() => {
+        const FS = Module.FS;
+        Module.ENV.SDL_RENDER_DRIVER = 'software';
+        FS.mkdir('/data');
+        FS.mount(storageAllowed ? Module.IDBFS : Module.FS.filesystems.MEMFS, {}, '/data');
+        storage.persistent = storageAllowed;
+        if (storageAllowed) {
+          Module.addRunDependency('data');
+          FS.syncfs(true, (error) => {
+            if (error) {
+              storage.reportFailure(error);
+            }
+            Module.removeRunDependency('data');
+          });
+        }
+      }],
+      onRuntimeInitialized: () => runtimeReady(),
+      gameEnded: (code) => {
+        if (!script) {
+          show(code === 0 ? 'The game has closed. Reload the page to play again.'
+                          : 'The game stopped: its files are damaged. Reload the page to download them again.');
+        }
+        window.duplora.exitCode = code;
+      },
+    };
+    window.duplora = {
+      exitCode: null,
+      stored: () => storage.stored(),
+      // Where the object at a scene path is on the page, in CSS pixels from the top left; null when
+      // there is no such active object.
+      objectCentre(path) {
+        const at = Module._malloc(8);
+        const found = Module.ccall('duplora_object_centre', 'boolean', ['string', 'number'], [path, at]);
+        const [x, y] = [Module.HEAPF32[at >> 2], Module.HEAPF32[(at >> 2) + 1]];
+        Module._free(at);
+        const canvas = $('canvas');
+        return found ? { x: (x * innerWidth) / canvas.width, y: ((canvas.height - y) * innerHeight) / canvas.height } : null;
+      },
+    };
+    await loadScript('duplora.js');
+    const [pack, scriptText, fontFiles] = await Promise.all([packLoad, scriptLoad, fonts, runtime]);
+
+    const FS = Module.FS;
+    for (const [path, bytes] of pack) {
+      FS.mkdirTree(`/${path.substring(0, path.lastIndexOf('/'))}`);
+      FS.writeFile(`/${path}`, bytes);
+    }
+    listing.fonts.forEach((font, i) => {
+      FS.mkdirTree(`/${font.substring(0, font.lastIndexOf('/'))}`);
+      FS.writeFile(`/${font}`, fontFiles[i]);
+    });
+    storage.watch(FS);
+    if (!storageAllowed) {
+      note('This browser window does not let the game store anything: your progress will not be kept.');
+    } else if (!window.isSecureContext) {
+      note('Served without HTTPS: the game plays, but cannot be installed or played offline.');
+    }
+
+    const ratio = window.devicePixelRatio || 1;
+    const args = [
+      '--data-dir', '/data', '--assets', `/${listing.packRoot}`,
+      '--font', `/${listing.fonts[0]}`, '--display-font', `/${listing.fonts[1]}`,
+      '--window', `${Math.round(innerWidth)}x${Math.round(innerHeight)}`,
+      '--safe-area', safeArea().join(','), '--platform', 'other',
+    ];
+    if (params.get('seed')) {
+      args.push('--seed', params.get('seed'));
+    }
+    if (params.get('fixed-dt')) {
+      args.push('--fixed-dt', params.get('fixed-dt'));
+    }
+    if (scriptText) {
+      FS.writeFile('/run.script', scriptText);
+      args.push('--script', '/run.script');
+    }
+    window.duplora.devicePixelRatio = ratio;
+    $('screen').hidden = true;
+    handInput();
+    Module.callMain(args);
+  }
+
+  function lockAndPlay() {
+    const run = () => play().catch((error) => {
+      console.warn(error);
+      show(error.message);
+    });
+    // One tab at a time: a second one would undo the first one's saves.
+    if (!navigator.locks) {
+      return run();
+    }
+    return navigator.locks.request('duplora-data-folder', { ifAvailable: true }, async (lock) => {
+      if (!lock) {
+        show('Duplora is already open in another tab or window of this browser: close it there first, then reload this page.');
+        return;
+      }
+      await run();
+      await new Promise(() => {});
+    });
+  }
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy:', error));
+  }
+  lockAndPlay();
+})();
