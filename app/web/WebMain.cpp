@@ -3,6 +3,7 @@
 
 #include "host/Application.hpp"
 #include "host/Object.hpp"
+#include "host/Text.hpp"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -27,9 +28,9 @@ void Ended(int exitCode) {
 void Frame() {
     if (const std::optional<int> stop = run->RunFrame()) {
         emscripten_cancel_main_loop();
-        const int exitCode = run->Finish(*stop);
-        run.reset();
-        Ended(exitCode);
+        // The run is left standing: closing SDL would blank the canvas, and every save was made when
+        // it happened (a page that closes never runs destructors either).
+        Ended(run->Finish(*stop));
     }
 }
 
@@ -38,19 +39,25 @@ void Frame() {
 // What the page hands the running game: the browser's back gesture as the back key, and the safe
 // area's insets in device pixels when the viewport changes. And what it may ask: where an object of
 // the scene is, in output pixels from the bottom left (the browser tests touch it there as a finger
-// would), false when there is no such active object.
+// would), null when there is no such active object; and the text an object shows, empty without one.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE bool duplora_object_centre(const char* path, float* centre) {
+EMSCRIPTEN_KEEPALIVE const float* duplora_object_centre(const char* path) {
+    static std::array<float, 2> centre;
     const host::Object* object = host::Object::FindInScene(path);
     if (run == nullptr || object == nullptr || !object->activeInHierarchy()) {
-        return false;
+        return nullptr;
     }
     const std::array<host::Vector2, 4> corners = object->WorldCorners();
     const host::Vector2 middle = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
-    centre[0] = middle.x;
-    centre[1] = middle.y;
-    return true;
+    centre = {middle.x, middle.y};
+    return centre.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* duplora_object_text(const char* path) {
+    const host::Object* object = host::Object::FindInScene(path);
+    const host::Text* text = object != nullptr ? object->GetComponent<host::Text>() : nullptr;
+    return text != nullptr ? text->text().c_str() : "";
 }
 
 EMSCRIPTEN_KEEPALIVE void duplora_back_key() {

@@ -257,13 +257,15 @@
       // Where the object at a scene path is on the page, in CSS pixels from the top left; null when
       // there is no such active object.
       objectCentre(path) {
-        const at = Module._malloc(8);
-        const found = Module.ccall('duplora_object_centre', 'boolean', ['string', 'number'], [path, at]);
+        const at = Module.ccall('duplora_object_centre', 'number', ['string'], [path]);
+        if (!at) {
+          return null;
+        }
         const [x, y] = [Module.HEAPF32[at >> 2], Module.HEAPF32[(at >> 2) + 1]];
-        Module._free(at);
         const canvas = $('canvas');
-        return found ? { x: (x * innerWidth) / canvas.width, y: ((canvas.height - y) * innerHeight) / canvas.height } : null;
+        return { x: (x * innerWidth) / canvas.width, y: ((canvas.height - y) * innerHeight) / canvas.height };
       },
+      objectText: (path) => Module.ccall('duplora_object_text', 'string', ['string'], [path]),
     };
     await loadScript('duplora.js');
     const [pack, scriptText, fontFiles] = await Promise.all([packLoad, scriptLoad, fonts, runtime]);
@@ -318,7 +320,7 @@
     }
     return navigator.locks.request('duplora-data-folder', { ifAvailable: true }, async (lock) => {
       if (!lock) {
-        show('Duplora is already open in another tab or window of this browser: close it there first, then reload this page.');
+        show('Another copy of the game is using its data in this browser (the game is open in another tab or window): close it first, then reload this page.');
         return;
       }
       await run();

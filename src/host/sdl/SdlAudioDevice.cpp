@@ -5,6 +5,7 @@
 #include "host/AudioSource.hpp"
 #include "host/HostLog.hpp"
 #include "host/Object.hpp"
+#include "host/ThreadSupport.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -138,7 +139,8 @@ SdlAudioDevice::Converted SdlAudioDevice::Convert(const AudioClip& clip, const F
 }
 
 void SdlAudioDevice::Prepare(const AudioClip& clip) {
-    if (clip.Length() < DECODE_AHEAD_SECONDS || _chunks.contains(clip.Path()) ||
+    // Without threads the clip is decoded when it first plays.
+    if (!ThreadSupport::AVAILABLE || clip.Length() < DECODE_AHEAD_SECONDS || _chunks.contains(clip.Path()) ||
         _decoding.contains(clip.Path())) {
         return;
     }

@@ -33,7 +33,7 @@ public:
     static constexpr int INITIAL_CHANNELS = 32;
     static constexpr int MAX_CHANNELS = 256;
     // Prepared clips at least this long are decoded on a thread; shorter ones take a millisecond or
-    // two when they first play.
+    // two when they first play (as every clip does where the build has no threads).
     static constexpr float DECODE_AHEAD_SECONDS = 5.0f;
 
     // Null, with one log line, when there is no usable output.

@@ -1,0 +1,168 @@
+// The web build in headless Chromium, as a phone shows it: landscape (844 x 390 CSS pixels at three
+// device pixels to one, with touch) and upright (390 x 844). The game's own script driver runs inside
+// the page (the script is named in the page's address); the test plays the finger: it touches the
+// differences on the canvas, uses the browser's back gesture, reloads, cuts the network.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const site = process.env.DUPLORA_WEB_SITE || path.join(root, 'build/web/site');
+const native = process.env.DUPLORA_NATIVE || path.join(root, 'build/debug/app/duplora');
+const LANDSCAPE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const UPRIGHT = { ...LANDSCAPE, viewport: { width: 390, height: 844 } };
+const RIGHT_BOARD = 'Canvas/InGame/SafeArea/Boards/RightBoard/CheckMarks/CheckMarker_';
+const FOUND = 'Canvas/InGame/SafeArea/TopBar/ThemeRoot/Found/Value';
+const FIXED_STEP = '0.0166666667';
+
+let server;
+let base;
+let browser;
+
+before(async () => {
+  server = spawn('python3', [path.join(root, 'scripts/web-server'), site, '127.0.0.1', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  base = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (data) => {
+      const found = /https?:\/\/\S+\//.exec(String(data));
+      if (found) {
+        resolve(found[0]);
+      }
+    });
+    server.on('exit', (code) => reject(new Error(`the web server stopped (${code})`)));
+  });
+  const chromiumPath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+    '--disable-quic', '--disable-gpu'];
+  if (process.getuid?.() === 0) {
+    args.push('--no-sandbox');
+  }
+  browser = await chromium.launch({ executablePath: chromiumPath, args });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+// A page of the game, with every console error and uncaught exception it shows kept.
+async function open(context, query) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      errors.push(message.text());
+    }
+  });
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${base}?${query}`);
+  return { page, errors };
+}
+
+async function exitCode(page, timeout = 120000) {
+  await page.waitForFunction(() => window.duplora && window.duplora.exitCode !== null, null, { timeout, polling: 100 });
+  return page.evaluate(() => window.duplora.exitCode);
+}
+
+const centre = (page, objectPath) => page.evaluate((p) => window.duplora && window.Module && window.Module.calledRun
+  ? window.duplora.objectCentre(p) : null, objectPath);
+const text = (page, objectPath) => page.evaluate((p) => window.duplora.objectText(p), objectPath);
+
+// Touches every difference of the right board, as a finger would: the first again and again until it
+// counts (the round starts with "Ready", "Go", the gauge filling and the curtains opening), then the
+// others. Returns how many were found.
+async function touchDifferences(page) {
+  await page.waitForFunction((p) => window.duplora && window.Module.calledRun && window.duplora.objectCentre(p),
+    `${RIGHT_BOARD}0`, { timeout: 60000, polling: 100 });
+  for (let tries = 0; (await text(page, FOUND)).startsWith('0/'); ++tries) {
+    assert.ok(tries < 60, `no touch on difference 0 counted; the top bar says ${await text(page, FOUND)}`);
+    const at = await centre(page, `${RIGHT_BOARD}0`);
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForTimeout(500);
+  }
+  for (let i = 1; ; ++i) {
+    const at = await centre(page, `${RIGHT_BOARD}${i}`);
+    if (!at) {
+      return parseInt(await text(page, FOUND), 10);
+    }
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForTimeout(400);
+  }
+}
+
+for (const [name, shape] of [['landscape', LANDSCAPE], ['upright', UPRIGHT]]) {
+  test(`a ${name} phone plays, keeps a cleared round and the player over a reload, and plays offline`, async () => {
+    const context = await browser.newContext(shape);
+    const first = await open(context, 'script=web_first_visit.script');
+    await first.page.waitForFunction(() => window.duplora && window.Module && window.Module.calledRun && window.duplora.objectText('SignInPrompt/Message'),
+      null, { timeout: 60000, polling: 100 });
+    const player = await text(first.page, 'SignInPrompt/Message');
+    assert.match(player, /^Play as /);
+    const touched = await touchDifferences(first.page);
+    assert.ok(touched >= 1, 'the round has differences to touch');
+    assert.equal(await exitCode(first.page), 0, 'the script saw the round cleared, "1 / 8"');
+    assert.equal(await first.page.evaluate(() => window.duplora.stored()), true);
+
+    // Reloaded at once: the cleared picture and the player are still there. The back gesture pauses.
+    const second = await open(context, 'script=web_after_reload.script');
+    await second.page.waitForFunction(() => window.duplora && window.Module && window.Module.calledRun && window.duplora.objectText('SignInPrompt/Message'),
+      null, { timeout: 60000, polling: 100 });
+    assert.equal(await text(second.page, 'SignInPrompt/Message'), player);
+    const prefs = await second.page.evaluate(() => new TextDecoder().decode(window.Module.FS.readFile('/data/prefs.json')));
+    assert.match(prefs, /"street_\d+_THEME_BASIC": *1/);
+    await second.page.waitForFunction((p) => window.duplora.objectCentre(p), `${RIGHT_BOARD}0`, { timeout: 60000, polling: 100 });
+    await second.page.waitForTimeout(9000);
+    await second.page.goBack();
+    assert.equal(await exitCode(second.page), 0, 'the back gesture paused the round');
+
+    // With the network cut, the offline copy plays.
+    await second.page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    const offline = await open(context, '');
+    await offline.page.waitForFunction(() => window.duplora && window.Module && window.Module.calledRun && window.duplora.objectText('SignInPrompt/Message'),
+      null, { timeout: 60000, polling: 100 });
+    for (const page of [first, second, offline]) {
+      assert.deepEqual(page.errors, []);
+    }
+    await context.close();
+  });
+}
+
+test('the canvas is the native headless frame of the same run', async () => {
+  const context = await browser.newContext(LANDSCAPE);
+  const { page, errors } = await open(context, `script=web_home_frame.script&seed=7&fixed-dt=${FIXED_STEP}`);
+  assert.equal(await exitCode(page), 0);
+  const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  assert.deepEqual(size, [2532, 1170]);
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'duplora-web-'));
+  execFileSync(native, ['--headless', '--fixed-dt', FIXED_STEP, '--seed', '7', '--window', `${size[0]}x${size[1]}`,
+    '--data-dir', path.join(folder, 'data'), '--screenshot', path.join(folder, 'home.png'), '--script', path.join(root, 'tests/web/scripts/web_home_frame.script'),
+    '--font', path.join(site, 'fonts/DejaVuSans.ttf'), '--display-font', path.join(site, 'fonts/Comfortaa-Bold.ttf')],
+  { cwd: folder, stdio: 'ignore' });
+  const nativeShot = `data:image/png;base64,${fs.readFileSync(path.join(folder, 'home.png')).toString('base64')}`;
+  const worst = await page.evaluate(async (shot) => {
+    const canvas = document.getElementById('canvas');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const image = new Image();
+    image.src = shot;
+    await image.decode();
+    const other = new OffscreenCanvas(canvas.width, canvas.height).getContext('2d');
+    other.drawImage(image, 0, 0);
+    const expected = other.getImageData(0, 0, canvas.width, canvas.height).data;
+    let most = 0;
+    for (let i = 0; i < shown.length; ++i) {
+      if (i % 4 !== 3) {
+        most = Math.max(most, Math.abs(shown[i] - expected[i]));
+      }
+    }
+    return most;
+  }, nativeShot);
+  assert.ok(worst <= 2, `the canvas differs from the native frame by up to ${worst} levels a channel`);
+  assert.deepEqual(errors, []);
+  fs.rmSync(folder, { recursive: true, force: true });
+  await context.close();
+});
