@@ -5,21 +5,6 @@
 #include "host/ResourceStore.hpp"
 #include "host/Wait.hpp"
 #include "util/ResourceLoading.hpp"
-#include "util/ServiceSingleton.hpp"
-
-BuildManager* BuildManager::Instance() {
-    if (_instance == nullptr) {
-        _instance = ObjectUtil::CreateInstance<BuildManager>("BuildManager");
-        host::Object::DontDestroyOnLoad(_instance->gameObject());
-    }
-    return _instance;
-}
-
-void BuildManager::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
-}
 
 host::Routine BuildManager::Init() {
     _buildInfoData.reset();

@@ -4,6 +4,7 @@
 #include "buildinfo/BuildInfoData.hpp"
 #include "host/Component.hpp"
 #include "host/Routine.hpp"
+#include "util/ServiceSingleton.hpp"
 
 #include <optional>
 #include <string>
@@ -16,11 +17,9 @@
 // a new object named "BuildManager"), surviving scene changes, for the whole process. The phase can
 // be asked before `Init` only in a build the host reports as a development build; a release build
 // asked before `Init`, or without its asset, counts as a release build.
-class BuildManager : public host::Component {
+class BuildManager : public ServiceSingleton<BuildManager, "BuildManager"> {
 public:
     static constexpr const char* BUILDINFO_DATA_PATH = "Data/BuildInfoData";
-
-    static BuildManager* Instance();
 
     // Loads the build information (absent when the asset is missing or malformed, with one error
     // line), sets the log level, waits one frame.
@@ -38,11 +37,7 @@ public:
 
     const std::optional<BuildInfoData>& buildInfoData() const { return _buildInfoData; }
 
-protected:
-    void OnDestroy() override;
-
 private:
-    static inline BuildManager* _instance = nullptr;
     std::optional<BuildInfoData> _buildInfoData;
     std::optional<BUILD_PHASE> _forcedPhase;
 };

@@ -6,25 +6,14 @@
 #include "host/ResourceStore.hpp"
 #include "host/Wait.hpp"
 #include "services/AnalyticsManager.hpp"
-#include "util/ServiceSingleton.hpp"
 
 #include <algorithm>
 #include <cassert>
 
 namespace content {
 
-DataManager* DataManager::Instance() {
-    if (_instance == nullptr) {
-        _instance = ObjectUtil::CreateInstance<DataManager>("DataManager");
-        host::Object::DontDestroyOnLoad(_instance->gameObject());
-    }
-    return _instance;
-}
-
 void DataManager::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    ServiceSingleton::OnDestroy();
     if (_userData && content::UserData::Current() == _userData.get()) {
         content::UserData::SetCurrent(nullptr);
     }

@@ -6,6 +6,7 @@
 #include "content/UserData.hpp"
 #include "host/Component.hpp"
 #include "host/Routine.hpp"
+#include "util/ServiceSingleton.hpp"
 
 #include <map>
 #include <memory>
@@ -28,15 +29,11 @@ namespace content {
 // error (no usable catalogue, two pictures with one id) stops the start-up there: `Init` logs one
 // error line naming the file and never ends, so no screen opens on broken content and the stored
 // progress is left exactly as it was. Main loop only.
-class DataManager : public host::Component {
+class DataManager : public ServiceSingleton<DataManager, "DataManager"> {
 public:
     using PuzzleImageDataList = std::vector<std::shared_ptr<const PuzzleImageData>>;
 
     static constexpr std::string_view PUZZLE_DATA_PATH = PuzzleDataBase::PATH;
-
-    static DataManager* Instance();
-    // The instance `Instance` made or took, without making one or searching the scene; null before.
-    static DataManager* ExistingInstance() { return _instance; }
 
     // The catalogue, as an authored scene sets it on its manager. Without one, `Init` loads it from
     // `PUZZLE_DATA_PATH`.
@@ -79,7 +76,6 @@ private:
     host::Routine StopStartUp(std::string error);
     void ExpectInitialised() const;
 
-    static inline DataManager* _instance = nullptr;
     std::shared_ptr<const PuzzleDataBase> _puzzleDataBase;
     std::unique_ptr<content::UserData> _userData;
     // Theme name to its pictures, kept in the order the catalogue first names each theme, with an

@@ -6,24 +6,9 @@
 #include "platform/AnalyticsService.hpp"
 #include "platform/PlatformServices.hpp"
 #include "services/AnalyticsEventParam.hpp"
-#include "util/ServiceSingleton.hpp"
 
 #include <type_traits>
 #include <vector>
-
-AnalyticsManager* AnalyticsManager::Instance() {
-    if (_instance == nullptr) {
-        _instance = ObjectUtil::CreateInstance<AnalyticsManager>("AnalyticsManager");
-        host::Object::DontDestroyOnLoad(_instance->gameObject());
-    }
-    return _instance;
-}
-
-void AnalyticsManager::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
-}
 
 void AnalyticsManager::Init() {
     if (_initStarted) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Component.hpp"
+#include "util/ServiceSingleton.hpp"
 
 #include <atomic>
 #include <memory>
@@ -20,10 +21,8 @@ class AnalyticsService;
 // object "AnalyticsManager"), surviving scene changes, for the whole process. `Init` runs once, from
 // the data manager's start-up; the check's completion may run on another thread and only logs and
 // publishes the service handle (`_app`, atomic). `EventLog` is called on the main loop.
-class AnalyticsManager : public host::Component {
+class AnalyticsManager : public ServiceSingleton<AnalyticsManager, "AnalyticsManager"> {
 public:
-    static AnalyticsManager* Instance();
-
     // Starts the dependency check; a second call does nothing.
     void Init();
     // Whether the check has succeeded: events are sent from then on.
@@ -33,11 +32,7 @@ public:
     // Sends the builder's parameters in their order; nothing for an empty name or an empty builder.
     void EventLog(const std::string& eventName, const AnalyticsEventParam& analyticsEventParam);
 
-protected:
-    void OnDestroy() override;
-
 private:
-    static inline AnalyticsManager* _instance = nullptr;
     // Shared with the check's completion, which may outlive this component.
     std::shared_ptr<std::atomic<platform::AnalyticsService*>> _app =
         std::make_shared<std::atomic<platform::AnalyticsService*>>(nullptr);

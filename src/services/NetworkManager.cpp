@@ -10,21 +10,13 @@
 #include "platform/ShareSheet.hpp"
 #include "services/AdmobData.hpp"
 #include "services/AnalyticsManager.hpp"
-#include "util/ServiceSingleton.hpp"
 
-NetworkManager* NetworkManager::Instance() {
-    if (_instance == nullptr) {
-        _instance = ObjectUtil::CreateInstance<NetworkManager>("NetworkManager");
-        host::Object::DontDestroyOnLoad(_instance->gameObject());
-        content::UserData::SetPlayerAccount(_instance);
-    }
-    return _instance;
+void NetworkManager::Awake() {
+    content::UserData::SetPlayerAccount(this);
 }
 
 void NetworkManager::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    ServiceSingleton::OnDestroy();
     if (content::UserData::playerAccount() == this) {
         content::UserData::SetPlayerAccount(nullptr);
     }
@@ -96,8 +88,9 @@ void NetworkManager::ShowLeaderBoard() {
     }
     // The facade may be gone by the time the sign-in completes (a test's world ending); ask afresh.
     SignIn([](bool success) {
-        if (success && _instance && _instance->_googlePlayServiceCtrl) {
-            _instance->_googlePlayServiceCtrl->ShowLeaderBoard();
+        if (NetworkManager* facade = ExistingInstance();
+            success && facade && facade->_googlePlayServiceCtrl) {
+            facade->_googlePlayServiceCtrl->ShowLeaderBoard();
         }
     });
 }

@@ -6,6 +6,7 @@
 #include "platform/AdTypes.hpp"
 #include "services/GoogleMobileAdsCtrl.hpp"
 #include "services/GooglePlayServiceCtrl.hpp"
+#include "util/ServiceSingleton.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -22,12 +23,11 @@ class AdmobData;
 // Until then `IsLoggedIn` answers false, `GetUserId` the empty string, and every other call is refused
 // (the first one with a log line). Once made it is the progress record's player account, until it
 // is destroyed. Main loop only.
-class NetworkManager : public host::Component, public content::PlayerAccount {
+class NetworkManager : public ServiceSingleton<NetworkManager, "NetworkManager">,
+                       public content::PlayerAccount {
 public:
     // The debug-console action that signs the player out.
     static constexpr const char* ACTION_SIGN_OUT = "Sign Out";
-
-    static NetworkManager* Instance();
 
     // The advertising catalogue, as the scene's authors set it on the placed facade. When none was
     // set, `Init` loads it from the content pack.
@@ -62,6 +62,7 @@ public:
                            ::GoogleMobileAdsCtrl::OnClosed onClosed);
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -69,7 +70,6 @@ private:
     bool HasAds(const char* operation) const;
     void ReportEarlyCall(const char* operation) const;
 
-    static inline NetworkManager* _instance = nullptr;
     ::GooglePlayServiceCtrl* _googlePlayServiceCtrl = nullptr;
     ::GoogleMobileAdsCtrl* _googleMobileAdsCtrl = nullptr;
     std::shared_ptr<const AdmobData> _admobData;

@@ -12,7 +12,6 @@
 #include "sound/AudioDataBase.hpp"
 #include "sound/BgmPlayer.hpp"
 #include "util/EventPool.hpp"
-#include "util/ServiceSingleton.hpp"
 
 #include <any>
 #include <cassert>
@@ -27,20 +26,6 @@ content::UserData* ProgressRecord() {
 } // namespace
 
 // --- Singleton and set-up --------------------------------------------------------------------------
-
-SoundManager* SoundManager::Instance() {
-    if (_instance == nullptr) {
-        _instance = ObjectUtil::CreateInstance<SoundManager>("SoundManager");
-        host::Object::DontDestroyOnLoad(_instance->gameObject());
-    }
-    return _instance;
-}
-
-void SoundManager::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
-}
 
 void SoundManager::SetAudioDataBase(std::shared_ptr<const AudioDataBase> audioDataBase) {
     _audioDataBase = std::move(audioDataBase);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/ServiceSingleton.hpp"
 // The game's sound. Sections: singleton and set-up; settings; playing; music; volumes; catalogue.
 
 #include "host/Component.hpp"
@@ -36,7 +37,7 @@ class Object;
 // gives the loading curtain this manager's sound with it. Effects may be
 // played before `Init`; music may not. The catalogue is the one set with `SetAudioDataBase`, else the
 // one at `AUDIO_DATA_PATH`, loaded on first need. Main loop only.
-class SoundManager : public host::Component {
+class SoundManager : public ServiceSingleton<SoundManager, "SoundManager"> {
 public:
     static constexpr const char* AUDIO_DATA_PATH = "Data/AudioDataBase";
     static constexpr float BGM_FADE_IN_TIME = 1.0f;
@@ -47,10 +48,6 @@ public:
     // --- Singleton and set-up ------------------------------------------------------------------
     SoundManager() = default;
     SoundManager(const SoundManager&) = delete;
-
-    static SoundManager* Instance();
-    // The instance `Instance` made or took, without making one or searching the scene; null before.
-    static SoundManager* ExistingInstance() { return _instance; }
 
     // The catalogue, as an authored scene sets it on its manager.
     void SetAudioDataBase(std::shared_ptr<const AudioDataBase> audioDataBase);
@@ -110,9 +107,6 @@ public:
     // The entry exists and has a clip.
     static bool IsValidAudioClipInfo(const AudioClipInfo* audioClipInfo);
 
-protected:
-    void OnDestroy() override;
-
 private:
     static std::size_t Index(AudioType type) { return static_cast<std::size_t>(type); }
 
@@ -125,7 +119,6 @@ private:
     void ApplyStoredSoundSetting();
     void StoreSoundSetting(bool isOnSound);
 
-    static inline SoundManager* _instance = nullptr;
     std::shared_ptr<const AudioDataBase> _audioDataBase;
     bool _audioDataBaseLoaded = false;
     BgmPlayer* _bgmPlayer = nullptr;

@@ -2,21 +2,6 @@
 
 #include "host/Debug.hpp"
 #include "util/ObjectUtil.hpp"
-#include "util/ServiceSingleton.hpp"
-
-ResourceManager* ResourceManager::Instance() {
-    if (_instance == nullptr) {
-        _instance = ObjectUtil::CreateInstance<ResourceManager>("ResourceManager");
-        host::Object::DontDestroyOnLoad(_instance->gameObject());
-    }
-    return _instance;
-}
-
-void ResourceManager::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
-}
 
 std::string ResourceManager::FullPath(ResourceType type, std::string_view path) const {
     const auto index = static_cast<std::size_t>(type);

@@ -11,6 +11,7 @@
 #include "util/ResourceLoading.hpp"
 #include "util/ResourcePoolType.hpp"
 #include "util/ResourceType.hpp"
+#include "util/ServiceSingleton.hpp"
 
 #include <array>
 #include <functional>
@@ -24,11 +25,9 @@
 // Lifecycle contract: one per process, made on first use of `Instance()` (under the name
 // "ResourceManager") and surviving scene changes. Released objects are parked, inactive, under the
 // manager's own object. Its routines belong to the manager and end with it.
-class ResourceManager : public host::Component {
+class ResourceManager : public ServiceSingleton<ResourceManager, "ResourceManager"> {
 public:
     template <typename T> using Callback = std::function<void(T*)>;
-
-    static ResourceManager* Instance();
 
     // The resource-store folder of each resource kind.
     const std::array<std::string, 3> resourceTypeNameArray{"Prefabs", "Textures", "Sounds"};
@@ -100,9 +99,6 @@ public:
     std::size_t UnitCount(int unitNo) { return _unitObjectPool.GetObjectCount(unitNo); }
     std::size_t ResourceCount(ResourcePoolType type) { return _resourcePool.GetObjectCount(type); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     // "<folder>/<path>", or empty (with an error line) when `type` names no folder.
     std::string FullPath(ResourceType type, std::string_view path) const;
@@ -119,7 +115,6 @@ private:
         co_await host::WaitForNextFrame();
     }
 
-    static inline ResourceManager* _instance = nullptr;
     ObjectPool<int> _unitObjectPool;
     ObjectPool<ResourcePoolType> _resourcePool;
 };
