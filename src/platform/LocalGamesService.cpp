@@ -5,10 +5,14 @@
 
 #include "host/Application.hpp"
 #include "host/HostLog.hpp"
+#include "host/Object.hpp"
+#include "host/OrientationSwitch.hpp"
+#include "host/Text.hpp"
 #include "platform/FrameHook.hpp"
 #include "platform/OverlayFactory.hpp"
 
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +23,14 @@ constexpr const char* UNAVAILABLE_MESSAGE = "The games service is not available"
 constexpr float ROW_STEP = 58.0f;
 // A sheet on an upright screen fits the narrowest phone.
 constexpr float UPRIGHT_SHEET_WIDTH = 760.0f;
+// The room a sheet's texts leave at its sides, and its buttons.
+constexpr float SHEET_MARGIN = 100.0f;
+constexpr host::Vector2 SHEET_BUTTON{400.0f, 120.0f};
+
+// Gives a sheet's text `width`, keeping its height.
+void SetWidth(host::Object* text, float width) {
+    text->SetSize({width, text->size().y});
+}
 
 } // namespace
 
@@ -110,24 +122,34 @@ void LocalGamesService::ShowSignInPrompt() {
     if (OverlayFactory::IsOpen(_prompt) || !host::Application::HasCurrent()) {
         return;
     }
-    const OverlayLook& look = OverlayFactory::SheetLook();
+    const std::shared_ptr<const OverlayLook> sheetLook = OverlayFactory::SheetLook();
+    const OverlayLook& look = *sheetLook;
     host::Object* root = OverlayFactory::CreateRoot("SignInPrompt");
     look.Blocker(root);
-    // On an upright screen the sheet is narrow and its answers stand one above the other, "Sign in" first.
-    const bool upright = OverlayFactory::IsUpright();
-    const float width = upright ? UPRIGHT_SHEET_WIDTH : 1100.0f;
-    const float low = upright ? -80.0f : 0.0f;
-    look.Panel(root, {width, upright ? 720.0f : 560.0f});
-    look.Label(root, "Title", "Sign in to the games service", {0.0f, 150.0f - low}, {width - 100.0f, 90.0f},
-               true);
-    look.Label(root, "Message", "Play as " + GamesDatabase::DisplayName(_database->PlayerId()) + "?",
-               {0.0f, 40.0f - low}, {width - 100.0f, 70.0f}, false);
-    look.Button(root, "NotNowButton", "Not now",
-                upright ? host::Vector2{0.0f, -220.0f} : host::Vector2{-230.0f, -140.0f}, {400.0f, 120.0f},
-                false, [this] { AnswerSignIn(false); });
-    look.Button(root, "SignInButton", "Sign in",
-                upright ? host::Vector2{0.0f, -70.0f} : host::Vector2{230.0f, -140.0f}, {400.0f, 120.0f},
-                true, [this] { AnswerSignIn(true); });
+    host::Object* panel = look.Panel(root, {});
+    host::Object* title =
+        look.Label(root, "Title", "Sign in to the games service", {}, {0.0f, 90.0f}, true)->gameObject();
+    host::Object* message =
+        look.Label(root, "Message", "Play as " + GamesDatabase::DisplayName(_database->PlayerId()) + "?", {},
+                   {0.0f, 70.0f}, false)
+            ->gameObject();
+    host::Object* notNow = look.Button(root, "NotNowButton", "Not now", {}, SHEET_BUTTON, false,
+                                       [this] { AnswerSignIn(false); });
+    host::Object* signIn =
+        look.Button(root, "SignInButton", "Sign in", {}, SHEET_BUTTON, true, [this] { AnswerSignIn(true); });
+    // On an upright screen the sheet is narrow and its answers stand one above the other, "Sign in" first;
+    // an open prompt takes the other arrangement when the window turns.
+    root->AddComponent<host::OrientationSwitch>()->SetArrange([=](bool upright, host::Vector2) {
+        const float width = upright ? UPRIGHT_SHEET_WIDTH : 1100.0f;
+        const float low = upright ? -80.0f : 0.0f;
+        sheetLook->ResizePanel(panel, {width, upright ? 720.0f : 560.0f});
+        title->SetLocalPosition(host::Vector2{0.0f, 150.0f - low});
+        SetWidth(title, width - SHEET_MARGIN);
+        message->SetLocalPosition(host::Vector2{0.0f, 40.0f - low});
+        SetWidth(message, width - SHEET_MARGIN);
+        notNow->SetLocalPosition(upright ? host::Vector2{0.0f, -220.0f} : host::Vector2{-230.0f, -140.0f});
+        signIn->SetLocalPosition(upright ? host::Vector2{0.0f, -70.0f} : host::Vector2{230.0f, -140.0f});
+    });
     // The back key is the phone's way of saying "Not now".
     OverlayFactory::TakeBackKey(root, [this] { AnswerSignIn(false); });
     _prompt = root->WeakPtr();
@@ -172,33 +194,46 @@ void LocalGamesService::ShowLeaderboardUI(const std::string& leaderboardId) {
     OverlayFactory::Close(_leaderboard);
     const LeaderboardScores scores = _database->LoadScores(leaderboardId, _database->PlayerId(),
                                                            LeaderboardStart::TOP_SCORES, LEADERBOARD_ROWS);
-    const OverlayLook& look = OverlayFactory::SheetLook();
+    const std::shared_ptr<const OverlayLook> sheetLook = OverlayFactory::SheetLook();
+    const OverlayLook& look = *sheetLook;
     host::Object* root = OverlayFactory::CreateRoot("LeaderboardScreen");
     look.Blocker(root);
     // The panel takes the rows there are: from the title down to the close control.
     const float height = 420.0f + static_cast<float>(scores.entries.size()) * ROW_STEP;
-    const float width = OverlayFactory::IsUpright() ? UPRIGHT_SHEET_WIDTH : 1200.0f;
-    const float textWidth = width - 100.0f;
-    look.Panel(root, {width, height});
-    look.Label(root, "Title", "Leaderboard", {0.0f, height / 2.0f - 90.0f}, {textWidth, 90.0f}, true);
+    host::Object* panel = look.Panel(root, {});
+    // The texts span the sheet, whose width is the window's orientation's.
+    std::vector<host::Object*> texts;
+    texts.push_back(
+        look.Label(root, "Title", "Leaderboard", {0.0f, height / 2.0f - 90.0f}, {0.0f, 90.0f}, true)
+            ->gameObject());
     float y = height / 2.0f - 200.0f;
     for (std::size_t i = 0; i < scores.entries.size(); ++i) {
         const LeaderboardEntry& entry = scores.entries[i];
         const bool own = entry.userId == _database->PlayerId();
-        look.Label(root, "Row" + std::to_string(i),
-                   std::to_string(entry.rank) + ". " +
-                       (own ? "You" : GamesDatabase::DisplayName(entry.userId)) + "   " +
-                       entry.formattedValue,
-                   {0.0f, y}, {textWidth, 56.0f}, false);
+        texts.push_back(look.Label(root, "Row" + std::to_string(i),
+                                   std::to_string(entry.rank) + ". " +
+                                       (own ? "You" : GamesDatabase::DisplayName(entry.userId)) + "   " +
+                                       entry.formattedValue,
+                                   {0.0f, y}, {0.0f, 56.0f}, false)
+                            ->gameObject());
         y -= ROW_STEP;
     }
     const std::string own = !scores.valid        ? std::string(UNAVAILABLE_MESSAGE)
                             : scores.playerEntry ? "Your rank: " + std::to_string(scores.playerEntry->rank) +
                                                        "   Your best: " + scores.playerEntry->formattedValue
                                                  : std::string("You have no score yet");
-    look.Label(root, "PlayerRank", own, {0.0f, y + 10.0f}, {textWidth, 60.0f}, false);
-    look.Button(root, "CloseButton", "Close", {0.0f, -height / 2.0f + 90.0f}, {400.0f, 120.0f}, true,
+    texts.push_back(
+        look.Label(root, "PlayerRank", own, {0.0f, y + 10.0f}, {0.0f, 60.0f}, false)->gameObject());
+    look.Button(root, "CloseButton", "Close", {0.0f, -height / 2.0f + 90.0f}, SHEET_BUTTON, true,
                 [this] { OverlayFactory::Close(_leaderboard); });
+    // An open leaderboard narrows or widens with its rows when the window turns.
+    root->AddComponent<host::OrientationSwitch>()->SetArrange([=](bool upright, host::Vector2) {
+        const float width = upright ? UPRIGHT_SHEET_WIDTH : 1200.0f;
+        sheetLook->ResizePanel(panel, {width, height});
+        for (host::Object* text : texts) {
+            SetWidth(text, width - SHEET_MARGIN);
+        }
+    });
     OverlayFactory::TakeBackKey(root, [this] { OverlayFactory::Close(_leaderboard); });
     _leaderboard = root->WeakPtr();
 }

@@ -23,14 +23,6 @@ host::Object* OverlayFactory::CreateRoot(const std::string& name, int sortingOrd
     return root;
 }
 
-bool OverlayFactory::IsUpright() {
-    if (!host::Application::HasCurrent()) {
-        return false;
-    }
-    const host::Vector2 screen = host::Application::Current().screenSize();
-    return screen.y > screen.x;
-}
-
 host::Object* OverlayFactory::AddBlocker(host::Object* parent, host::Color color) {
     host::Object* blocker = host::Object::Create("Blocker", parent);
     // Far larger than any reference layout, so that no window shape leaves a gap at the edges.
@@ -80,12 +72,12 @@ bool OverlayFactory::IsOpen(const std::weak_ptr<host::Object>& overlay) {
     return object && !object->IsDestroyed();
 }
 
-const OverlayLook& OverlayFactory::SheetLook() {
-    static const OverlayLook plain;
-    return _sheetLook ? *_sheetLook : plain;
+std::shared_ptr<const OverlayLook> OverlayFactory::SheetLook() {
+    static const auto plain = std::make_shared<const OverlayLook>();
+    return _sheetLook ? _sheetLook : plain;
 }
 
-void OverlayFactory::SetSheetLook(std::unique_ptr<OverlayLook> look) {
+void OverlayFactory::SetSheetLook(std::shared_ptr<const OverlayLook> look) {
     _sheetLook = std::move(look);
 }
 

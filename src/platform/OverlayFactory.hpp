@@ -39,15 +39,14 @@ public:
     // Destroys the overlay held by `overlay`, if it is still there.
     static void Close(std::weak_ptr<host::Object>& overlay);
     static bool IsOpen(const std::weak_ptr<host::Object>& overlay);
-    // Whether the window is upright (taller than wide) now, for a sheet to take its narrow layout.
-    static bool IsUpright();
 
-    // The look of the games service's sheets: the plain one until the game gives its own.
-    static const OverlayLook& SheetLook();
-    static void SetSheetLook(std::unique_ptr<OverlayLook> look);
+    // The look of the games service's sheets: the plain one until the game gives its own. A sheet holds
+    // the look it was built in, to arrange its pieces again when the window turns.
+    static std::shared_ptr<const OverlayLook> SheetLook();
+    static void SetSheetLook(std::shared_ptr<const OverlayLook> look);
 
 private:
-    static inline std::unique_ptr<OverlayLook> _sheetLook;
+    static inline std::shared_ptr<const OverlayLook> _sheetLook;
 };
 
 } // namespace platform

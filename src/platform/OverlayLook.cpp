@@ -22,6 +22,12 @@ host::Object* OverlayLook::Panel(host::Object* parent, host::Vector2 size) const
     return nullptr;
 }
 
+void OverlayLook::ResizePanel(host::Object* panel, host::Vector2 size) const {
+    // The plain look makes no panels.
+    (void)panel;
+    (void)size;
+}
+
 host::Text* OverlayLook::Label(host::Object* parent, const std::string& name, const std::string& text,
                                host::Vector2 position, host::Vector2 size, bool title) const {
     return OverlayFactory::AddLabel(parent, name, text, position, size,

@@ -27,6 +27,8 @@ public:
     virtual host::Object* Blocker(host::Object* parent) const;
     // What the sheet's content stands on; the plain look has none and returns null.
     virtual host::Object* Panel(host::Object* parent, host::Vector2 size) const;
+    // Gives a panel made by `Panel` (null for none) a new size, as an open sheet does when the window turns.
+    virtual void ResizePanel(host::Object* panel, host::Vector2 size) const;
     // A title (large) or a line of text.
     virtual host::Text* Label(host::Object* parent, const std::string& name, const std::string& text,
                               host::Vector2 position, host::Vector2 size, bool title) const;

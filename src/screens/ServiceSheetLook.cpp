@@ -19,6 +19,10 @@ host::Object* ServiceSheetLook::Panel(host::Object* parent, host::Vector2 size) 
     return ScreenPieces::Panel(parent, "Panel", {}, size)->gameObject();
 }
 
+void ServiceSheetLook::ResizePanel(host::Object* panel, host::Vector2 size) const {
+    ScreenPieces::ResizePanel(panel->GetComponent<host::Image>(), {}, size);
+}
+
 host::Text* ServiceSheetLook::Label(host::Object* parent, const std::string& name, const std::string& text,
                                     host::Vector2 position, host::Vector2 size, bool title) const {
     return title ? ScreenPieces::Title(parent, name, position, size, text, Palette::INK)

@@ -9,6 +9,7 @@ class ServiceSheetLook final : public platform::OverlayLook {
 public:
     host::Object* Blocker(host::Object* parent) const override;
     host::Object* Panel(host::Object* parent, host::Vector2 size) const override;
+    void ResizePanel(host::Object* panel, host::Vector2 size) const override;
     host::Text* Label(host::Object* parent, const std::string& name, const std::string& text,
                       host::Vector2 position, host::Vector2 size, bool title) const override;
     host::Object* Button(host::Object* parent, const std::string& name, const std::string& label,

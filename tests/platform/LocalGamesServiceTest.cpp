@@ -161,6 +161,48 @@ TEST_F(LocalGamesServiceTest, LeaderboardScreenShowsTheBoardAndCloses) {
     EXPECT_EQ(host::Object::FindInScene("LeaderboardScreen"), nullptr);
 }
 
+// A phone turned while a sheet is open: the sheet takes the other layout at once, and it still works.
+TEST_F(LocalGamesServiceTest, AnOpenSheetTakesTheNewLayoutWhenTheWindowTurns) {
+    const auto at = [](std::string_view path) { return host::Object::FindInScene(path)->position().XY(); };
+    const auto width = [](std::string_view path) { return host::Object::FindInScene(path)->size().x; };
+    std::optional<bool> answer;
+    _service->Authenticate(false, [&answer](bool success, const std::string&) { answer = success; });
+    _world.Tick();
+    // Landscape: the answers side by side.
+    EXPECT_FLOAT_EQ(at("SignInPrompt/NotNowButton").y, at("SignInPrompt/SignInButton").y);
+    const float wideTitle = width("SignInPrompt/Title");
+
+    _world.app().SetScreenSize({1080.0f, 2340.0f});
+    _world.Tick();
+    // Upright: one above the other, "Sign in" first, the texts as narrow as the sheet.
+    EXPECT_FLOAT_EQ(at("SignInPrompt/NotNowButton").x, at("SignInPrompt/SignInButton").x);
+    EXPECT_GT(at("SignInPrompt/SignInButton").y, at("SignInPrompt/NotNowButton").y);
+    EXPECT_LT(width("SignInPrompt/Title"), wideTitle);
+    EXPECT_LT(width("SignInPrompt/Message"), wideTitle);
+    // A finger where the button now is answers the prompt.
+    _world.Tap(at("SignInPrompt/SignInButton"));
+    _world.TickUntil([&] { return answer.has_value(); }, 10);
+    EXPECT_EQ(answer, true);
+    EXPECT_EQ(host::Object::FindInScene("SignInPrompt"), nullptr);
+
+    ASSERT_TRUE(Report(120));
+    _service->ShowLeaderboardUI(BOARD);
+    _world.Tick();
+    const float uprightRow = width("LeaderboardScreen/Row0");
+    _world.app().SetScreenSize({2340.0f, 1080.0f});
+    _world.Tick();
+    // Landscape again: the rows widen with the sheet and keep what they say.
+    EXPECT_GT(width("LeaderboardScreen/Row0"), uprightRow);
+    EXPECT_FLOAT_EQ(width("LeaderboardScreen/PlayerRank"), width("LeaderboardScreen/Row0"));
+    EXPECT_EQ(host::Object::FindInScene("LeaderboardScreen/Row0")->GetComponent<host::Text>()->text(),
+              "1. You   120");
+    EXPECT_EQ(host::Object::FindInScene("LeaderboardScreen/PlayerRank")->GetComponent<host::Text>()->text(),
+              "Your rank: 1   Your best: 120");
+    _world.Tap(at("LeaderboardScreen/CloseButton"));
+    _world.Tick();
+    EXPECT_EQ(host::Object::FindInScene("LeaderboardScreen"), nullptr);
+}
+
 TEST_F(LocalGamesServiceTest, SavedGameRoundTripThroughHandles) {
     struct Opened {
         SavedGameStatus status;
