@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,7 @@ Difference Compare(const std::vector<std::uint32_t>& drawn, const std::vector<st
 TEST(FrameShortcutsTest, ARoundDrawsAsItDoesWithoutAShortcut) {
     host::SeededRandomSource random(7);
     const host::RandomSource::Scope seeded(random);
-    // Never destroyed (the game's singletons would go before it at exit), and held by a static so that
-    // the leak check sees it is still there.
-    static auto* world = new bench::HeadlessGameWorld("duplora-test-frame-shortcuts");
+    const auto world = std::make_unique<bench::HeadlessGameWorld>("duplora-test-frame-shortcuts");
     ASSERT_EQ(world->Error(), "");
     ASSERT_TRUE(world->StartChallengeFromHome(MAX_FRAMES)) << world->Error();
     const char* shots = std::getenv("DUPLORA_TEST_SHOTS");

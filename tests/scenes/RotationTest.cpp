@@ -29,12 +29,14 @@ const std::string SCORE = "Canvas/InGame/SafeArea/TopBar/ChallengeRoot/Score/Val
 class RotationTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // Never destroyed (the game's singletons would go before it at exit), and held by a static so
-        // that the leak check sees it is still there.
-        static auto* shared = new bench::HeadlessGameWorld("duplora-test-rotation");
-        world = shared;
+        world = new bench::HeadlessGameWorld("duplora-test-rotation");
         world->SetDrawing(false);
         world->App().SetScreenSize(LANDSCAPE);
+    }
+    // The program's other tests make their own game.
+    static void TearDownTestSuite() {
+        delete world;
+        world = nullptr;
     }
 
     static Object* Find(const std::string& path) {

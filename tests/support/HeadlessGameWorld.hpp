@@ -33,8 +33,10 @@ namespace bench {
 // manual clock, over a fresh data folder and the generated content pack, drawn by the SDL software
 // renderer or not drawn at all.
 //
-// Lifecycle: one per benchmark program, never destroyed (the game's singletons would go before it at
-// exit); the next run clears its folder. Main thread only.
+// Lifecycle: one at a time (the game has one application). A benchmark keeps its one for the whole
+// program, never destroyed (the game's singletons would go before it at exit); a test releases its
+// one before it ends, so that the program's next test can make another. Each world clears its folder
+// and starts the game afresh. Main thread only.
 class HeadlessGameWorld {
 public:
     static constexpr double FRAME = 1.0 / 60.0;
@@ -75,6 +77,15 @@ public:
         if (!_app->sceneManager().LoadScene(MainScene::SCENE_NAME)) {
             _error = "the main scene did not load";
         }
+    }
+
+    HeadlessGameWorld(const HeadlessGameWorld&) = delete;
+    HeadlessGameWorld& operator=(const HeadlessGameWorld&) = delete;
+    // The game, then the display it drew on, then the services it used, the reverse of their opening.
+    ~HeadlessGameWorld() {
+        _app.reset();
+        _display.reset();
+        platform::PlatformServices::Reset();
     }
 
     // Why the world cannot go on; empty while it can.
