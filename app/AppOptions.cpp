@@ -160,6 +160,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
                    "The auto-player's seconds between seeing something and tapping it")
         ->check(FINITE_NON_NEGATIVE & CLI::Range(0.0, 60.0))
         ->needs(autoplay);
+    cli.add_flag("--autoplay-challenge-first", options.autoplayChallengeFirst,
+                 "The auto-player's first game is a challenge game, not a theme level")
+        ->needs(autoplay);
     cli.add_option("--autoplay-rounds", options.autoplayRounds,
                    "End the run once the auto-player cleared N rounds")
         ->check(COUNT & CLI::Range(1LL, 1000000000LL))

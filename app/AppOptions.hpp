@@ -38,6 +38,8 @@ struct AppOptions {
     std::optional<std::uint64_t> autoplaySeed;
     double autoplayMissRate = AutoPlayer::DEFAULT_MISS_RATE;
     double autoplayReactionSeconds = AutoPlayer::DEFAULT_REACTION_SECONDS;
+    // `--autoplay-challenge-first`: the auto-player's first game is a challenge game, not a theme level.
+    bool autoplayChallengeFirst = false;
     // `--autoplay-rounds N`: the run ends once the auto-player cleared N rounds.
     std::optional<long long> autoplayRounds;
     std::optional<double> seconds;

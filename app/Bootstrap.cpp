@@ -258,8 +258,9 @@ std::optional<int> Bootstrap::LoadFirstScene() {
 void Bootstrap::StartScriptDriver() {
     if (_options.autoplaySeed) {
         _autoPlayer = std::make_unique<AutoPlayer>(
-            *_application, AutoPlayer::Settings{*_options.autoplaySeed, _options.autoplayMissRate,
-                                                _options.autoplayReactionSeconds});
+            *_application,
+            AutoPlayer::Settings{*_options.autoplaySeed, _options.autoplayMissRate,
+                                 _options.autoplayReactionSeconds, !_options.autoplayChallengeFirst});
     }
     if (_script == nullptr) {
         return;
