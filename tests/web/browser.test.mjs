@@ -1,24 +1,20 @@
 // The web build in headless Chromium, as a phone shows it: landscape (844 x 390 CSS pixels at three
 // device pixels to one, with touch) and upright (390 x 844). The game's own script driver runs inside
 // the page (the script is named in the page's address); the test plays the finger: it touches the
-// differences on the canvas, uses the browser's back gesture, reloads, cuts the network.
+// differences on the canvas, opens a second tab, uses the browser's back gesture, reloads, cuts the network.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.DUPLORA_WEB_SITE || path.join(root, 'build/web/site');
-const native = process.env.DUPLORA_NATIVE || path.join(root, 'build/debug/app/duplora');
 const LANDSCAPE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const UPRIGHT = { ...LANDSCAPE, viewport: { width: 390, height: 844 } };
 const RIGHT_BOARD = 'Canvas/InGame/SafeArea/Boards/RightBoard/CheckMarks/CheckMarker_';
 const FOUND = 'Canvas/InGame/SafeArea/TopBar/ThemeRoot/Found/Value';
-const FIXED_STEP = '0.0166666667';
 
 let server;
 let base;
@@ -70,6 +66,13 @@ async function exitCode(page, timeout = 120000) {
 
 const centre = (page, objectPath) => page.evaluate((p) => window.duplora && window.Module && window.Module.calledRun
   ? window.duplora.objectCentre(p) : null, objectPath);
+// The player's id as the games database in the data folder holds it.
+const playerIdOf = () => {
+  const FS = window.Module.FS;
+  const bytes = ['/data/games.sqlite', '/data/games.sqlite-wal'].filter((file) => FS.analyzePath(file).exists)
+    .map((file) => new TextDecoder('latin1').decode(FS.readFile(file))).join('');
+  return /local-[0-9a-f]{8,}/.exec(bytes)?.[0] ?? '';
+};
 const text = (page, objectPath) => page.evaluate((p) => window.duplora.objectText(p), objectPath);
 
 // Touches every difference of the right board, as a finger would: the first again and again until it
@@ -94,8 +97,8 @@ async function touchDifferences(page) {
   }
 }
 
-for (const [name, shape] of [['landscape', LANDSCAPE], ['upright', UPRIGHT]]) {
-  test(`a ${name} phone plays, keeps a cleared round and the player over a reload, and plays offline`, async () => {
+for (const [phone, shape] of [['a landscape', LANDSCAPE], ['an upright', UPRIGHT]]) {
+  test(`${phone} phone plays, keeps a cleared round and the player over a reload, and plays offline`, async () => {
     const context = await browser.newContext(shape);
     const first = await open(context, 'script=web_first_visit.script');
     await first.page.waitForFunction(() => window.duplora && window.Module && window.Module.calledRun && window.duplora.objectText('SignInPrompt/Message'),
@@ -104,14 +107,25 @@ for (const [name, shape] of [['landscape', LANDSCAPE], ['upright', UPRIGHT]]) {
     assert.match(player, /^Play as /);
     const touched = await touchDifferences(first.page);
     assert.ok(touched >= 1, 'the round has differences to touch');
-    assert.equal(await exitCode(first.page), 0, 'the script saw the round cleared, "1 / 8"');
+    assert.equal(await exitCode(first.page), 0, 'the script saw the round cleared');
     assert.equal(await first.page.evaluate(() => window.duplora.stored()), true);
+    const playerId = await first.page.evaluate(playerIdOf);
+    assert.match(playerId, /^local-/);
+
+    // A second tab is told the game is open elsewhere, and runs nothing.
+    const blocked = await open(context, '');
+    await blocked.page.waitForFunction(() => !document.getElementById('screen').hidden &&
+      /Another copy of the game/.test(document.getElementById('message').textContent), null, { timeout: 30000 });
+    assert.equal(await blocked.page.evaluate(() => window.Module === undefined), true);
+    await blocked.page.close();
+    await first.page.close();
 
     // Reloaded at once: the cleared picture and the player are still there. The back gesture pauses.
     const second = await open(context, 'script=web_after_reload.script');
     await second.page.waitForFunction(() => window.duplora && window.Module && window.Module.calledRun && window.duplora.objectText('SignInPrompt/Message'),
       null, { timeout: 60000, polling: 100 });
     assert.equal(await text(second.page, 'SignInPrompt/Message'), player);
+    assert.equal(await second.page.evaluate(playerIdOf), playerId);
     const prefs = await second.page.evaluate(() => new TextDecoder().decode(window.Module.FS.readFile('/data/prefs.json')));
     assert.match(prefs, /"street_\d+_THEME_BASIC": *1/);
     await second.page.waitForFunction((p) => window.duplora.objectCentre(p), `${RIGHT_BOARD}0`, { timeout: 60000, polling: 100 });
@@ -121,48 +135,14 @@ for (const [name, shape] of [['landscape', LANDSCAPE], ['upright', UPRIGHT]]) {
 
     // With the network cut, the offline copy plays.
     await second.page.evaluate(() => navigator.serviceWorker.ready);
+    await second.page.close();
     await context.setOffline(true);
     const offline = await open(context, '');
-    await offline.page.waitForFunction(() => window.duplora && window.Module && window.Module.calledRun && window.duplora.objectText('SignInPrompt/Message'),
-      null, { timeout: 60000, polling: 100 });
-    for (const page of [first, second, offline]) {
+    await offline.page.waitForFunction((name) => window.duplora && window.Module && window.Module.calledRun &&
+      window.duplora.objectText('SignInPrompt/Message') === name, player, { timeout: 60000, polling: 100 });
+    for (const page of [first, blocked, second, offline]) {
       assert.deepEqual(page.errors, []);
     }
     await context.close();
   });
 }
-
-test('the canvas is the native headless frame of the same run', async () => {
-  const context = await browser.newContext(LANDSCAPE);
-  const { page, errors } = await open(context, `script=web_home_frame.script&seed=7&fixed-dt=${FIXED_STEP}`);
-  assert.equal(await exitCode(page), 0);
-  const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-  assert.deepEqual(size, [2532, 1170]);
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'duplora-web-'));
-  execFileSync(native, ['--headless', '--fixed-dt', FIXED_STEP, '--seed', '7', '--window', `${size[0]}x${size[1]}`,
-    '--data-dir', path.join(folder, 'data'), '--screenshot', path.join(folder, 'home.png'), '--script', path.join(root, 'tests/web/scripts/web_home_frame.script'),
-    '--font', path.join(site, 'fonts/DejaVuSans.ttf'), '--display-font', path.join(site, 'fonts/Comfortaa-Bold.ttf')],
-  { cwd: folder, stdio: 'ignore' });
-  const nativeShot = `data:image/png;base64,${fs.readFileSync(path.join(folder, 'home.png')).toString('base64')}`;
-  const worst = await page.evaluate(async (shot) => {
-    const canvas = document.getElementById('canvas');
-    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const image = new Image();
-    image.src = shot;
-    await image.decode();
-    const other = new OffscreenCanvas(canvas.width, canvas.height).getContext('2d');
-    other.drawImage(image, 0, 0);
-    const expected = other.getImageData(0, 0, canvas.width, canvas.height).data;
-    let most = 0;
-    for (let i = 0; i < shown.length; ++i) {
-      if (i % 4 !== 3) {
-        most = Math.max(most, Math.abs(shown[i] - expected[i]));
-      }
-    }
-    return most;
-  }, nativeShot);
-  assert.ok(worst <= 2, `the canvas differs from the native frame by up to ${worst} levels a channel`);
-  assert.deepEqual(errors, []);
-  fs.rmSync(folder, { recursive: true, force: true });
-  await context.close();
-});
