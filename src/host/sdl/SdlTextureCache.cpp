@@ -261,9 +261,28 @@ PictureResampler::Source SdlTextureCache::SourceOf(const Texture& texture, const
 void SdlTextureCache::EndFrame() {
     ++_frame;
     _scaledPixelsThisFrame = 0;
+    FreeGone();
     if (_frame % EVICT_AFTER_FRAMES == 0) {
         Sweep();
     }
+}
+
+void SdlTextureCache::FreeGone() {
+    // A picture's pixels are let go as soon as no image shows it, and its uploads with them: kept
+    // until the next sweep, the last round's picture would still be resident while the next one is
+    // decoded, uploaded and resampled.
+    const auto freeGone = [](auto& cached) {
+        std::erase_if(cached, [](auto& item) {
+            const Entry& entry = item.second.entry;
+            if (entry.texture == nullptr || !entry.source.expired()) {
+                return false;
+            }
+            SDL_DestroyTexture(entry.texture);
+            return true;
+        });
+    };
+    freeGone(_textures);
+    freeGone(_scaled);
 }
 
 std::size_t SdlTextureCache::ScaledCount() const {

@@ -41,8 +41,8 @@ public:
     // several frames (stretched meanwhile), so that a resize spreads its work instead of stalling a
     // frame.
     static constexpr std::int64_t SCALED_PIXELS_PER_FRAME = 600'000;
-    // A copy or a texture not drawn for this many frames is freed; textures of pictures that are gone
-    // are freed as often.
+    // A copy or a texture not drawn for this many frames is freed; those of pictures that are gone
+    // are freed at the end of the frame they went in.
     static constexpr std::uint64_t EVICT_AFTER_FRAMES = 120;
 
     explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -141,6 +141,8 @@ private:
     // every row is there.
     void ContinueScaled(const Sprite& sprite, const Texture& texture, const Region& region, int width,
                         int height, ScaledEntry& scaled);
+    // Frees the textures and copies of pictures that are gone.
+    void FreeGone();
     void Sweep();
     static ScaledKey KeyOf(const Texture& texture, const Region& region, int width, int height);
     // The resampler's view of `region` of `texture`, which must hold all its pixels.

@@ -772,6 +772,23 @@ TEST_F(SdlRenderBackendTest, OnlyWhatIsDrawnIsKept) {
     EXPECT_EQ(different, 0);
 }
 
+TEST_F(SdlRenderBackendTest, APictureNoImageShowsIsFreedInTheFrameItGoes) {
+    // The next round's picture takes the place of the last: the last one's upload and copy go with it
+    // at once, not at the next sweep, so that the two are never resident together for long.
+    Image* image = Panel(_canvas, {0.0f, 0.0f}, {300.0f, 200.0f}, Color::white);
+    image->SetSprite(Ramp(30, 20));
+    Draw();
+    Draw();
+    ASSERT_EQ(_backend->Textures().ScaledCount(), 1u);
+    ASSERT_EQ(_backend->Textures().Count(), 1u);
+    image->SetSprite(Ramp(30, 20));
+    Draw();
+    EXPECT_EQ(_backend->Textures().Count(), 1u);
+    EXPECT_EQ(_backend->Textures().ScaledCount(), 0u) << "the new picture's copy is made in the next frame";
+    Draw();
+    EXPECT_EQ(_backend->Textures().ScaledCount(), 1u);
+}
+
 TEST_F(SdlRenderBackendTest, SizesThatChangeEveryFrameOrCannotBeCopiedAreStretched) {
     HostLogCapture log;
     Image* growing = Panel(_canvas, {-400.0f, 0.0f}, {100.0f, 100.0f}, Color::white);
