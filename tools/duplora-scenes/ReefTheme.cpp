@@ -99,7 +99,7 @@ ItemTraits ReefTheme::Traits(const SceneItem& item) const {
 
 // Composing a scene back to front, with the objects only a modified copy may bring in.
 
-Scene ReefTheme::Compose(SceneRandom& random) const {
+Scene ReefTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
     Scene scene;
     scene.backdropSeed = random.Next();
     auto add = [&scene](const SceneItem& item) { scene.items.push_back(item); };

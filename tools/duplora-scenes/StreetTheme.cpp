@@ -154,7 +154,7 @@ ItemTraits StreetTheme::Traits(const SceneItem& item) const {
 
 // Composing a scene back to front, with the objects only a modified copy may bring in.
 
-Scene StreetTheme::Compose(SceneRandom& random) const {
+Scene StreetTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
     Scene scene;
     scene.backdropSeed = random.Next();
     auto add = [&scene](SceneItem item) { scene.items.push_back(item); };

@@ -9,7 +9,7 @@ class StreetTheme : public Theme {
 public:
     StreetTheme();
 
-    Scene Compose(SceneRandom& random) const override;
+    Scene Compose(SceneRandom& random, int arrangement) const override;
     void PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const override;
     void PaintItem(const SceneItem& item, SvgWriter& svg) const override;
     ItemTraits Traits(const SceneItem& item) const override;

@@ -94,8 +94,12 @@ public:
     const std::vector<Colour>& Swatches() const { return _swatches; }
     Colour Outline() const { return _outline; }
 
+    // How many arrangements the theme composes: each its own choice of main objects and of where they
+    // stand, so that pictures of different arrangements never read as one picture twice.
+    virtual int Arrangements() const { return 1; }
     // Objects in drawing order (later on top); objects with `present` false are candidates for additions.
-    virtual Scene Compose(SceneRandom& random) const = 0;
+    // `arrangement` is below `Arrangements()`; chance varies the scene within its arrangement.
+    virtual Scene Compose(SceneRandom& random, int arrangement) const = 0;
     virtual void PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const = 0;
     virtual void PaintItem(const SceneItem& item, SvgWriter& svg) const = 0;
     virtual ItemTraits Traits(const SceneItem& item) const = 0;

@@ -11,6 +11,7 @@
 #include "KitchenTheme.hpp"
 #include "ReefTheme.hpp"
 #include "SceneLayout.hpp"
+#include "SpaceTheme.hpp"
 #include "StreetTheme.hpp"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 
 namespace {
@@ -68,25 +70,37 @@ std::uint64_t SeedOf(const std::string& id) {
     return hash;
 }
 
+// A picture drawn with a theme's painters, by where its main objects stand.
+struct DrawnLayout {
+    std::string id;
+    scenes::SceneLayout layout;
+};
+
 // Draws one picture and its modified copy; the manifest entry describes the planned changes. `drawn`
-// holds the layouts of the pictures drawn with the theme's painters so far, and receives this one's.
+// holds the layouts of the pictures drawn with the theme's painters so far, and receives this one's;
+// the picture takes the theme's arrangements in turn.
 bool DrawPicture(const scenes::Theme& theme, const std::string& id, const std::string& themeName,
                  const std::filesystem::path& out, nlohmann::json& pictures,
-                 std::vector<scenes::SceneLayout>& drawn) {
-    // A crowded layout leaves too little room for separate changes, and one laid out as an earlier
-    // picture would be that picture again; such a layout is drawn anew, and where no layout gives
-    // enough changes, the new one that comes nearest is kept.
+                 std::vector<DrawnLayout>& drawn) {
+    // A crowded layout leaves too little room for separate changes, and one whose main objects stand
+    // where an earlier picture's do would be that picture again; such a layout is drawn anew, and where
+    // no layout gives enough changes, the new one that comes nearest is kept.
+    const int arrangement = static_cast<int>(drawn.size() % static_cast<std::size_t>(theme.Arrangements()));
     scenes::Scene original;
     scenes::Scene modified;
     std::vector<scenes::PlannedChange> changes;
+    std::map<std::string, int> alike;
     double best = -std::numeric_limits<double>::infinity();
     for (std::uint64_t attempt = 0;
          attempt < MAX_LAYOUT_ATTEMPTS && !scenes::ChangePlanner::Enough(changes, MIN_CHANGES); ++attempt) {
         scenes::SceneRandom random(SeedOf(id) + attempt);
-        scenes::Scene composed = theme.Compose(random);
+        scenes::Scene composed = theme.Compose(random, arrangement);
         const scenes::SceneLayout layout(theme, composed);
-        if (std::any_of(drawn.begin(), drawn.end(),
-                        [&layout](const scenes::SceneLayout& earlier) { return layout.Shares(earlier); })) {
+        const auto earlier = std::find_if(drawn.begin(), drawn.end(), [&layout](const DrawnLayout& one) {
+            return layout.Shares(one.layout);
+        });
+        if (earlier != drawn.end()) {
+            ++alike[earlier->id];
             continue;
         }
         scenes::Scene changed;
@@ -102,10 +116,16 @@ bool DrawPicture(const scenes::Theme& theme, const std::string& id, const std::s
     }
 
     if (original.items.empty()) {
-        std::cerr << "duplora-scenes: " << id << ": every layout tried repeats an earlier picture's\n";
+        const auto most = std::max_element(alike.begin(), alike.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        std::cerr << "duplora-scenes: " << id << ": every layout tried stands as an earlier picture's ("
+                  << (most == alike.end() ? std::string("none drawn")
+                                          : most->first + "'s in " + std::to_string(most->second) + " of " +
+                                                std::to_string(MAX_LAYOUT_ATTEMPTS))
+                  << "): compose it in another arrangement\n";
         return false;
     }
-    drawn.emplace_back(theme, original);
+    drawn.push_back(DrawnLayout{id, scenes::SceneLayout(theme, original)});
 
     nlohmann::json planned = nlohmann::json::array();
     for (const auto& change : changes) {
@@ -122,7 +142,7 @@ bool DrawPicture(const scenes::Theme& theme, const std::string& id, const std::s
 bool DrawCover(const scenes::Theme& theme, const std::string& pictureId, const std::string& themeName,
                const std::filesystem::path& out) {
     scenes::SceneRandom random(SeedOf(pictureId) + COVER_SEED_OFFSET);
-    const std::string document = theme.Render(theme.Compose(random));
+    const std::string document = theme.Render(theme.Compose(random, 0));
     const double offset = (scenes::PICTURE_SIZE - COVER_FRAME) * 0.5;
     return WriteFile(out / (themeName + ".cover.svg"),
                      scenes::SvgWriter::Reframe(document, offset, offset, COVER_FRAME));
@@ -148,10 +168,11 @@ int main(int argc, char** argv) {
     themes.push_back(std::make_unique<scenes::KitchenTheme>());
     themes.push_back(std::make_unique<scenes::ReefTheme>());
     themes.push_back(std::make_unique<scenes::GardenTheme>());
+    themes.push_back(std::make_unique<scenes::SpaceTheme>());
 
     nlohmann::json manifest = {{"themes", nlohmann::json::array()}, {"pictures", nlohmann::json::array()}};
     // The layouts drawn with each theme's painters, the challenge pictures' included.
-    std::vector<std::vector<scenes::SceneLayout>> layouts(themes.size());
+    std::vector<std::vector<DrawnLayout>> layouts(themes.size());
     bool ok = true;
     int sortNumber = 1;
     for (std::size_t t = 0; t < themes.size(); ++t) {
