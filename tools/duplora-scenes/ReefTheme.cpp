@@ -24,6 +24,9 @@ constexpr unsigned JELLY_SPOTS = 1;
 
 constexpr double SAND = 400.0;
 
+// A reef floor across the picture, a rock mound at one side, or open water with jellyfish.
+enum Arrangement { FLOOR, MOUND, OPEN_WATER, ARRANGEMENTS };
+
 const Colour OUTLINE = Colour::FromHex(0x1b263b);
 const Colour WHITE = Colour::FromHex(0xffffff);
 
@@ -99,20 +102,41 @@ ItemTraits ReefTheme::Traits(const SceneItem& item) const {
 
 // Composing a scene back to front, with the objects only a modified copy may bring in.
 
-Scene ReefTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
+int ReefTheme::Arrangements() const {
+    return ARRANGEMENTS;
+}
+
+Scene ReefTheme::Compose(SceneRandom& random, int arrangement) const {
     Scene scene;
     scene.backdropSeed = random.Next();
     auto add = [&scene](const SceneItem& item) { scene.items.push_back(item); };
 
-    // Rocks and seaweed at the back of the floor, coral in front of them.
-    for (int i = 0, count = random.Int(2, 3); i < count; ++i) {
-        SceneItem rock{ROCK,
-                       60.0 + i * (400.0 / count) + random.Range(0, 60),
-                       SAND + 14,
-                       random.Range(0.9, 1.3),
-                       Colour::FromHex(0x6c757d),
-                       Colour{}};
-        add(rock);
+    // Which side a mound or the open water's coral is on.
+    const bool fromLeft = random.Chance(0.5);
+    auto fromSide = [fromLeft](double x) { return fromLeft ? x : PICTURE_SIZE - x; };
+    auto coralAt = [&random, &add](double x, double y, double scale) {
+        SceneItem coral{CORAL, x, y, scale, random.Pick(CORAL_COLOURS), WHITE};
+        coral.variant = random.Int(0, 1);
+        coral.details = random.Chance(0.5) ? CORAL_TIPS : 0;
+        add(coral);
+    };
+
+    // Rocks and seaweed at the back of the floor, coral in front of them: a reef floor of rocks and
+    // coral all across, a mound of rock at one side with coral growing on it, or open water with a
+    // little coral at one side and jellyfish drifting across.
+    if (arrangement == FLOOR) {
+        for (int i = 0, count = random.Int(2, 3); i < count; ++i) {
+            add(SceneItem{ROCK, 60.0 + i * (400.0 / count) + random.Range(0, 60), SAND + 14,
+                          random.Range(0.9, 1.3), Colour::FromHex(0x6c757d), Colour{}});
+        }
+    }
+    if (arrangement == MOUND) {
+        const double scale = random.Range(1.8, 2.1);
+        const double x = fromSide(random.Range(100, 150));
+        add(SceneItem{ROCK, x, SAND + 14, scale, Colour::FromHex(0x6c757d), Colour{}});
+        const double top = SAND + 14 - 30 * scale;
+        coralAt(x - 22 * scale, top, random.Range(0.8, 0.95));
+        coralAt(x + 22 * scale, top + 8, random.Range(0.8, 0.95));
     }
     for (double x = random.Range(20, 50); x < PICTURE_SIZE - 20; x += random.Range(70, 120)) {
         SceneItem weed{
@@ -125,13 +149,17 @@ Scene ReefTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
         weed.mirrored = random.Chance(0.5);
         add(weed);
     }
-    for (double x = random.Range(40, 80); x < PICTURE_SIZE - 40; x += random.Range(95, 140)) {
-        SceneItem coral{
-            CORAL, x, SAND + random.Range(24, 40), random.Range(0.8, 1.05), random.Pick(CORAL_COLOURS),
-            WHITE};
-        coral.variant = random.Int(0, 1);
-        coral.details = random.Chance(0.5) ? CORAL_TIPS : 0;
-        add(coral);
+    if (arrangement == FLOOR) {
+        for (double x = random.Range(40, 80); x < PICTURE_SIZE - 40; x += random.Range(95, 140)) {
+            coralAt(x, SAND + random.Range(24, 40), random.Range(0.8, 1.05));
+        }
+    } else {
+        // One or two at the far side of a mound, a pair at one side of the open water.
+        const double start = arrangement == MOUND ? random.Range(330, 360) : random.Range(50, 80);
+        for (int i = 0, count = random.Int(1, 2); i < count; ++i) {
+            coralAt(fromSide(start + i * random.Range(90, 110)), SAND + random.Range(24, 40),
+                    random.Range(0.8, 1.05));
+        }
     }
     // Small things on the sand, nearest last.
     const std::vector<int> floorKinds = {SHELL, STARFISH, CRAB, SHELL, STARFISH};
@@ -164,15 +192,23 @@ Scene ReefTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
         fish.details = random.Int(0, 3);
         add(fish);
     }
-    SceneItem jelly{
-        JELLYFISH,
-        random.Range(60, 450),
-        random.Range(60, 200),
-        random.Range(0.9, 1.2),
-        random.Pick({Colour::FromHex(0xcdb4db), Colour::FromHex(0xffc8dd), Colour::FromHex(0xa2d2ff)}),
-        WHITE};
-    jelly.details = random.Chance(0.5) ? JELLY_SPOTS : 0;
-    add(jelly);
+    // One jellyfish, or in the open water three drifting in a line across it.
+    const int jellies = arrangement == OPEN_WATER ? 3 : 1;
+    const double rise = random.Range(-60, 60);
+    for (int i = 0; i < jellies; ++i) {
+        const double x =
+            jellies == 1 ? random.Range(60, 450) : fromSide(140 + i * 130 + random.Range(-20, 20));
+        const double y = jellies == 1 ? random.Range(60, 200) : 190 + (i - 1) * rise + random.Range(-20, 20);
+        SceneItem jelly{
+            JELLYFISH,
+            x,
+            y,
+            random.Range(0.9, 1.2),
+            random.Pick({Colour::FromHex(0xcdb4db), Colour::FromHex(0xffc8dd), Colour::FromHex(0xa2d2ff)}),
+            WHITE};
+        jelly.details = random.Chance(0.5) ? JELLY_SPOTS : 0;
+        add(jelly);
+    }
     // Bubbles rise here and there; some only in a modified copy.
     for (int i = 0; i < 6; ++i) {
         SceneItem bubbles{

@@ -47,6 +47,10 @@ constexpr double HOUSE_BASE = 340.0;
 constexpr double ROAD_TOP = 372.0;
 constexpr double ROAD_BOTTOM = 474.0;
 
+// A terrace across the picture, houses at a corner with a park, detached houses with gardens, or a
+// square with its park between two houses.
+enum Arrangement { TERRACE, CORNER, DETACHED, SQUARE, ARRANGEMENTS };
+
 const Colour OUTLINE = Colour::FromHex(0x3a2e39);
 const Colour GLASS = Colour::FromHex(0x3d5a80);
 const Colour LIGHT = Colour::FromHex(0xffd166);
@@ -154,77 +158,120 @@ ItemTraits StreetTheme::Traits(const SceneItem& item) const {
 
 // Composing a scene back to front, with the objects only a modified copy may bring in.
 
-Scene StreetTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
+void StreetTheme::AddHouse(Scene& scene, double x, double width, SceneRandom& random) const {
+    SceneItem house{HOUSE,
+                    x + width * 0.5,
+                    HOUSE_BASE,
+                    width / 100.0,
+                    random.Pick(HOUSE_COLOURS),
+                    random.Pick(ROOF_COLOURS)};
+    house.variant = random.Int(0, 3);
+    house.details = random.Int(0, 1);
+    scene.items.push_back(house);
+    const double s = house.scale;
+    const double height = 110.0 + 20.0 * house.variant;
+    const int floors = 1 + static_cast<int>((height - 40.0) / 42.0);
+    for (int floor = 1; floor < floors; ++floor) {
+        for (double column : {-24.0, 24.0}) {
+            SceneItem window{WINDOW, house.x + column * s,    HOUSE_BASE - (20.0 + 42.0 * floor) * s, s,
+                             GLASS,  random.Pick(CAR_COLOURS)};
+            window.variant = random.Int(0, 1);
+            window.details = random.Chance(0.3) ? WINDOW_LIT : 0;
+            if (window.variant == 1) {
+                window.details |= random.Chance(0.5) ? WINDOW_CURTAINS : WINDOW_FLOWERS;
+            }
+            scene.items.push_back(window);
+        }
+    }
+    // The ground floor is a shop with an awning or a home with a door and a window.
+    const bool shop = random.Chance(0.45);
+    SceneItem door{
+        DOOR,
+        house.x + (shop ? 22.0 : -22.0) * s,
+        HOUSE_BASE - 1.0,
+        s,
+        random.Pick({Colour::FromHex(0x9c6644), Colour::FromHex(0x386641), Colour::FromHex(0x6a4c93)}),
+        FRAME};
+    door.details = DOOR_KNOB | (random.Chance(0.5) ? DOOR_PANE : 0);
+    scene.items.push_back(door);
+    if (shop) {
+        SceneItem window{WINDOW, house.x - 22.0 * s, HOUSE_BASE - 26.0 * s, s * 1.1, GLASS, WHITE};
+        window.details = random.Chance(0.5) ? WINDOW_LIT : 0;
+        scene.items.push_back(window);
+        SceneItem awning{AWNING,  house.x - 20.0 * s,       HOUSE_BASE - 52.0 * s,
+                         s * 0.8, random.Pick(CAR_COLOURS), WHITE};
+        awning.details = random.Chance(0.6) ? AWNING_STRIPES : 0;
+        scene.items.push_back(awning);
+    } else {
+        SceneItem window{WINDOW, house.x + 22.0 * s,      HOUSE_BASE - 22.0 * s, s,
+                         GLASS,  random.Pick(CAR_COLOURS)};
+        window.variant = 1;
+        window.details = WINDOW_FLOWERS;
+        scene.items.push_back(window);
+    }
+}
+
+int StreetTheme::Arrangements() const {
+    return ARRANGEMENTS;
+}
+
+Scene StreetTheme::Compose(SceneRandom& random, int arrangement) const {
     Scene scene;
     scene.backdropSeed = random.Next();
     auto add = [&scene](SceneItem item) { scene.items.push_back(item); };
+    // Which end of the street the houses of a corner or a row of detached houses start from.
+    const bool fromLeft = random.Chance(0.5);
+    auto fromSide = [fromLeft](double x, double width) { return fromLeft ? x : PICTURE_SIZE - x - width; };
 
-    for (int i = 0, count = random.Int(3, 4); i < count; ++i) {
-        SceneItem cloud{CLOUD,
-                        40.0 + i * (430.0 / count) + random.Range(0, 40),
-                        random.Range(45, 150),
-                        random.Range(0.75, 1.15),
-                        WHITE,
-                        WHITE};
-        add(cloud);
+    // Clouds across the sky, fewer where fewer houses stand.
+    const int clouds = arrangement == TERRACE ? random.Int(3, 4) : random.Int(2, 3);
+    for (int i = 0; i < clouds; ++i) {
+        add(SceneItem{CLOUD, 40.0 + (i + random.Range(0.0, 0.8)) * (430.0 / clouds), random.Range(45, 150),
+                      random.Range(0.75, 1.15), WHITE, WHITE});
     }
 
-    // Houses stand shoulder to shoulder across the picture, each with its own floors of windows.
-    double x = random.Range(-30, 0);
-    std::vector<SceneItem> fronts;
-    while (x < PICTURE_SIZE) {
-        const double width = random.Range(104, 140);
-        SceneItem house{HOUSE,
-                        x + width * 0.5,
-                        HOUSE_BASE,
-                        width / 100.0,
-                        random.Pick(HOUSE_COLOURS),
-                        random.Pick(ROOF_COLOURS)};
-        house.variant = random.Int(0, 3);
-        house.details = random.Int(0, 1);
-        add(house);
-        const double s = house.scale;
-        const double height = 110.0 + 20.0 * house.variant;
-        const int floors = 1 + static_cast<int>((height - 40.0) / 42.0);
-        for (int floor = 1; floor < floors; ++floor) {
-            for (double column : {-24.0, 24.0}) {
-                SceneItem window{WINDOW, house.x + column * s,    HOUSE_BASE - (20.0 + 42.0 * floor) * s, s,
-                                 GLASS,  random.Pick(CAR_COLOURS)};
-                window.variant = random.Int(0, 1);
-                window.details = random.Chance(0.3) ? WINDOW_LIT : 0;
-                if (window.variant == 1) {
-                    window.details |= random.Chance(0.5) ? WINDOW_CURTAINS : WINDOW_FLOWERS;
-                }
-                add(window);
-            }
+    // Where the houses stand: the plots along the street from one end, each a house, a garden with a
+    // tree or a park with one or two big trees. A terrace runs shoulder to shoulder across the picture,
+    // a corner ends in a park, detached houses have gardens between them, and a square has its park
+    // between two houses.
+    std::string plan;
+    switch (arrangement) {
+    case TERRACE:
+        plan = "HHHHHH";
+        break;
+    case CORNER:
+        plan = random.Chance(0.5) ? "HHP" : "HP";
+        break;
+    case DETACHED:
+        plan = random.Chance(0.5) ? "HGHGH" : "GHGHG";
+        break;
+    default:
+        plan = "HPH";
+        break;
+    }
+    double x = random.Range(-30, 10);
+    for (const char plot : plan) {
+        if (x >= PICTURE_SIZE - 40) {
+            break;
         }
-        // The ground floor is a shop with an awning or a home with a door and a window.
-        const bool shop = random.Chance(0.45);
-        SceneItem door{
-            DOOR,
-            house.x + (shop ? 22.0 : -22.0) * s,
-            HOUSE_BASE - 1.0,
-            s,
-            random.Pick({Colour::FromHex(0x9c6644), Colour::FromHex(0x386641), Colour::FromHex(0x6a4c93)}),
-            FRAME};
-        door.details = DOOR_KNOB | (random.Chance(0.5) ? DOOR_PANE : 0);
-        add(door);
-        if (shop) {
-            SceneItem window{WINDOW, house.x - 22.0 * s, HOUSE_BASE - 26.0 * s, s * 1.1, GLASS, WHITE};
-            window.details = random.Chance(0.5) ? WINDOW_LIT : 0;
-            add(window);
-            SceneItem awning{AWNING,  house.x - 20.0 * s,       HOUSE_BASE - 52.0 * s,
-                             s * 0.8, random.Pick(CAR_COLOURS), WHITE};
-            awning.details = random.Chance(0.6) ? AWNING_STRIPES : 0;
-            add(awning);
-        } else {
-            SceneItem window{WINDOW, house.x + 22.0 * s,      HOUSE_BASE - 22.0 * s, s,
-                             GLASS,  random.Pick(CAR_COLOURS)};
-            window.variant = 1;
-            window.details = WINDOW_FLOWERS;
-            add(window);
+        if (plot == 'H') {
+            const double width = random.Range(104, 140);
+            AddHouse(scene, fromSide(x, width), width, random);
+            x += width + random.Range(3, 10);
+            continue;
         }
-        x += width + random.Range(3, 10);
+        const double width = plot == 'G' ? random.Range(50, 110) : random.Range(160, 240);
+        for (int i = 0, count = plot == 'G' ? 1 : random.Int(1, 2); i < count; ++i) {
+            SceneItem tree{TREE,
+                           fromSide(x + width * (i + 0.5) / count, 0),
+                           HOUSE_BASE + 6,
+                           plot == 'G' ? 0.8 : random.Range(1.15, 1.35),
+                           random.Pick({Colour::FromHex(0x6a994e), Colour::FromHex(0x52b788)}),
+                           Colour::FromHex(0x8d5b3f)};
+            tree.details = random.Chance(0.5) ? TREE_APPLES : 0;
+            add(tree);
+        }
+        x += width;
     }
 
     // Pavement furniture, spaced so that the road side stays readable.
@@ -233,7 +280,10 @@ Scene StreetTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
         slots.push_back(slot);
     }
     random.Shuffle(slots);
-    const std::vector<int> furniture = {LAMP, TREE, HYDRANT, MAILBOX, CAT, FLOWER_POT, LAMP, TREE};
+    const std::vector<int> furniture =
+        arrangement == TERRACE
+            ? std::vector<int>{LAMP, TREE, HYDRANT, MAILBOX, CAT, FLOWER_POT, LAMP, TREE}
+            : std::vector<int>{LAMP, HYDRANT, MAILBOX, CAT, FLOWER_POT, LAMP, FLOWER_POT, CAT};
     for (std::size_t i = 0; i < slots.size() && i < furniture.size(); ++i) {
         SceneItem item{furniture[i], slots[i], HOUSE_BASE + random.Range(14, 24), random.Range(0.85, 1.05),
                        Colour{},     Colour{}};
@@ -275,16 +325,25 @@ Scene StreetTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
         add(item);
     }
 
-    // Cars on the road, two lanes apart.
-    double carX = random.Range(60, 110);
-    for (int lane = 0; carX < PICTURE_SIZE - 50; ++lane) {
-        SceneItem car{
-            CAR,  carX, lane % 2 == 0 ? 428.0 : 446.0, random.Range(0.8, 1.0), random.Pick(CAR_COLOURS),
-            FRAME};
+    // Cars on the road along a terrace, two lanes apart; two elsewhere.
+    std::vector<std::pair<double, double>> cars;
+    if (arrangement == TERRACE) {
+        int lane = 0;
+        for (double carX = random.Range(50, 150); carX < PICTURE_SIZE - 50; carX += random.Range(120, 200)) {
+            cars.emplace_back(carX, lane++ % 2 == 0 ? 428.0 : 446.0);
+        }
+    } else {
+        const double first = random.Range(70, 300);
+        for (int i = 0; i < 2; ++i) {
+            cars.emplace_back(fromSide(first + i * random.Range(130, 170), 0),
+                              random.Chance(0.5) ? 428.0 : 446.0);
+        }
+    }
+    for (const auto& [carX, carY] : cars) {
+        SceneItem car{CAR, carX, carY, random.Range(0.8, 1.0), random.Pick(CAR_COLOURS), FRAME};
         car.mirrored = random.Chance(0.5);
         car.details = random.Chance(0.4) ? CAR_STRIPE : 0;
         add(car);
-        carX += random.Range(130, 180);
     }
 
     // Things that only a modified copy may bring in: birds and a balloon in the sky.
@@ -299,10 +358,13 @@ Scene StreetTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
         bird.present = i < 2;
         add(bird);
     }
-    SceneItem balloon{BALLOON, random.Range(60, 450),    random.Range(60, 170),
-                      1.0,     random.Pick(CAR_COLOURS), WHITE};
-    balloon.present = false;
-    add(balloon);
+    // Where fewer houses stand, more of the sky is open: a second balloon may come in there.
+    for (int i = 0, count = arrangement == TERRACE ? 1 : 2; i < count; ++i) {
+        SceneItem balloon{BALLOON, random.Range(60, 450),    random.Range(60, 170),
+                          1.0,     random.Pick(CAR_COLOURS), WHITE};
+        balloon.present = false;
+        add(balloon);
+    }
     return scene;
 }
 
@@ -467,7 +529,9 @@ void StreetTheme::PaintCar(const SceneItem& item, SvgWriter& svg) const {
 void StreetTheme::PaintLamp(const SceneItem& item, SvgWriter& svg) const {
     const bool on = item.details & LAMP_ON;
     if (on) {
-        svg.Circle(0, -106, 26, Style::Fill(LIGHT, 0.35));
+        // A warm glow edged in orange, so that it shows in front of a pale wall as well as on the sky.
+        svg.Circle(0, -106, 26, Style::Fill(Colour::FromHex(0xffb703), 0.45));
+        svg.Circle(0, -106, 25, Style::Line(Colour::FromHex(0xe85d04), item.Pen(2.0)));
     }
     svg.Rect(-8, -6, 16, 6, Ink(item, item.main));
     svg.Rect(-3, -96, 6, 90, Ink(item, item.main));

@@ -9,12 +9,15 @@ class StreetTheme : public Theme {
 public:
     StreetTheme();
 
+    int Arrangements() const override;
     Scene Compose(SceneRandom& random, int arrangement) const override;
     void PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const override;
     void PaintItem(const SceneItem& item, SvgWriter& svg) const override;
     ItemTraits Traits(const SceneItem& item) const override;
 
 private:
+    // A house `width` wide from `x`, with its windows, its door and a shop front or a home's window.
+    void AddHouse(Scene& scene, double x, double width, SceneRandom& random) const;
     void PaintHouse(const SceneItem& item, SvgWriter& svg) const;
     void PaintWindow(const SceneItem& item, SvgWriter& svg) const;
     void PaintDoor(const SceneItem& item, SvgWriter& svg) const;

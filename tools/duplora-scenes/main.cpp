@@ -33,7 +33,7 @@ const char* const CHALLENGE_THEME = "Challenge";
 constexpr int CHALLENGE_SORT_NUMBER = 100;
 // Enough changes that every mode finds the parts it admits, with room for the tool's measurements.
 constexpr std::size_t MIN_CHANGES = 10;
-constexpr std::uint64_t MAX_LAYOUT_ATTEMPTS = 512;
+constexpr std::uint64_t MAX_LAYOUT_ATTEMPTS = 4096;
 // Covers show the middle of a scene of their own, laid out like the theme's first picture, a little closer.
 constexpr double COVER_FRAME = 352.0;
 constexpr std::uint64_t COVER_SEED_OFFSET = 1000;
@@ -97,7 +97,7 @@ bool DrawPicture(const scenes::Theme& theme, const std::string& id, const std::s
         scenes::Scene composed = theme.Compose(random, arrangement);
         const scenes::SceneLayout layout(theme, composed);
         const auto earlier = std::find_if(drawn.begin(), drawn.end(), [&layout](const DrawnLayout& one) {
-            return layout.Shares(one.layout);
+            return layout.Alike(one.layout);
         });
         if (earlier != drawn.end()) {
             ++alike[earlier->id];
