@@ -13,6 +13,7 @@
 #include "SceneLayout.hpp"
 #include "SpaceTheme.hpp"
 #include "StreetTheme.hpp"
+#include "ToyshopTheme.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
     themes.push_back(std::make_unique<scenes::ReefTheme>());
     themes.push_back(std::make_unique<scenes::GardenTheme>());
     themes.push_back(std::make_unique<scenes::SpaceTheme>());
+    themes.push_back(std::make_unique<scenes::ToyshopTheme>());
 
     nlohmann::json manifest = {{"themes", nlohmann::json::array()}, {"pictures", nlohmann::json::array()}};
     // The layouts drawn with each theme's painters, the challenge pictures' included.
