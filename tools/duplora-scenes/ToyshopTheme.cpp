@@ -416,9 +416,9 @@ void ToyshopTheme::PaintDoll(const SceneItem& item, SvgWriter& svg) const {
     svg.Circle(3.5, -47, 1.4, Style::Fill(OUTLINE));
     svg.Path("M-3 -43 Q0 -41 3 -43", Style::Line(OUTLINE, item.Pen(1.0)));
     if (item.details & DOLL_HAT) {
-        svg.Rect(-9, -70, 18, 11, Ink(item, GOLD, 1.2), 2);
-        svg.Ellipse(0, -58, 13.5, 3.5, Ink(item, GOLD, 1.2));
-        svg.Rect(-9, -63, 18, 3.5, Style::Fill(item.main));
+        svg.Rect(-10, -70, 20, 11, Ink(item, GOLD, 1.2), 2);
+        svg.Ellipse(0, -58, 16, 4, Ink(item, GOLD, 1.2));
+        svg.Rect(-10, -63, 20, 3.5, Style::Fill(item.accent));
     }
 }
 
