@@ -4,7 +4,7 @@
 # EXPECTED_IN_ORDER (joined by "|") one after the other, and does not contain REJECTED_TEXT; with QUIET,
 # that the terminal shows nothing at all.
 # PREPARE and VERIFY, when given, are scripts included before and after the run, in this scope: they
-# see WORKING_DIR, ASSETS_DIR, COLOUR_GAIN, SCREEN_NOT_BLANK and, after the run, the output.
+# see WORKING_DIR, ASSETS_DIR, THEME, COLOUR_GAIN, SCREEN_NOT_BLANK and, after the run, the output.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 file(REMOVE_RECURSE "${WORKING_DIR}")
 file(MAKE_DIRECTORY "${WORKING_DIR}")

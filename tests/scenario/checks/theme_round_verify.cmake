@@ -1,5 +1,6 @@
-# One Space round played to its end, cleared, and stored at the level it was played: the master level
-# when the sixteen basic pictures were done before it, the basic level otherwise.
+# One round of THEME played to its end, cleared, and stored at the level it was played: the master
+# level when the theme's sixteen basic pictures were done before it, the basic level otherwise.
+string(TOLOWER "${THEME}" prefix)
 file(STRINGS "${WORKING_DIR}/data/analytics.jsonl" ends REGEX "\"PlayThemeRoundEnd\"")
 list(LENGTH ends count)
 if(NOT count EQUAL 1)
@@ -9,11 +10,11 @@ string(JSON theme GET "${ends}" params 0 2)
 string(JSON level GET "${ends}" params 1 2)
 string(JSON picture GET "${ends}" params 2 2)
 string(JSON failure GET "${ends}" params 5 2)
-if(NOT theme STREQUAL "Space" OR NOT failure STREQUAL "false" OR NOT picture MATCHES "^space_(0[1-9]|1[0-6])$")
-  message(FATAL_ERROR "the round was not a cleared Space round: ${ends}")
+if(NOT theme STREQUAL "${THEME}" OR NOT failure STREQUAL "false" OR NOT picture MATCHES "^${prefix}_(0[1-9]|1[0-6])$")
+  message(FATAL_ERROR "the round was not a cleared ${THEME} round: ${ends}")
 endif()
 file(READ "${WORKING_DIR}/data/prefs.json" progress)
-string(REGEX MATCHALL "space_[0-9]+_THEME_BASIC" basics "${progress}")
+string(REGEX MATCHALL "${prefix}_[0-9]+_THEME_BASIC" basics "${progress}")
 list(LENGTH basics basic_count)
 if(basic_count EQUAL 16)
   set(expected Master)

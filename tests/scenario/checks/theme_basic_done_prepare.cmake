@@ -1,0 +1,10 @@
+# The sixteen pictures of THEME done at the basic level: the theme's card opens its master level.
+string(TOLOWER "${THEME}" prefix)
+file(MAKE_DIRECTORY "${WORKING_DIR}/data")
+set(progress "")
+foreach(index RANGE 1 16)
+  string(APPEND progress "${separator}\"${prefix}_${index}_THEME_BASIC\": 1")
+  set(separator ", ")
+endforeach()
+string(REGEX REPLACE "${prefix}_([1-9])_" "${prefix}_0\\1_" progress "${progress}")
+file(WRITE "${WORKING_DIR}/data/prefs.json" "{${progress}}")
