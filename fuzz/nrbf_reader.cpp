@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     auto record = Serializer::FromBytes(UserDataSchema(), bytes);
     auto viaTree = graph ? Serializer::FromValue(UserDataSchema(), graph.Value())
-                         : NrbfResult<NrbfObject>(graph.Error());
+                         : host::Result<NrbfObject>(graph.Error());
     if (bool(record) != bool(viaTree) || (record && !(record.Value() == viaTree.Value()))) {
         std::abort();
     }

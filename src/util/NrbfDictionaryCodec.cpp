@@ -122,8 +122,8 @@ std::size_t KeyHash(std::string_view key) {
     return static_cast<std::size_t>(hash);
 }
 
-NrbfError Refuse(const std::string& why) {
-    return NrbfError{"dictionary: " + why};
+host::Failure Refuse(const std::string& why) {
+    return host::Failure{"dictionary: " + why};
 }
 
 // The class matches and every member holds a value of its declared type (a graph built in code has
@@ -238,7 +238,7 @@ std::size_t NrbfDictionaryCodec::ExpectedSize(const NrbfStringBoolDictionary& en
 
 // Reading back: the serialised form is checked member by member before any entry is taken.
 
-NrbfResult<NrbfStringBoolDictionary> NrbfDictionaryCodec::FromValue(NrbfValue value) {
+host::Result<NrbfStringBoolDictionary> NrbfDictionaryCodec::FromValue(NrbfValue value) {
     if (value.GetKind() != NrbfValue::Kind::CLASS) {
         return Refuse("not a class object");
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/NrbfResult.hpp"
+#include "host/Result.hpp"
 #include "util/NrbfValue.hpp"
 
 #include <cstddef>
@@ -43,7 +43,7 @@ public:
 
     // The entries of a dictionary object; refuses any other shape, a null or repeated key, and a
     // bucket count that contradicts the entries.
-    static NrbfResult<NrbfStringBoolDictionary> FromValue(NrbfValue value);
+    static host::Result<NrbfStringBoolDictionary> FromValue(NrbfValue value);
 
     // The first key that appears a second time, if any.
     static const std::string* FindRepeatedKey(const NrbfStringBoolDictionary& entries);

@@ -88,18 +88,18 @@ public:
     StreamParser(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
         : _bytes(bytes), _limits(limits) {}
 
-    NrbfResult<NrbfValue> Parse() {
+    host::Result<NrbfValue> Parse() {
         if (_bytes.size() > _limits.maxBytes) {
-            return NrbfError{"stream of " + std::to_string(_bytes.size()) + " bytes exceeds the limit of " +
-                             std::to_string(_limits.maxBytes)};
+            return host::Failure{"stream of " + std::to_string(_bytes.size()) +
+                                 " bytes exceeds the limit of " + std::to_string(_limits.maxBytes)};
         }
         std::int32_t rootId = 0;
         if (!ParseHeader(rootId) || !ParseRecords()) {
-            return NrbfError{_error};
+            return host::Failure{_error};
         }
         NrbfValue root;
         if (!Resolve(rootId, root) || !CheckTypes(root)) {
-            return NrbfError{_error};
+            return host::Failure{_error};
         }
         return root;
     }
@@ -737,6 +737,6 @@ private:
 
 } // namespace
 
-NrbfResult<NrbfValue> NrbfReader::Read(std::span<const std::uint8_t> bytes) const {
+host::Result<NrbfValue> NrbfReader::Read(std::span<const std::uint8_t> bytes) const {
     return StreamParser(bytes, _limits).Parse();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/Result.hpp"
 #include "util/NrbfLimits.hpp"
-#include "util/NrbfResult.hpp"
 #include "util/NrbfValue.hpp"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ public:
     explicit NrbfReader(NrbfLimits limits = {}) : _limits(limits) {}
 
     // The root object with every reference resolved, or why the bytes were refused.
-    NrbfResult<NrbfValue> Read(std::span<const std::uint8_t> bytes) const;
+    host::Result<NrbfValue> Read(std::span<const std::uint8_t> bytes) const;
 
 private:
     NrbfLimits _limits;

@@ -13,11 +13,11 @@ namespace {
 // their referrer in the order they were met.
 class TreeWriter {
 public:
-    NrbfResult<std::vector<std::uint8_t>> Write(const NrbfValue& root) {
+    host::Result<std::vector<std::uint8_t>> Write(const NrbfValue& root) {
         const auto kind = root.GetKind();
         if (kind != NrbfValue::Kind::CLASS && kind != NrbfValue::Kind::ARRAY &&
             kind != NrbfValue::Kind::STRING) {
-            return NrbfError{"the root must be a class object, an array or a string"};
+            return host::Failure{"the root must be a class object, an array or a string"};
         }
         const std::int32_t rootId = _stream.NextId();
         _stream.Header(rootId);
@@ -28,7 +28,7 @@ public:
             written = WriteObject(*value, id);
         }
         if (!written) {
-            return NrbfError{_stream.Error()};
+            return host::Failure{_stream.Error()};
         }
         return _stream.Finish();
     }
@@ -123,6 +123,6 @@ private:
 
 } // namespace
 
-NrbfResult<std::vector<std::uint8_t>> NrbfWriter::Write(const NrbfValue& root) {
+host::Result<std::vector<std::uint8_t>> NrbfWriter::Write(const NrbfValue& root) {
     return TreeWriter().Write(root);
 }

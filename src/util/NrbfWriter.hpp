@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/NrbfResult.hpp"
+#include "host/Result.hpp"
 #include "util/NrbfValue.hpp"
 
 #include <cstdint>
@@ -15,5 +15,5 @@ class NrbfWriter {
 public:
     // The root must be a class object, an array or a string. A value that does not fit its declared
     // member type, or text that is not UTF-8, is refused.
-    static NrbfResult<std::vector<std::uint8_t>> Write(const NrbfValue& root);
+    static host::Result<std::vector<std::uint8_t>> Write(const NrbfValue& root);
 };

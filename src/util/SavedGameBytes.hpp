@@ -1,8 +1,8 @@
 #pragma once
 
+#include "host/Result.hpp"
 #include "util/NrbfClassSchema.hpp"
 #include "util/NrbfObject.hpp"
-#include "util/NrbfResult.hpp"
 #include "util/Serializer.hpp"
 
 #include <concepts>
@@ -23,11 +23,12 @@ namespace ObjectUtil {
 
 // Absent for an absent object; otherwise the object's bytes in the record-based binary serialisation
 // format, or the error that prevented them.
-template <NrbfSerializable T> NrbfResult<std::optional<std::vector<std::uint8_t>>> ToByteArray(const T* obj) {
+template <NrbfSerializable T>
+host::Result<std::optional<std::vector<std::uint8_t>>> ToByteArray(const T* obj) {
     if (obj == nullptr) {
         return std::optional<std::vector<std::uint8_t>>();
     }
-    NrbfResult<std::vector<std::uint8_t>> bytes = Serializer::ToBytes(obj->ToNrbfObject());
+    host::Result<std::vector<std::uint8_t>> bytes = Serializer::ToBytes(obj->ToNrbfObject());
     if (!bytes) {
         return bytes.Error();
     }
@@ -37,11 +38,11 @@ template <NrbfSerializable T> NrbfResult<std::optional<std::vector<std::uint8_t>
 // Absent for absent data; otherwise the `T` the bytes hold, or why they do not hold one (malformed
 // bytes, a record of another class). Nothing is kept from a failed read.
 template <NrbfSerializable T>
-NrbfResult<std::optional<T>> FromByteArray(const std::optional<std::vector<std::uint8_t>>& data) {
+host::Result<std::optional<T>> FromByteArray(const std::optional<std::vector<std::uint8_t>>& data) {
     if (!data) {
         return std::optional<T>();
     }
-    NrbfResult<NrbfObject> object = Serializer::FromBytes(T::NrbfSchema(), *data);
+    host::Result<NrbfObject> object = Serializer::FromBytes(T::NrbfSchema(), *data);
     if (!object) {
         return object.Error();
     }

@@ -369,7 +369,7 @@ std::optional<NrbfObject> ReadCanonical(const NrbfClassSchema& schema, std::span
 
 // Written straight from the object: the value tree would cost two allocations per dictionary entry
 // and a walk over it, several times the cost of the bytes themselves.
-NrbfResult<std::vector<std::uint8_t>> Serializer::ToBytes(const NrbfObject& object) {
+host::Result<std::vector<std::uint8_t>> Serializer::ToBytes(const NrbfObject& object) {
     const NrbfClassSchema& schema = object.Schema();
     const auto& members = schema.Members();
     std::size_t expectedSize = ROOT_RECORDS_SIZE;
@@ -384,7 +384,7 @@ NrbfResult<std::vector<std::uint8_t>> Serializer::ToBytes(const NrbfObject& obje
     const std::int32_t rootId = stream.NextId();
     stream.Header(rootId);
     if (!stream.ClassHeader(*schema.Info(), rootId)) {
-        return NrbfError{stream.Error()};
+        return host::Failure{stream.Error()};
     }
     std::vector<Pending> pending;
     for (const auto& member : members) {
@@ -405,7 +405,7 @@ NrbfResult<std::vector<std::uint8_t>> Serializer::ToBytes(const NrbfObject& obje
         case NrbfMemberKind::STRING:
             if (const auto& text = object.GetString(name)) {
                 if (!stream.StringObject(stream.NextId(), *text)) {
-                    return NrbfError{stream.Error()};
+                    return host::Failure{stream.Error()};
                 }
             } else {
                 stream.Null();
@@ -445,14 +445,15 @@ NrbfResult<std::vector<std::uint8_t>> Serializer::ToBytes(const NrbfObject& obje
             break;
         }
         if (!written) {
-            return NrbfError{stream.Error()};
+            return host::Failure{stream.Error()};
         }
     }
     return stream.Finish();
 }
 
-NrbfResult<NrbfObject> Serializer::FromBytes(const NrbfClassSchema& schema,
-                                             std::span<const std::uint8_t> bytes, const NrbfLimits& limits) {
+host::Result<NrbfObject> Serializer::FromBytes(const NrbfClassSchema& schema,
+                                               std::span<const std::uint8_t> bytes,
+                                               const NrbfLimits& limits) {
     if (auto object = ReadCanonical(schema, bytes, limits)) {
         return std::move(*object);
     }
@@ -497,34 +498,34 @@ NrbfValue Serializer::ToValue(const NrbfObject& object) {
     return root;
 }
 
-NrbfResult<NrbfObject> Serializer::FromValue(const NrbfClassSchema& schema, NrbfValue value) {
+host::Result<NrbfObject> Serializer::FromValue(const NrbfClassSchema& schema, NrbfValue value) {
     const std::string& className = schema.ClassName();
     if (value.GetKind() != NrbfValue::Kind::CLASS) {
-        return NrbfError{"the root is not an object of class \"" + className + "\""};
+        return host::Failure{"the root is not an object of class \"" + className + "\""};
     }
     NrbfClassValue& root = value.AsClass();
     const NrbfClassInfo& info = root.Info();
     if (info.Name() != className || info.IsSystemClass() ||
         NrbfClassSchema::SimpleLibraryName(info.LibraryName()) !=
             NrbfClassSchema::SimpleLibraryName(schema.LibraryName())) {
-        return NrbfError{"the root is an object of class \"" + info.Name() + "\" from library \"" +
-                         info.LibraryName() + "\", not \"" + className + "\" from \"" + schema.LibraryName() +
-                         "\""};
+        return host::Failure{"the root is an object of class \"" + info.Name() + "\" from library \"" +
+                             info.LibraryName() + "\", not \"" + className + "\" from \"" +
+                             schema.LibraryName() + "\""};
     }
     const auto& expected = schema.Info()->Members();
     const auto& found = info.Members();
     if (found.size() != expected.size()) {
-        return NrbfError{className + ": " + std::to_string(found.size()) + " members, expected " +
-                         std::to_string(expected.size())};
+        return host::Failure{className + ": " + std::to_string(found.size()) + " members, expected " +
+                             std::to_string(expected.size())};
     }
     for (std::size_t i = 0; i < expected.size(); ++i) {
         if (!(found[i] == expected[i])) {
-            return NrbfError{className + ": member " + std::to_string(i) + " is \"" + found[i].name +
-                             "\" or of another type, expected \"" + expected[i].name + "\""};
+            return host::Failure{className + ": member " + std::to_string(i) + " is \"" + found[i].name +
+                                 "\" or of another type, expected \"" + expected[i].name + "\""};
         }
         if (!root.Values()[i].Fits(expected[i].type)) {
-            return NrbfError{className + ": member \"" + expected[i].name +
-                             "\" holds a value of another type"};
+            return host::Failure{className + ": member \"" + expected[i].name +
+                                 "\" holds a value of another type"};
         }
     }
     NrbfObject object(schema);
@@ -554,7 +555,7 @@ NrbfResult<NrbfObject> Serializer::FromValue(const NrbfClassSchema& schema, Nrbf
             if (!member.IsNull()) {
                 auto entries = NrbfDictionaryCodec::FromValue(std::move(member));
                 if (!entries) {
-                    return NrbfError{className + "." + name + ": " + entries.Error().message};
+                    return host::Failure{className + "." + name + ": " + entries.Error().message};
                 }
                 object.SetStringBoolDictionary(name, std::move(entries).Value());
             }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "host/Result.hpp"
 #include "util/NrbfClassSchema.hpp"
 #include "util/NrbfLimits.hpp"
 #include "util/NrbfObject.hpp"
-#include "util/NrbfResult.hpp"
 #include "util/NrbfValue.hpp"
 
 #include <cstdint>
@@ -18,12 +18,12 @@
 // reader, with the same outcome either way.
 class Serializer {
 public:
-    static NrbfResult<std::vector<std::uint8_t>> ToBytes(const NrbfObject& object);
-    static NrbfResult<NrbfObject> FromBytes(const NrbfClassSchema& schema,
-                                            std::span<const std::uint8_t> bytes,
-                                            const NrbfLimits& limits = {});
+    static host::Result<std::vector<std::uint8_t>> ToBytes(const NrbfObject& object);
+    static host::Result<NrbfObject> FromBytes(const NrbfClassSchema& schema,
+                                              std::span<const std::uint8_t> bytes,
+                                              const NrbfLimits& limits = {});
 
     // The same through the value tree, for callers that inspect or build the graph themselves.
     static NrbfValue ToValue(const NrbfObject& object);
-    static NrbfResult<NrbfObject> FromValue(const NrbfClassSchema& schema, NrbfValue value);
+    static host::Result<NrbfObject> FromValue(const NrbfClassSchema& schema, NrbfValue value);
 };

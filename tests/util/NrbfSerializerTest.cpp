@@ -20,7 +20,7 @@ using nrbf_test::UserDataSchema;
 
 namespace {
 
-NrbfResult<NrbfObject> RoundTrip(const NrbfObject& object, const NrbfClassSchema& schema) {
+host::Result<NrbfObject> RoundTrip(const NrbfObject& object, const NrbfClassSchema& schema) {
     auto bytes = Serializer::ToBytes(object);
     if (!bytes) {
         return bytes.Error();
@@ -101,7 +101,7 @@ void ExpectSameAsTheGeneralReader(const NrbfClassSchema& schema, const std::vect
     auto read = Serializer::FromBytes(schema, bytes, limits);
     auto graph = NrbfReader(limits).Read(bytes);
     auto general = graph ? Serializer::FromValue(schema, std::move(graph).Value())
-                         : NrbfResult<NrbfObject>(graph.Error());
+                         : host::Result<NrbfObject>(graph.Error());
     ASSERT_EQ(read.HasValue(), general.HasValue())
         << what << ": " << (read ? general.Error().message : read.Error().message);
     if (read) {
