@@ -32,7 +32,6 @@
 #include <chrono>
 #include <optional>
 #include <system_error>
-#include <variant>
 
 namespace app {
 
@@ -127,11 +126,11 @@ std::optional<int> Bootstrap::OpenLogAndScript() {
     }
     if (_options.scriptFile) {
         auto loaded = host::Script::Load(_options.scriptFile->string());
-        if (const auto* error = std::get_if<host::Script::Error>(&loaded)) {
-            Report("Bad script: " + error->message);
+        if (!loaded) {
+            Report("Bad script: " + loaded.Error().message);
             return AppOptions::EXIT_BAD_INPUT;
         }
-        _script = std::make_unique<host::Script>(std::move(std::get<host::Script>(loaded)));
+        _script = std::make_unique<host::Script>(std::move(loaded).Value());
     }
     return std::nullopt;
 }

@@ -4,12 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <variant>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     auto result = host::Script::Parse(text, "fuzz.script");
-    if (auto* error = std::get_if<host::Script::Error>(&result); error && error->message.empty()) {
+    if (!result && result.Error().message.empty()) {
         __builtin_trap();
     }
     return 0;

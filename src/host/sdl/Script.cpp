@@ -200,10 +200,10 @@ std::string Located(std::string_view fileName, int line, const std::string& mess
 
 } // namespace
 
-std::variant<Script, Script::Error> Script::Parse(std::string_view text, std::string_view fileName) {
+Result<Script> Script::Parse(std::string_view text, std::string_view fileName) {
     if (text.size() > MAX_FILE_BYTES) {
-        return Error{0, Located(fileName, 0,
-                                "the script is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes")};
+        return Failure{
+            Located(fileName, 0, "the script is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes")};
     }
     Script script;
     script._fileName = std::string(fileName);
@@ -221,19 +221,18 @@ std::variant<Script, Script::Error> Script::Parse(std::string_view text, std::st
             line.remove_suffix(1);
         }
         if (line.size() > MAX_LINE_BYTES) {
-            return Error{lineNumber,
-                         Located(fileName, lineNumber,
-                                 "the line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes")};
+            return Failure{Located(fileName, lineNumber,
+                                   "the line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes")};
         }
         for (const char c : line) {
             if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
-                return Error{lineNumber, Located(fileName, lineNumber, "the line holds a control character")};
+                return Failure{Located(fileName, lineNumber, "the line holds a control character")};
             }
         }
         std::string problem;
         const std::optional<std::vector<std::string>> words = SplitWords(line, problem);
         if (!words) {
-            return Error{lineNumber, Located(fileName, lineNumber, problem)};
+            return Failure{Located(fileName, lineNumber, problem)};
         }
         if (words->empty()) {
             continue;
@@ -242,28 +241,28 @@ std::variant<Script, Script::Error> Script::Parse(std::string_view text, std::st
         const auto syntax = std::find_if(COMMANDS.begin(), COMMANDS.end(),
                                          [&](const CommandSyntax& known) { return known.name == name; });
         if (syntax == COMMANDS.end()) {
-            return Error{lineNumber, Located(fileName, lineNumber, "unknown command '" + name + "'")};
+            return Failure{Located(fileName, lineNumber, "unknown command '" + name + "'")};
         }
         Command command{syntax->kind, lineNumber, {}};
         problem = ReadArguments(*syntax, *words, command);
         if (!problem.empty()) {
-            return Error{lineNumber, Located(fileName, lineNumber, problem)};
+            return Failure{Located(fileName, lineNumber, problem)};
         }
         script._commands.push_back(std::move(command));
     }
     return script;
 }
 
-std::variant<Script, Script::Error> Script::Load(const std::string& path) {
+Result<Script> Script::Load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return Error{0, Located(path, 0, "cannot read the script")};
+        return Failure{Located(path, 0, "cannot read the script")};
     }
     std::string text(MAX_FILE_BYTES + 1, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(file.gcount()));
     if (file.bad()) {
-        return Error{0, Located(path, 0, "cannot read the script")};
+        return Failure{Located(path, 0, "cannot read the script")};
     }
     return Parse(text, path);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace host {
@@ -61,12 +62,6 @@ public:
         double fourth = 0.0;
     };
 
-    struct Error {
-        int line;
-        // "FILE:LINE: what is wrong", ready to print.
-        std::string message;
-    };
-
     static constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
     static constexpr std::size_t MAX_LINE_BYTES = 4096;
     // How long `wait-until-state` waits when the script gives no timeout, in seconds of game time.
@@ -77,10 +72,10 @@ public:
     static constexpr double MIN_ZOOM_FACTOR = 0.01;
     static constexpr double MAX_ZOOM_FACTOR = 100.0;
 
-    // Parses `text`; `fileName` is only used in error messages.
-    static std::variant<Script, Error> Parse(std::string_view text, std::string_view fileName);
+    // Parses `text`; `fileName` is only used in error messages, which read "FILE:LINE: what is wrong".
+    static Result<Script> Parse(std::string_view text, std::string_view fileName);
     // Reads and parses a file; an unreadable or oversized file is an error on line 0.
-    static std::variant<Script, Error> Load(const std::string& path);
+    static Result<Script> Load(const std::string& path);
 
     const std::vector<Command>& Commands() const { return _commands; }
     const std::string& FileName() const { return _fileName; }

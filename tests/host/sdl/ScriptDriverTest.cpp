@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <variant>
 
 namespace host {
 namespace {
@@ -50,8 +49,8 @@ protected:
     // Runs the script until it ends; the number of frames it took.
     int Run(const std::string& text) {
         auto parsed = Script::Parse(text, "test.script");
-        EXPECT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<Script::Error>(parsed).message;
-        _driver.emplace(std::get<Script>(std::move(parsed)), _world.app(), nullptr);
+        EXPECT_TRUE(parsed) << parsed.Error().message;
+        _driver.emplace(std::move(parsed).Value(), _world.app(), nullptr);
         _driver->SetStateQuery(&_states);
         int frames = 0;
         while (_driver->BeforeFrame() == ScriptDriver::Status::RUNNING && frames < 10000) {
@@ -181,12 +180,11 @@ TEST_F(ScriptDriverTest, ForeseesEachShotExactlyTheLeadsFramesAhead) {
         SCOPED_TRACE(c.script);
         std::vector<std::uint64_t> shotFrames;
         auto parsed = Script::Parse(c.script, "test.script");
-        ASSERT_TRUE(std::holds_alternative<Script>(parsed));
-        ScriptDriver driver(std::get<Script>(std::move(parsed)), _world.app(),
-                            [&](const std::filesystem::path&) {
-                                shotFrames.push_back(Time::frameCount());
-                                return true;
-                            });
+        ASSERT_TRUE(parsed);
+        ScriptDriver driver(std::move(parsed).Value(), _world.app(), [&](const std::filesystem::path&) {
+            shotFrames.push_back(Time::frameCount());
+            return true;
+        });
         std::set<std::uint64_t> foreseen;
         while (driver.BeforeFrame() == ScriptDriver::Status::RUNNING && Time::frameCount() < 1000) {
             _world.Tick();

@@ -3,18 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 
 namespace host {
 namespace {
 
-const Script& Parsed(const std::variant<Script, Script::Error>& result) {
-    if (const auto* error = std::get_if<Script::Error>(&result)) {
-        ADD_FAILURE() << error->message;
+const Script& Parsed(const Result<Script>& result) {
+    if (!result) {
+        ADD_FAILURE() << result.Error().message;
         static const Script empty;
         return empty;
     }
-    return std::get<Script>(result);
+    return result.Value();
 }
 
 TEST(ScriptTest, ReadsEveryCommandWithItsArguments) {
@@ -79,9 +78,8 @@ class ScriptErrorTest : public testing::TestWithParam<BadLine> {};
 TEST_P(ScriptErrorTest, NamesFileAndLine) {
     const BadLine& bad = GetParam();
     const auto result = Script::Parse(bad.text, "bad.script");
-    ASSERT_TRUE(std::holds_alternative<Script::Error>(result)) << bad.text;
-    const Script::Error& error = std::get<Script::Error>(result);
-    EXPECT_EQ(error.line, bad.line);
+    ASSERT_FALSE(result) << bad.text;
+    const Failure& error = result.Error();
     EXPECT_EQ(error.message.rfind("bad.script:" + std::to_string(bad.line) + ": ", 0), 0u) << error.message;
     EXPECT_NE(error.message.find(bad.says), std::string::npos) << error.message;
 }
@@ -106,13 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScriptTest, RefusesOversizedAndUnreadableFiles) {
     const auto big = Script::Parse(std::string(Script::MAX_FILE_BYTES + 1, '\n'), "big.script");
-    ASSERT_TRUE(std::holds_alternative<Script::Error>(big));
-    EXPECT_EQ(std::get<Script::Error>(big).line, 0);
+    ASSERT_FALSE(big);
+    EXPECT_EQ(big.Error().message.rfind("big.script:0: ", 0), 0u) << big.Error().message;
 
     const auto missing = Script::Load("/nonexistent/duplora.script");
-    ASSERT_TRUE(std::holds_alternative<Script::Error>(missing));
-    EXPECT_NE(std::get<Script::Error>(missing).message.find("/nonexistent/duplora.script:0: "),
-              std::string::npos);
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.Error().message.find("/nonexistent/duplora.script:0: "), std::string::npos);
 }
 
 } // namespace
