@@ -4,15 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error;
     const auto manifest =
-        host::PackManifest::Parse(std::string_view(reinterpret_cast<const char*>(data), size), error);
+        host::PackManifest::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     if (manifest) {
-        const auto again = host::PackManifest::Parse(manifest->ToJson(), error);
+        const auto again = host::PackManifest::Parse(manifest->ToJson());
         if (!again || again->Count() != manifest->Count() || again->ToJson() != manifest->ToJson()) {
             __builtin_trap();
         }

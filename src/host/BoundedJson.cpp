@@ -27,17 +27,15 @@ int BoundedJson::NestingDepth(std::string_view text) {
     return deepest;
 }
 
-std::optional<nlohmann::json> BoundedJson::Parse(std::string_view text, std::string& error) {
+Result<nlohmann::json> BoundedJson::Parse(std::string_view text) {
     if (NestingDepth(text) > MAX_DEPTH) {
-        error = "nested deeper than " + std::to_string(MAX_DEPTH) + " levels";
-        return std::nullopt;
+        return Failure{"nested deeper than " + std::to_string(MAX_DEPTH) + " levels"};
     }
     // The parser's exception stays inside this call; callers see a value or the reason.
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        error = e.what();
-        return std::nullopt;
+        return Failure{e.what()};
     }
 }
 

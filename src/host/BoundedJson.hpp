@@ -1,9 +1,9 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <nlohmann/json.hpp>
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace host {
@@ -16,8 +16,8 @@ class BoundedJson {
 public:
     static constexpr int MAX_DEPTH = 32;
 
-    // The value, or nullopt with the reason in `error` (too deep, or not well-formed JSON).
-    static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
+    // The value, or why there is none: too deep, or not well-formed JSON.
+    static Result<nlohmann::json> Parse(std::string_view text);
     // The depth of the deepest array or object in `text`, counting at most up to MAX_DEPTH + 1; what is
     // inside strings does not count. `text` need not be well-formed.
     static int NestingDepth(std::string_view text);

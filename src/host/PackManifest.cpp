@@ -61,20 +61,18 @@ bool PackManifest::IsPackPath(std::string_view path) {
     return true;
 }
 
-std::optional<PackManifest> PackManifest::Parse(std::string_view text, std::string& error) {
-    std::optional<nlohmann::json> json = BoundedJson::Parse(text, error);
+Result<PackManifest> PackManifest::Parse(std::string_view text) {
+    Result<nlohmann::json> json = BoundedJson::Parse(text);
     if (!json) {
-        return std::nullopt;
+        return json.Error();
     }
     if (!json->is_object() || json->size() != 1 || !json->contains("pictures") ||
         !(*json)["pictures"].is_array()) {
-        error = "the manifest must be an object with exactly one array \"pictures\"";
-        return std::nullopt;
+        return Failure{"the manifest must be an object with exactly one array \"pictures\""};
     }
     const nlohmann::json& pictures = (*json)["pictures"];
     if (pictures.size() > MAX_PICTURES) {
-        error = "more than " + std::to_string(MAX_PICTURES) + " pictures";
-        return std::nullopt;
+        return Failure{"more than " + std::to_string(MAX_PICTURES) + " pictures"};
     }
     PackManifest manifest;
     for (std::size_t index = 0; index < pictures.size(); ++index) {
@@ -82,38 +80,35 @@ std::optional<PackManifest> PackManifest::Parse(std::string_view text, std::stri
         const std::string where = "picture " + std::to_string(index);
         if (!entry.is_object() || entry.size() != 4 || !entry.contains("file") || !entry.contains("width") ||
             !entry.contains("height") || !entry.contains("bytes")) {
-            error = where + " must have exactly \"file\", \"width\", \"height\" and \"bytes\"";
-            return std::nullopt;
+            return Failure{where + " must have exactly \"file\", \"width\", \"height\" and \"bytes\""};
         }
         const nlohmann::json& file = entry["file"];
         if (!file.is_string() || file.get_ref<const std::string&>().size() > MAX_PATH_LENGTH ||
             !IsPackPath(file.get_ref<const std::string&>()) ||
             !IsPictureFile(file.get_ref<const std::string&>())) {
-            error = where + ": \"file\" must be a path inside the pack of at most " +
-                    std::to_string(MAX_PATH_LENGTH) + " characters, ending in .png, .jpg or .jpeg";
-            return std::nullopt;
+            return Failure{where + ": \"file\" must be a path inside the pack of at most " +
+                           std::to_string(MAX_PATH_LENGTH) + " characters, ending in .png, .jpg or .jpeg"};
         }
         const auto width = Whole(entry, "width", 1, PictureDecoder::MAX_SIDE);
         const auto height = Whole(entry, "height", 1, PictureDecoder::MAX_SIDE);
         const auto bytes =
             Whole(entry, "bytes", 1, static_cast<std::int64_t>(ResourceStore::MAX_ASSET_BYTES));
         if (!width || !height || !bytes) {
-            error = where + " (" + file.get<std::string>() + "): the sides must be whole numbers from 1 to " +
-                    std::to_string(PictureDecoder::MAX_SIDE) + " and the bytes from 1 to " +
-                    std::to_string(ResourceStore::MAX_ASSET_BYTES);
-            return std::nullopt;
+            return Failure{where + " (" + file.get<std::string>() +
+                           "): the sides must be whole numbers from 1 to " +
+                           std::to_string(PictureDecoder::MAX_SIDE) + " and the bytes from 1 to " +
+                           std::to_string(ResourceStore::MAX_ASSET_BYTES)};
         }
         const Picture picture{static_cast<int>(*width), static_cast<int>(*height),
                               static_cast<std::uint64_t>(*bytes)};
         if (!manifest._pictures.emplace(file.get<std::string>(), picture).second) {
-            error = where + " names " + file.get<std::string>() + " again";
-            return std::nullopt;
+            return Failure{where + " names " + file.get<std::string>() + " again"};
         }
     }
     return manifest;
 }
 
-std::optional<PackManifest> PackManifest::Scan(const std::filesystem::path& root, std::string& error) {
+Result<PackManifest> PackManifest::Scan(const std::filesystem::path& root) {
     PackManifest manifest;
     std::error_code code;
     for (auto it = std::filesystem::recursive_directory_iterator(root, code);
@@ -125,40 +120,42 @@ std::optional<PackManifest> PackManifest::Scan(const std::filesystem::path& root
         const std::uintmax_t size = it->file_size(code);
         if (code || file.size() > MAX_PATH_LENGTH || !IsPackPath(file) ||
             size > ResourceStore::MAX_ASSET_BYTES) {
-            error = file + ": the path or the size is beyond what a manifest takes";
-            return std::nullopt;
+            return Failure{file + ": the path or the size is beyond what a manifest takes"};
         }
         std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
         std::ifstream in(it->path(), std::ios::binary);
         PictureDecoder::Header header;
+        std::string error;
         if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)) ||
             !PictureDecoder::ReadHeader(bytes, header, error)) {
-            error = file + ": " + (error.empty() ? "cannot be read" : error);
-            return std::nullopt;
+            return Failure{file + ": " + (error.empty() ? "cannot be read" : error)};
         }
         manifest._pictures.emplace(file, Picture{header.width, header.height, bytes.size()});
     }
     if (code) {
-        error = root.string() + ": " + code.message();
-        return std::nullopt;
+        return Failure{root.string() + ": " + code.message()};
     }
     return manifest;
 }
 
-bool PackManifest::Write(const std::filesystem::path& root, std::string& error) {
-    const std::optional<PackManifest> manifest = Scan(root, error);
+Result<void> PackManifest::Write(const std::filesystem::path& root) {
+    const Result<PackManifest> manifest = Scan(root);
     if (!manifest) {
-        return false;
+        return manifest.Error();
     }
     const std::string text = manifest->ToJson();
     const std::filesystem::path path = root / (std::string(PATH) + ".json");
     {
         std::ifstream existing(path, std::ios::binary);
         if (existing && std::string{std::istreambuf_iterator<char>(existing), {}} == text) {
-            return true;
+            return {};
         }
     }
-    return AtomicFile::Write(path, text, error);
+    std::string error;
+    if (!AtomicFile::Write(path, text, error)) {
+        return Failure{error};
+    }
+    return {};
 }
 
 const PackManifest::Picture* PackManifest::Find(std::string_view file) const {

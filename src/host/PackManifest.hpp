@@ -1,9 +1,10 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,14 +34,14 @@ public:
     // Whether `path` names something inside the pack: relative, '/'-separated, without empty, "." or
     // ".." parts.
     static bool IsPackPath(std::string_view path);
-    // Nothing, with the reason in `error`, for anything but a manifest as described above.
-    static std::optional<PackManifest> Parse(std::string_view text, std::string& error);
-    // The manifest of the pictures under `root`, each read as far as its header; nothing, with the
-    // file and the reason in `error`, when one of them is not a picture the game can show.
-    static std::optional<PackManifest> Scan(const std::filesystem::path& root, std::string& error);
+    // Refused, with the reason, for anything but a manifest as described above.
+    static Result<PackManifest> Parse(std::string_view text);
+    // The manifest of the pictures under `root`, each read as far as its header; refused, naming the
+    // file and the reason, when one of them is not a picture the game can show.
+    static Result<PackManifest> Scan(const std::filesystem::path& root);
     // Scans `root` and writes its manifest there, through a temporary file and a rename, unless the
     // file already holds it.
-    static bool Write(const std::filesystem::path& root, std::string& error);
+    static Result<void> Write(const std::filesystem::path& root);
 
     // The picture in `file` (a path inside the pack, with its extension), or null.
     const Picture* Find(std::string_view file) const;

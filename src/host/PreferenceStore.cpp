@@ -125,10 +125,9 @@ void PreferenceStore::Load() {
         return;
     }
     in.Close();
-    std::string error;
-    const std::optional<nlohmann::json> parsed = BoundedJson::Parse(text, error);
+    const Result<nlohmann::json> parsed = BoundedJson::Parse(text);
     if (!parsed || !parsed->is_object()) {
-        MoveAside(parsed ? "it is not a JSON object" : "it is not JSON: " + error);
+        MoveAside(parsed ? "it is not a JSON object" : "it is not JSON: " + parsed.Error().message);
         return;
     }
     std::map<std::string, int, std::less<>> values;

@@ -84,11 +84,12 @@ const PackManifest* ResourceStore::Manifest() {
         std::filesystem::path file;
         std::vector<std::uint8_t> bytes;
         if (ReadAsset(PackManifest::PATH, {".json"}, file, bytes)) {
-            std::string error;
-            _manifest = PackManifest::Parse(
-                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
-            if (!_manifest) {
-                Report(PackManifest::PATH, file.string() + ": " + error);
+            Result<PackManifest> manifest = PackManifest::Parse(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            if (manifest) {
+                _manifest = std::move(manifest).Value();
+            } else {
+                Report(PackManifest::PATH, file.string() + ": " + manifest.Error().message);
             }
         }
     }
@@ -134,14 +135,13 @@ std::shared_ptr<const Json> ResourceStore::LoadJson(std::string_view path) {
         if (!ReadAsset(path, {".json"}, file, bytes)) {
             return nullptr;
         }
-        std::string error;
-        std::optional<Json> record = BoundedJson::Parse(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+        Result<Json> record =
+            BoundedJson::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         if (!record) {
-            Report(path, "malformed JSON in " + file.string() + ": " + error);
+            Report(path, "malformed JSON in " + file.string() + ": " + record.Error().message);
             return nullptr;
         }
-        return std::make_shared<const Json>(std::move(*record));
+        return std::make_shared<const Json>(std::move(record).Value());
     });
 }
 

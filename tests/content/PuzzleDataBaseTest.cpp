@@ -191,8 +191,8 @@ protected:
         } else {
             Write("Data/Puzzles/b.json", b.dump());
         }
-        std::string error;
-        EXPECT_TRUE(host::PackManifest::Write(_root, error)) << error;
+        const host::Result<void> written = host::PackManifest::Write(_root);
+        EXPECT_TRUE(written) << written.Error().message;
         host::ResourceStore store(_root);
         return PuzzleDataBase::Load(store);
     }

@@ -7,16 +7,15 @@
 #include "host/PackManifest.hpp"
 
 #include <iostream>
-#include <string>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: duplora-manifest DIR\n";
         return 2;
     }
-    std::string error;
-    if (!host::PackManifest::Write(argv[1], error)) {
-        std::cerr << "duplora-manifest: " << error << "\n";
+    const host::Result<void> written = host::PackManifest::Write(argv[1]);
+    if (!written) {
+        std::cerr << "duplora-manifest: " << written.Error().message << "\n";
         return 2;
     }
     return 0;

@@ -31,13 +31,13 @@ TEST(BoundedJsonTest, NestingIsBoundedAndStringsDoNotCount) {
         {"well nested but malformed", "[1,]", false},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_EQ(BoundedJson::Parse(c.text, error).has_value(), c.parsed) << c.name << ": " << error;
-        EXPECT_EQ(error.empty(), c.parsed) << c.name;
+        const Result<nlohmann::json> parsed = BoundedJson::Parse(c.text);
+        EXPECT_EQ(parsed.HasValue(), c.parsed) << c.name << ": " << (parsed ? "" : parsed.Error().message);
+        EXPECT_TRUE(parsed || !parsed.Error().message.empty()) << c.name;
     }
-    std::string error;
-    BoundedJson::Parse(std::string(5'000'000, '['), error);
-    EXPECT_NE(error.find("nested deeper than 32"), std::string::npos) << error;
+    const Result<nlohmann::json> deep = BoundedJson::Parse(std::string(5'000'000, '['));
+    ASSERT_FALSE(deep);
+    EXPECT_NE(deep.Error().message.find("nested deeper than 32"), std::string::npos) << deep.Error().message;
 }
 
 } // namespace

@@ -16,11 +16,10 @@ TEST(PackManifestTest, ListsEveryPictureOfThePackWithItsSize) {
     pack.Write("Sprites/UI/Logo.png", png);
     pack.Write("Sprites/Puzzles/a/part_00.jpg", testassets::EncodeJpeg(8, 4));
     pack.Write("Data/PuzzleDataBase.json", "{}");
-    std::string error;
-    ASSERT_TRUE(PackManifest::Write(pack.Path(), error)) << error;
+    ASSERT_TRUE(PackManifest::Write(pack.Path()));
     const std::string written = TemporaryFolder::ReadFile(pack.Path() / "PackManifest.json");
-    const auto manifest = PackManifest::Parse(written, error);
-    ASSERT_TRUE(manifest) << error;
+    const auto manifest = PackManifest::Parse(written);
+    ASSERT_TRUE(manifest) << manifest.Error().message;
     EXPECT_EQ(manifest->Count(), 2U);
     const PackManifest::Picture* logo = manifest->Find("Sprites/UI/Logo.png");
     ASSERT_NE(logo, nullptr);
@@ -31,20 +30,21 @@ TEST(PackManifestTest, ListsEveryPictureOfThePackWithItsSize) {
     EXPECT_EQ(manifest->Find("Sprites/Puzzles/a/part_00.jpg")->width, 8);
     EXPECT_EQ(manifest->Find("Sprites/UI/Logo"), nullptr);
 
-    ASSERT_TRUE(PackManifest::Write(pack.Path(), error)) << error;
+    ASSERT_TRUE(PackManifest::Write(pack.Path()));
     EXPECT_EQ(TemporaryFolder::ReadFile(pack.Path() / "PackManifest.json"), written);
 
     // A picture the game could not show stops the pack's build, naming the file.
     pack.Write("Sprites/UI/Broken.png", "not a png");
-    EXPECT_FALSE(PackManifest::Write(pack.Path(), error));
-    EXPECT_NE(error.find("Sprites/UI/Broken.png"), std::string::npos) << error;
+    const Result<void> refused = PackManifest::Write(pack.Path());
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.Error().message.find("Sprites/UI/Broken.png"), std::string::npos)
+        << refused.Error().message;
 }
 
 TEST(PackManifestTest, RefusesAnythingButAStrictManifest) {
     const auto entry = [](const std::string& fields) { return R"({"pictures": [{)" + fields + "}]}"; };
     const std::string good = R"("file": "Sprites/a.png", "width": 4, "height": 2, "bytes": 10)";
-    std::string error;
-    ASSERT_TRUE(PackManifest::Parse(entry(good), error)) << error;
+    ASSERT_TRUE(PackManifest::Parse(entry(good)));
     const struct {
         const char* name;
         std::string text;
@@ -72,9 +72,9 @@ TEST(PackManifestTest, RefusesAnythingButAStrictManifest) {
         {"a file named twice", R"({"pictures": [{)" + good + "}, {" + good + "}]}"},
     };
     for (const auto& c : cases) {
-        error.clear();
-        EXPECT_FALSE(PackManifest::Parse(c.text, error)) << c.name;
-        EXPECT_FALSE(error.empty()) << c.name;
+        const Result<PackManifest> parsed = PackManifest::Parse(c.text);
+        ASSERT_FALSE(parsed) << c.name;
+        EXPECT_FALSE(parsed.Error().message.empty()) << c.name;
     }
 }
 

@@ -13,8 +13,8 @@ class ResourceStoreTest : public ::testing::Test {
 protected:
     // Lists the folder's pictures in its manifest, as building a pack does.
     void WriteManifest() {
-        std::string error;
-        ASSERT_TRUE(PackManifest::Write(_folder.Path(), error)) << error;
+        const Result<void> written = PackManifest::Write(_folder.Path());
+        ASSERT_TRUE(written) << written.Error().message;
     }
 
     TemporaryFolder _folder;
