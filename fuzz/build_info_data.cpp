@@ -21,9 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!json) {
         return 0;
     }
-    std::string error;
-    const auto info = BuildInfoData::FromJson(*json, error);
-    if (!info && error.empty()) {
+    const auto info = BuildInfoData::FromJson(*json);
+    if (!info && info.Error().message.empty()) {
         __builtin_trap();
     }
     return 0;

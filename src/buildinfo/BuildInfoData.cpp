@@ -2,20 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-std::optional<BuildInfoData> BuildInfoData::FromJson(const nlohmann::json& json, std::string& error) {
+host::Result<BuildInfoData> BuildInfoData::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) {
-        error = "the build information is not a JSON object";
-        return std::nullopt;
+        return host::Failure{"the build information is not a JSON object"};
     }
     const auto version = json.find("_version");
     if (version == json.end() || !version->is_string()) {
-        error = "the build information has no text \"_version\"";
-        return std::nullopt;
+        return host::Failure{"the build information has no text \"_version\""};
     }
     const auto isDevBuild = json.find("_isDevBuild");
     if (isDevBuild == json.end() || !isDevBuild->is_boolean()) {
-        error = "the build information has no bool \"_isDevBuild\"";
-        return std::nullopt;
+        return host::Failure{"the build information has no bool \"_isDevBuild\""};
     }
     return BuildInfoData(version->get<std::string>(), isDevBuild->get<bool>());
 }

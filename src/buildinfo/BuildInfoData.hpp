@@ -1,8 +1,9 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <nlohmann/json_fwd.hpp>
 
-#include <optional>
 #include <string>
 
 // The authored build information: the version text and whether the content marks this build as a
@@ -17,9 +18,9 @@ public:
     BuildInfoData(std::string version, bool isDevBuild)
         : _version(std::move(version)), _isDevBuild(isDevBuild) {}
 
-    // Strict: both members present with their types, nothing else accepted in their place. Absent,
-    // with the reason in `error`, for anything else.
-    static std::optional<BuildInfoData> FromJson(const nlohmann::json& json, std::string& error);
+    // Strict: both members present with their types, nothing else accepted in their place. Refused,
+    // with the reason, for anything else.
+    static host::Result<BuildInfoData> FromJson(const nlohmann::json& json);
 
     const std::string& Version() const { return _version; }
     bool IsDevBuild() const { return _isDevBuild; }

@@ -9,11 +9,12 @@
 host::Routine BuildManager::Init() {
     _buildInfoData.reset();
     if (const auto json = ObjectUtil::ResourceLoad<host::Json>(BUILDINFO_DATA_PATH)) {
-        std::string error;
-        _buildInfoData = BuildInfoData::FromJson(*json, error);
-        if (!_buildInfoData) {
+        host::Result<BuildInfoData> read = BuildInfoData::FromJson(*json);
+        if (read) {
+            _buildInfoData = std::move(read).Value();
+        } else {
             host::Debug::LogError(std::string("Build information \"") + BUILDINFO_DATA_PATH +
-                                  "\" refused: " + error);
+                                  "\" refused: " + read.Error().message);
         }
     }
     host::Debug::logLevel =

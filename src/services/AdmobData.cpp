@@ -52,12 +52,12 @@ bool ReadEntries(const nlohmann::json& object, const char* key, const char* firs
 
 } // namespace
 
-std::optional<AdmobData> AdmobData::FromJson(const nlohmann::json& json, std::string& error) {
+host::Result<AdmobData> AdmobData::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) {
-        error = "the catalogue is not an object";
-        return std::nullopt;
+        return host::Failure{"the catalogue is not an object"};
     }
     AdmobData data;
+    std::string error;
     if (!ReadText(json, "_appId", data._appId, error) ||
         !ReadEntries(json, "_bannerAdInfo", "adName", "adUnitId", data._bannerAdInfo, error) ||
         !ReadEntries(json, "_interstitialAdInfo", "adName", "adUnitId", data._interstitialAdInfo, error) ||
@@ -65,7 +65,7 @@ std::optional<AdmobData> AdmobData::FromJson(const nlohmann::json& json, std::st
                      error) ||
         !ReadEntries(json, "_rewardAdInfo", "adName", "adUnitId", data._rewardAdInfo, error) ||
         !ReadEntries(json, "_testUserInfos", "deviceName", "deviceId", data._testUserInfos, error)) {
-        return std::nullopt;
+        return host::Failure{error};
     }
     return data;
 }
@@ -76,11 +76,10 @@ std::shared_ptr<const AdmobData> AdmobData::Load(const std::string& path) {
         // The store has said why already.
         return nullptr;
     }
-    std::string error;
-    std::optional<AdmobData> data = FromJson(*json, error);
+    host::Result<AdmobData> data = FromJson(*json);
     if (!data) {
-        host::Debug::LogError("The advertising catalogue " + path + " is malformed: " + error);
+        host::Debug::LogError("The advertising catalogue " + path + " is malformed: " + data.Error().message);
         return nullptr;
     }
-    return std::make_shared<const AdmobData>(std::move(*data));
+    return std::make_shared<const AdmobData>(std::move(data).Value());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.hpp"
 #include "services/AdmobAdUnitIdInfo.hpp"
 #include "services/admobTestUserInfo.hpp"
 
@@ -23,9 +24,9 @@ public:
 
     AdmobData() = default;
 
-    // Strict: every member present with its type, every text within bounds. Absent, with the reason in
-    // `error`, for anything else.
-    static std::optional<AdmobData> FromJson(const nlohmann::json& json, std::string& error);
+    // Strict: every member present with its type, every text within bounds. Refused, with the reason, for
+    // anything else.
+    static host::Result<AdmobData> FromJson(const nlohmann::json& json);
     // The catalogue from the resource store at `path`; absent, with one log line, when it is missing
     // or malformed.
     static std::shared_ptr<const AdmobData> Load(const std::string& path);

@@ -75,15 +75,13 @@ bool ReadEntry(const host::Json& entry, std::string& key, AudioClipInfo& info, s
 
 } // namespace
 
-std::optional<AudioDataBase> AudioDataBase::FromJson(const host::Json& json, std::string& error) {
+host::Result<AudioDataBase> AudioDataBase::FromJson(const host::Json& json) {
     if (!HasExactly(json, {"_audioDataInfoList"}) || !json["_audioDataInfoList"].is_array()) {
-        error = "the catalogue must be an object with exactly one array \"_audioDataInfoList\"";
-        return std::nullopt;
+        return host::Failure{"the catalogue must be an object with exactly one array \"_audioDataInfoList\""};
     }
     const host::Json& list = json["_audioDataInfoList"];
     if (list.size() > MAX_ENTRIES) {
-        error = "the catalogue has more than " + std::to_string(MAX_ENTRIES) + " entries";
-        return std::nullopt;
+        return host::Failure{"the catalogue has more than " + std::to_string(MAX_ENTRIES) + " entries"};
     }
     AudioDataBase dataBase;
     dataBase._audioDataInfoList.reserve(list.size());
@@ -92,8 +90,7 @@ std::optional<AudioDataBase> AudioDataBase::FromJson(const host::Json& json, std
         AudioClipInfo info;
         std::string entryError;
         if (!ReadEntry(list[index], key, info, entryError)) {
-            error = "entry " + std::to_string(index) + ": " + entryError;
-            return std::nullopt;
+            return host::Failure{"entry " + std::to_string(index) + ": " + entryError};
         }
         if (!dataBase.AddData(key, std::move(info))) {
             host::Debug::LogWarning("Audio catalogue: the key \"" + key + "\" is given again at entry " +
@@ -108,13 +105,13 @@ std::shared_ptr<const AudioDataBase> AudioDataBase::Load(std::string_view path) 
     if (!json) {
         return nullptr;
     }
-    std::string error;
-    std::optional<AudioDataBase> dataBase = FromJson(*json, error);
+    host::Result<AudioDataBase> dataBase = FromJson(*json);
     if (!dataBase) {
-        host::Debug::LogError("Audio catalogue \"" + std::string(path) + "\" refused: " + error);
+        host::Debug::LogError("Audio catalogue \"" + std::string(path) +
+                              "\" refused: " + dataBase.Error().message);
         return nullptr;
     }
-    return std::make_shared<const AudioDataBase>(std::move(*dataBase));
+    return std::make_shared<const AudioDataBase>(std::move(dataBase).Value());
 }
 
 const AudioClipInfo* AudioDataBase::GetAudioClipInfo(std::string_view key) const {

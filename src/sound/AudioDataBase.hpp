@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/ResourceStore.hpp"
+#include "host/Result.hpp"
 #include "sound/AudioDataInfo.hpp"
 
 #include <cstddef>
@@ -29,9 +30,9 @@ public:
 
     // Reads the record strictly: every member named above and no other, of its type and range. Clips
     // are loaded through the resource store; a clip that cannot be loaded leaves its entry silent (the
-    // store logs it once). A key given again is skipped with a warning. Absent, with the reason in
-    // `error`, when the record is malformed; nothing is kept from it then.
-    static std::optional<AudioDataBase> FromJson(const host::Json& json, std::string& error);
+    // store logs it once). A key given again is skipped with a warning. Refused, with the reason, when
+    // the record is malformed; nothing is kept from it then.
+    static host::Result<AudioDataBase> FromJson(const host::Json& json);
     // The catalogue at `path` in the resource store; absent, with one log line, when it is missing or
     // malformed.
     static std::shared_ptr<const AudioDataBase> Load(std::string_view path);

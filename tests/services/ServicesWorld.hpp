@@ -50,10 +50,9 @@ protected:
 
     static std::shared_ptr<const AdmobData> AuthoredCatalogue() {
         std::ifstream in(std::string(DUPLORA_TEST_SOURCE_DIR) + "/assets/admob/AdmobData.json");
-        std::string error;
-        std::optional<AdmobData> data = AdmobData::FromJson(nlohmann::json::parse(in), error);
-        EXPECT_TRUE(data) << error;
-        return data ? std::make_shared<const AdmobData>(std::move(*data)) : nullptr;
+        host::Result<AdmobData> data = AdmobData::FromJson(nlohmann::json::parse(in));
+        EXPECT_TRUE(data) << data.Error().message;
+        return data ? std::make_shared<const AdmobData>(std::move(data).Value()) : nullptr;
     }
 
     static bool Click(std::string_view path) {

@@ -25,11 +25,9 @@ Json Catalogue(std::vector<Json> entries) {
 }
 
 TEST_F(AudioDataBaseTest, ReadsEntriesInAuthoredOrderWithTheirClips) {
-    std::string error;
-    const auto catalogue = AudioDataBase::FromJson(Catalogue({Entry("bgm", "Sounds/bgm_lobby", 0.7, 0, true),
-                                                              Entry("tap", "Sounds/eff_contain_O", 0.9)}),
-                                                   error);
-    ASSERT_TRUE(catalogue) << error;
+    const auto catalogue = AudioDataBase::FromJson(Catalogue(
+        {Entry("bgm", "Sounds/bgm_lobby", 0.7, 0, true), Entry("tap", "Sounds/eff_contain_O", 0.9)}));
+    ASSERT_TRUE(catalogue) << catalogue.Error().message;
     ASSERT_EQ(catalogue->Count(), 2U);
     EXPECT_EQ(catalogue->AudioDataInfoList()[0].Key(), "bgm");
     const AudioClipInfo* bgm = catalogue->GetAudioClipInfo("bgm");
@@ -76,23 +74,20 @@ TEST_F(AudioDataBaseTest, MalformedCataloguesAreRefusedWithTheReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string error;
-        EXPECT_FALSE(AudioDataBase::FromJson(c.json, error));
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        const auto refused = AudioDataBase::FromJson(c.json);
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.Error().message.find(c.reason), std::string::npos) << refused.Error().message;
     }
 
-    std::string error;
     std::vector<Json> many(AudioDataBase::MAX_ENTRIES + 1, good);
-    EXPECT_FALSE(AudioDataBase::FromJson(Catalogue(many), error));
+    EXPECT_FALSE(AudioDataBase::FromJson(Catalogue(many)));
 }
 
 TEST_F(AudioDataBaseTest, RepeatedKeyKeepsTheFirstEntryWithOneWarning) {
     host::HostLogCapture capture;
-    std::string error;
     const auto catalogue = AudioDataBase::FromJson(
-        Catalogue({Entry("tap", "Sounds/eff_contain_O", 0.9), Entry("tap", "Sounds/eff_contain_X", 0.2)}),
-        error);
-    ASSERT_TRUE(catalogue) << error;
+        Catalogue({Entry("tap", "Sounds/eff_contain_O", 0.9), Entry("tap", "Sounds/eff_contain_X", 0.2)}));
+    ASSERT_TRUE(catalogue) << catalogue.Error().message;
     EXPECT_EQ(catalogue->Count(), 1U);
     EXPECT_FLOAT_EQ(catalogue->GetAudioClipInfo("tap")->VolumeRate(), 0.9f);
     EXPECT_EQ(catalogue->GetAudioClipInfo("tap")->Clip()->Name(), "eff_contain_O");
@@ -102,11 +97,9 @@ TEST_F(AudioDataBaseTest, RepeatedKeyKeepsTheFirstEntryWithOneWarning) {
 TEST_F(AudioDataBaseTest, MissingClipIsOneLogLineAndSilence) {
     host::HostLogCapture capture;
     auto catalogue = std::make_shared<AudioDataBase>();
-    std::string error;
-    auto read =
-        AudioDataBase::FromJson(Catalogue({Entry("gone", "Sounds/no_such_clip"), Entry("none", "")}), error);
-    ASSERT_TRUE(read) << error;
-    *catalogue = std::move(*read);
+    auto read = AudioDataBase::FromJson(Catalogue({Entry("gone", "Sounds/no_such_clip"), Entry("none", "")}));
+    ASSERT_TRUE(read) << read.Error().message;
+    *catalogue = std::move(read).Value();
     EXPECT_EQ(capture.Count("no_such_clip"), 1U);
     EXPECT_EQ(catalogue->GetAudioClipInfo("gone")->Clip(), nullptr);
     EXPECT_FLOAT_EQ(catalogue->GetAudioClipInfo("gone")->length(), 0.0f);
