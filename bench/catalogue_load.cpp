@@ -40,11 +40,12 @@ void BM_CatalogueLoad(benchmark::State& state) {
     for (auto _ : state) {
         // A fresh store each time, so that every record and every picture's header is read again.
         host::ResourceStore store(DUPLORA_TEST_ASSETS_DIR);
-        const auto catalogue = content::PuzzleDataBase::Load(store);
-        if (!catalogue) {
+        const auto loaded = content::PuzzleDataBase::Load(store);
+        if (!loaded) {
             state.SkipWithError("the pack did not load; build the assets target first");
             return;
         }
+        const auto& catalogue = loaded.Value();
         bytes = PixelBytes(*catalogue);
         pictures = catalogue->MainPuzzleData().size();
         benchmark::DoNotOptimize(catalogue.get());

@@ -66,11 +66,12 @@ public:
         _world.SetDrawing(false);
         // As in a release build: the debug lines are not written.
         host::Debug::logLevel = host::LogLevel::ERROR;
-        const auto pack = content::PuzzleDataBase::Load(host::ResourceStore::Instance());
-        if (pack == nullptr) {
+        const auto loaded = content::PuzzleDataBase::Load(host::ResourceStore::Instance());
+        if (!loaded) {
             _error = "no content pack at " + std::string(DUPLORA_TEST_ASSETS_DIR);
             return;
         }
+        const auto& pack = loaded.Value();
         for (const auto& picture : pack->MainPuzzleData()) {
             if (picture->PuzzlePartCount() == PARTS) {
                 _pictures.push_back(picture);

@@ -41,10 +41,11 @@ void WriteRecords(std::span<const std::uint8_t> input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteRecords(std::span<const std::uint8_t>(data, size));
     host::ResourceStore store(FuzzAssetFolder::Instance().Root());
-    const auto catalogue = content::PuzzleDataBase::Load(store);
-    if (!catalogue) {
+    const auto loaded = content::PuzzleDataBase::Load(store);
+    if (!loaded) {
         return 0;
     }
+    const auto& catalogue = loaded.Value();
     if (catalogue->MainPuzzleData().size() > content::PuzzleDataBase::MAX_PICTURES) {
         __builtin_trap();
     }

@@ -381,12 +381,13 @@ PuzzleDataBase::PuzzleDataBase(std::vector<std::shared_ptr<const PuzzleImageData
     : _mainPuzzleData(std::move(mainPuzzleData)), _themeBasicModeData(themeBasicModeData),
       _themeMasterModeData(themeMasterModeData), _challangeModeData(challangeModeData) {}
 
-std::shared_ptr<const PuzzleDataBase> PuzzleDataBase::Load(host::ResourceStore& store,
-                                                           std::string_view path) {
+host::Result<std::shared_ptr<const PuzzleDataBase>> PuzzleDataBase::Load(host::ResourceStore& store,
+                                                                         std::string_view path) {
     CatalogueReader reader(store);
     auto catalogue = reader.Read(path);
     if (!catalogue) {
         host::Debug::LogError("The puzzle catalogue is refused: " + reader.Problem());
+        return host::Failure{reader.Problem()};
     }
     return catalogue;
 }

@@ -2,6 +2,7 @@
 
 #include "content/PuzzleImageData.hpp"
 #include "content/PuzzleModeData.hpp"
+#include "host/Result.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -35,12 +36,13 @@ public:
     // Builds the catalogue from the records and sprites under `path` (the root record) and the paths it
     // names. Theme descriptors are shared: pictures naming the same theme path get the same descriptor.
     // A malformed record, a missing sprite, a duplicate picture id, an unknown difficulty or a screen
-    // beyond MAX_SCREEN_DECODED_BYTES refuse the whole catalogue: absent, with one error line naming the
-    // file. Only the pictures' headers are read here; their pixels are decoded when a screen shows them.
-    // A picture holds PixelsPerUnit() pixels to a unit of PUZZLE_IMAGE_SIZE (its width over it), and
-    // its patches the same, so that they are placed and sized in units whatever the pictures' density.
-    static std::shared_ptr<const PuzzleDataBase> Load(host::ResourceStore& store,
-                                                      std::string_view path = PATH);
+    // beyond MAX_SCREEN_DECODED_BYTES refuse the whole catalogue: the failure names the file, and the
+    // error line "The puzzle catalogue is refused: " followed by it is logged once. Only the pictures'
+    // headers are read here; their pixels are decoded when a screen shows them. A picture holds
+    // PixelsPerUnit() pixels to a unit of PUZZLE_IMAGE_SIZE (its width over it), and its patches the same, so
+    // that they are placed and sized in units whatever the pictures' density.
+    static host::Result<std::shared_ptr<const PuzzleDataBase>> Load(host::ResourceStore& store,
+                                                                    std::string_view path = PATH);
 
     // In authored order: the order of pictures within a theme and the order in which themes are met.
     const std::vector<std::shared_ptr<const PuzzleImageData>>& MainPuzzleData() const {

@@ -31,7 +31,9 @@ host::Routine DataManager::Init() {
 
     if (!_puzzleDataBase) {
         // The loader has already said what is wrong with which file.
-        _puzzleDataBase = PuzzleDataBase::Load(host::ResourceStore::Instance(), PUZZLE_DATA_PATH);
+        if (auto loaded = PuzzleDataBase::Load(host::ResourceStore::Instance(), PUZZLE_DATA_PATH)) {
+            _puzzleDataBase = std::move(loaded).Value();
+        }
     }
     if (!_puzzleDataBase) {
         co_await StopStartUp("there is no usable puzzle catalogue at \"" + std::string(PUZZLE_DATA_PATH) +

@@ -79,8 +79,8 @@ void BoardsDemoScene::Build() {
 
 void BoardsDemoScene::Awake() {
     const auto catalogue = content::PuzzleDataBase::Load(host::ResourceStore::Instance());
-    if (catalogue != nullptr) {
-        _pictures = catalogue->MainPuzzleData();
+    if (catalogue) {
+        _pictures = catalogue.Value()->MainPuzzleData();
     }
     if (_pictures.empty()) {
         host::Debug::LogError("Boards demo: no pictures in the content pack");

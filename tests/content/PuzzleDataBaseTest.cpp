@@ -36,8 +36,9 @@ class ShippedPack : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(SHIPPED / "Data/PuzzleDataBase.json")) << "build the assets target first";
-        _catalogue = PuzzleDataBase::Load(_store);
-        ASSERT_NE(_catalogue, nullptr);
+        auto loaded = PuzzleDataBase::Load(_store);
+        ASSERT_TRUE(loaded) << loaded.Error().message;
+        _catalogue = std::move(loaded).Value();
     }
 
     host::ResourceStore _store{SHIPPED};
@@ -120,8 +121,9 @@ TEST_F(ShippedPack, LoadsWithoutOpeningAPicture) {
     fs::copy_file(SHIPPED / "PackManifest.json", bare / "PackManifest.json");
     host::HostLogCapture log;
     host::ResourceStore store(bare);
-    const auto catalogue = PuzzleDataBase::Load(store);
-    ASSERT_NE(catalogue, nullptr);
+    const auto loaded = PuzzleDataBase::Load(store);
+    ASSERT_TRUE(loaded) << loaded.Error().message;
+    const auto& catalogue = loaded.Value();
     ASSERT_EQ(catalogue->MainPuzzleData().size(), _catalogue->MainPuzzleData().size());
     for (std::size_t i = 0; i < catalogue->MainPuzzleData().size(); ++i) {
         const PuzzleImageData& picture = *catalogue->MainPuzzleData()[i];
@@ -182,7 +184,7 @@ protected:
         b["_puzzleImageParts"][1]["_position"] = {-256.0, 256.0};
     }
 
-    std::shared_ptr<const PuzzleDataBase> Load() {
+    host::Result<std::shared_ptr<const PuzzleDataBase>> Load() {
         Write("Data/PuzzleDataBase.json", root.dump());
         Write("Data/Themes/Street.json", theme.dump());
         Write("Data/Puzzles/a.json", a.dump());
@@ -216,8 +218,9 @@ private:
 };
 
 TEST_F(SmallPack, SoundPackLoadsWithSharedThemeAndAuthoredValues) {
-    const auto catalogue = Load();
-    ASSERT_NE(catalogue, nullptr);
+    const auto loaded = Load();
+    ASSERT_TRUE(loaded) << loaded.Error().message;
+    const auto& catalogue = loaded.Value();
     ASSERT_EQ(catalogue->MainPuzzleData().size(), 2u);
     const auto& first = *catalogue->MainPuzzleData()[0];
     const auto& second = *catalogue->MainPuzzleData()[1];
@@ -276,7 +279,9 @@ class DamagedPack : public SmallPack, public ::testing::WithParamInterface<Damag
 TEST_P(DamagedPack, IsRefusedWithOneLineNamingTheFile) {
     GetParam().damage(*this);
     host::HostLogCapture log;
-    EXPECT_EQ(Load(), nullptr);
+    const auto refused = Load();
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.Error().message, ::testing::HasSubstr(GetParam().file));
     std::vector<std::string> refusals;
     for (const std::string& line : log.Lines()) {
         if (line.find("puzzle catalogue is refused") != std::string::npos) {

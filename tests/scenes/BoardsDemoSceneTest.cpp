@@ -31,8 +31,8 @@ host::Vector2 ScreenPositionOf(const char* path) {
 TEST(BoardsDemoSceneTest, ADifferenceRingsOnBothBoardsAMissLeavesTheMarkAndNextShowsTheNextPicture) {
     host::ResourceStore::Instance().SetRoot(DUPLORA_TEST_ASSETS_DIR);
     const auto catalogue = content::PuzzleDataBase::Load(host::ResourceStore::Instance());
-    ASSERT_NE(catalogue, nullptr);
-    const auto& pictures = catalogue->MainPuzzleData();
+    ASSERT_TRUE(catalogue);
+    const auto& pictures = catalogue.Value()->MainPuzzleData();
     ASSERT_GE(pictures.size(), 3u);
     const content::PuzzleImageData& picture = *pictures[0];
 

@@ -134,10 +134,11 @@ int SaveFileCommands::Export(const fs::path& dataDirectory, const fs::path& asse
     BuildManager* build = BuildManager::Instance();
     build->StartCoroutine(build->Init());
 
-    const auto catalogue = content::PuzzleDataBase::Load(host::ResourceStore::Instance());
-    if (!catalogue) {
+    const auto loaded = content::PuzzleDataBase::Load(host::ResourceStore::Instance());
+    if (!loaded) {
         return Refuse(err, "there is no usable puzzle catalogue in " + assetsDirectory.string());
     }
+    const auto& catalogue = loaded.Value();
     content::UserData data;
     std::string duplicateId;
     if (!data.SetUserData(catalogue->MainPuzzleData(), duplicateId)) {
