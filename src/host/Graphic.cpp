@@ -15,17 +15,4 @@ Color Graphic::EffectiveColor() const {
     return effective;
 }
 
-bool Graphic::IsRaycastable() const {
-    if (!_raycastTarget || !isActiveAndEnabled()) {
-        return false;
-    }
-    for (const Object* object = gameObject(); object != nullptr; object = object->parent()) {
-        if (const auto* group = object->GetComponent<CanvasGroup>();
-            group != nullptr && group->enabled() && !group->blocksRaycasts()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace host

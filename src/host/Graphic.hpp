@@ -22,9 +22,6 @@ public:
 
     // The colour with its alpha multiplied by every canvas group above (and on) the object.
     Color EffectiveColor() const;
-    // Whether pointer events may stop here: a raycast target, active, enabled, and no canvas group
-    // above it that stops blocking raycasts.
-    bool IsRaycastable() const;
 
 private:
     Color _color = Color::white;

@@ -238,14 +238,6 @@ void Object::SetAsLastSibling() {
     std::rotate(found, found + 1, siblings.end());
 }
 
-std::size_t Object::SiblingIndex() const {
-    auto& siblings = const_cast<Object*>(this)->Siblings();
-    const auto found =
-        std::find_if(siblings.begin(), siblings.end(),
-                     [this](const std::shared_ptr<Object>& sibling) { return sibling.get() == this; });
-    return static_cast<std::size_t>(found - siblings.begin());
-}
-
 // Paths and searches by name.
 
 std::string Object::Path() const {

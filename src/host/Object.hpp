@@ -76,7 +76,6 @@ public:
     void SetParent(Object* parent, bool keepWorld = true);
     void SetAsFirstSibling();
     void SetAsLastSibling();
-    std::size_t SiblingIndex() const;
     // The path from the root, names joined by '/': "Canvas/Home/ChallengeButton".
     std::string Path() const;
     // The descendant at `path` (names joined by '/', first match at each level, inactive ones

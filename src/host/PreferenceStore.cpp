@@ -88,20 +88,6 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     return _values.find(key) != _values.end();
 }
 
-void PreferenceStore::DeleteKey(std::string_view key) {
-    const auto found = _values.find(key);
-    if (found == _values.end()) {
-        return;
-    }
-    _values.erase(found);
-    WriteThrough();
-}
-
-void PreferenceStore::DeleteAll() {
-    _values.clear();
-    WriteThrough();
-}
-
 void PreferenceStore::Load() {
     const std::filesystem::path file = *FilePath();
     RemoveLeftoverTemporaries();

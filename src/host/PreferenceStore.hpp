@@ -49,8 +49,6 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const;
     void SetInt(std::string_view key, int value);
     bool HasKey(std::string_view key) const;
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     // Empty when the store lives in memory.
     std::optional<std::filesystem::path> FilePath() const;

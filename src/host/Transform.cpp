@@ -40,15 +40,4 @@ Transform Transform::Inverse() const {
     return Transform(a, b, c, d, -(a * _tx + c * _ty), -(b * _tx + d * _ty));
 }
 
-float Transform::RotationDegrees() const {
-    return std::atan2(_b, _a) / DEGREES_TO_RADIANS;
-}
-
-Vector2 Transform::LossyScale() const {
-    const float sx = std::sqrt(_a * _a + _b * _b);
-    const float sy = std::sqrt(_c * _c + _d * _d);
-    const float determinant = _a * _d - _b * _c;
-    return {sx, determinant < 0.0f ? -sy : sy};
-}
-
 } // namespace host

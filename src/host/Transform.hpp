@@ -23,10 +23,6 @@ public:
     Transform Inverse() const;
 
     Vector2 Translation() const { return {_tx, _ty}; }
-    // The rotation of the x axis, in degrees.
-    float RotationDegrees() const;
-    // The lengths of the mapped axes; a mirrored map keeps the sign on y.
-    Vector2 LossyScale() const;
 
 private:
     Transform(float a, float b, float c, float d, float tx, float ty)

@@ -29,13 +29,4 @@ std::string_view AnalyticsService::StatusName(DependencyStatus status) {
     return "UnavailableOther";
 }
 
-std::optional<DependencyStatus> AnalyticsService::ParseStatusName(std::string_view name) {
-    for (const auto& [value, valueName] : STATUS_NAMES) {
-        if (valueName == name) {
-            return value;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace platform

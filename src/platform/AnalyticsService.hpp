@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,8 +48,6 @@ public:
 
     // The status's name as the service prints it ("Available", "UnavailableMissing", ...).
     static std::string_view StatusName(DependencyStatus status);
-    // The status named `name`, or nothing for an unknown name (names come from settings).
-    static std::optional<DependencyStatus> ParseStatusName(std::string_view name);
 };
 
 } // namespace platform

@@ -73,11 +73,6 @@ void SimulatedBannerView::Destroy() {
     OverlayFactory::Close(_strip);
 }
 
-bool SimulatedBannerView::IsDrawn() const {
-    const std::shared_ptr<host::Object> strip = _strip.lock();
-    return strip && !strip->IsDestroyed() && strip->activeSelf();
-}
-
 void SimulatedBannerView::Step(double deltaSeconds) {
     if (_unit.StepLoad(deltaSeconds)) {
         _loaded = true;

@@ -29,7 +29,6 @@ public:
 
     // Per frame: finishes a load that is due and keeps the strip at its anchor.
     void Step(double deltaSeconds);
-    bool IsDrawn() const;
 
     static const char* AnchorName(AdPosition position);
 

@@ -5,35 +5,12 @@
 #include "host/Object.hpp"
 #include "host/Text.hpp"
 #include "host/Tween.hpp"
-#include "ui/ScreenArtwork.hpp"
 
 void ScreenButton::SetParts(host::Image* face, host::Image* lip, host::Image* icon, host::Text* label) {
     _face = face;
     _lip = lip;
     _icon = icon;
     _label = label;
-}
-
-void ScreenButton::SetLabel(std::string text) {
-    if (_label != nullptr) {
-        _label->SetText(std::move(text));
-    }
-}
-
-void ScreenButton::SetIcon(const std::string& name) {
-    if (_icon != nullptr) {
-        _icon->SetSprite(ScreenArtwork::Svg(name));
-        _icon->gameObject()->SetActive(_icon->sprite() != nullptr);
-    }
-}
-
-void ScreenButton::SetColors(host::Color face, host::Color lip) {
-    if (_face != nullptr) {
-        _face->SetColor(face);
-    }
-    if (_lip != nullptr) {
-        _lip->SetColor(lip);
-    }
 }
 
 void ScreenButton::OnPointerDown(host::Vector2 screenPosition) {

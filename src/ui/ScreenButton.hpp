@@ -33,13 +33,6 @@ public:
     host::Image* icon() const { return _icon; }
     host::Text* label() const { return _label; }
 
-    // Replaces the label's text; a button built without a label ignores it.
-    void SetLabel(std::string text);
-    // Shows the SVG icon `name` ("Sprites/UI/<name>"); a button built without an icon ignores it.
-    void SetIcon(const std::string& name);
-    // The face and the lip under it.
-    void SetColors(host::Color face, host::Color lip);
-
     void OnPointerDown(host::Vector2 screenPosition) override;
     void OnPointerUp(host::Vector2 screenPosition) override;
 

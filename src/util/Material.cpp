@@ -10,9 +10,3 @@ void Material::SetColor(std::string_view name, host::Color value) {
         found->second = value;
     }
 }
-
-void Material::DisableKeyword(std::string_view keyword) {
-    if (const auto found = _keywords.find(keyword); found != _keywords.end()) {
-        _keywords.erase(found);
-    }
-}

@@ -28,7 +28,6 @@ public:
     void SetColor(std::string_view name, host::Color value);
 
     void EnableKeyword(std::string keyword) { _keywords.insert(std::move(keyword)); }
-    void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const {
         return _keywords.find(keyword) != _keywords.end();
     }

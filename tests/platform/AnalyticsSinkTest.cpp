@@ -180,14 +180,5 @@ TEST_F(AnalyticsSinkTest, ConsoleVariableForcesANamedFailure) {
     EXPECT_EQ(AnalyticsService::StatusName(result.status), "UnavailableMissing");
 }
 
-TEST(AnalyticsServiceNames, StatusNamesRoundTrip) {
-    for (DependencyStatus status : {DependencyStatus::AVAILABLE, DependencyStatus::UNAVAILABLE_DISABLED,
-                                    DependencyStatus::UNAVAILABLE_OTHER}) {
-        EXPECT_EQ(AnalyticsService::ParseStatusName(AnalyticsService::StatusName(status)), status);
-    }
-    EXPECT_EQ(AnalyticsService::StatusName(DependencyStatus::AVAILABLE), "Available");
-    EXPECT_FALSE(AnalyticsService::ParseStatusName("available"));
-}
-
 } // namespace
 } // namespace platform

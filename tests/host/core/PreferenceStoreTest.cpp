@@ -26,17 +26,13 @@ TEST_F(PreferenceStoreTest, ValuesSurviveReopening) {
         store.SetInt("IsOnSound", 1);
         store.SetInt("ItemCount", 10);
         store.SetInt("Score", -7);
-        store.DeleteKey("ItemCount");
     }
     PreferenceStore reopened(_folder.Path());
     EXPECT_EQ(reopened.GetInt("IsOnSound", 0), 1);
     EXPECT_EQ(reopened.GetInt("Score", 0), -7);
-    EXPECT_FALSE(reopened.HasKey("ItemCount"));
-    EXPECT_EQ(reopened.GetInt("ItemCount", 10), 10);
-    EXPECT_EQ(FileContents(), (nlohmann::json{{"IsOnSound", 1}, {"Score", -7}}));
-
-    reopened.DeleteAll();
-    EXPECT_EQ(FileContents(), nlohmann::json::object());
+    EXPECT_EQ(reopened.GetInt("ItemCount", 0), 10);
+    EXPECT_FALSE(reopened.HasKey("HintCount"));
+    EXPECT_EQ(FileContents(), (nlohmann::json{{"IsOnSound", 1}, {"ItemCount", 10}, {"Score", -7}}));
     EXPECT_TRUE(_log.Lines().empty());
 }
 
