@@ -25,6 +25,9 @@ constexpr unsigned SUN_FACE = 1;
 constexpr double HORIZON = 250.0;
 constexpr double FENCE_BASE = 330.0;
 
+// Flower beds along the fence, a hedge along half of it, or an open meadow.
+enum Arrangement { BEDS, HEDGE, MEADOW, ARRANGEMENTS };
+
 const Colour OUTLINE = Colour::FromHex(0x283618);
 const Colour WHITE = Colour::FromHex(0xffffff);
 
@@ -108,13 +111,20 @@ ItemTraits GardenTheme::Traits(const SceneItem& item) const {
 
 // Composing a scene back to front, with the objects only a modified copy may bring in.
 
-Scene GardenTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
+int GardenTheme::Arrangements() const {
+    return ARRANGEMENTS;
+}
+
+Scene GardenTheme::Compose(SceneRandom& random, int arrangement) const {
     Scene scene;
     scene.backdropSeed = random.Next();
     auto add = [&scene](const SceneItem& item) { scene.items.push_back(item); };
+    // Which side a hedge grows on, or a meadow's bushes.
+    const bool fromLeft = random.Chance(0.5);
+    auto fromSide = [fromLeft](double x) { return fromLeft ? x : PICTURE_SIZE - x; };
 
     SceneItem sun{SUN,
-                  random.Range(70, 440),
+                  arrangement == MEADOW ? fromSide(random.Range(330, 440)) : random.Range(70, 440),
                   random.Range(60, 90),
                   random.Range(0.8, 1.0),
                   Colour::FromHex(0xffd60a),
@@ -122,27 +132,38 @@ Scene GardenTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
     sun.details = random.Chance(0.5) ? SUN_FACE : 0;
     add(sun);
 
-    // The fence runs across in segments of three pickets.
-    for (double x = 30; x < PICTURE_SIZE; x += 62) {
-        SceneItem fence{FENCE, x, FENCE_BASE, 1.0, Colour::FromHex(0xfefae0), Colour::FromHex(0xdda15e)};
-        fence.details = random.Chance(0.85) ? FENCE_MIDDLE : 0;
-        add(fence);
+    // Flower beds along a fence, a hedge along one half of the fence with a birdhouse at the other, or
+    // an open meadow with clumps of flowers and no fence.
+    if (arrangement != MEADOW) {
+        // The fence runs across in segments of three pickets.
+        for (double x = 30; x < PICTURE_SIZE; x += 62) {
+            SceneItem fence{FENCE, x, FENCE_BASE, 1.0, Colour::FromHex(0xfefae0), Colour::FromHex(0xdda15e)};
+            fence.details = random.Chance(0.85) ? FENCE_MIDDLE : 0;
+            add(fence);
+        }
     }
-    // A birdhouse on its pole and bushes behind the beds.
     SceneItem birdhouse{
         BIRDHOUSE,
-        random.Range(60, 450),
+        arrangement == BEDS ? random.Range(60, 450) : fromSide(random.Range(340, 450)),
         FENCE_BASE + 30,
         random.Range(0.9, 1.05),
         random.Pick({Colour::FromHex(0xbc4749), Colour::FromHex(0x588157), Colour::FromHex(0x3a86ff)}),
         Colour::FromHex(0xdda15e)};
     birdhouse.details = random.Chance(0.5) ? BIRDHOUSE_PERCH : 0;
-    for (int i = 0, count = random.Int(2, 3); i < count; ++i) {
+    // Bushes behind the beds, a hedge of four, or one or two at the meadow's side.
+    const int bushes =
+        arrangement == BEDS ? random.Int(2, 3) : (arrangement == HEDGE ? random.Int(3, 4) : random.Int(1, 2));
+    const double hedgeStart = random.Range(46, 130);
+    const double hedgeStep = random.Range(60, 76);
+    for (int i = 0; i < bushes; ++i) {
+        const double x = arrangement == BEDS    ? 70.0 + i * (380.0 / bushes) + random.Range(0, 50)
+                         : arrangement == HEDGE ? fromSide(hedgeStart + i * hedgeStep)
+                                                : fromSide(60.0 + i * 96.0 + random.Range(0, 30));
         SceneItem bush{
             BUSH,
-            70.0 + i * (380.0 / count) + random.Range(0, 50),
+            x,
             FENCE_BASE + random.Range(16, 30),
-            random.Range(0.85, 1.1),
+            arrangement == HEDGE ? random.Range(1.0, 1.15) : random.Range(0.85, 1.1),
             random.Pick({Colour::FromHex(0x52b788), Colour::FromHex(0x40916c), Colour::FromHex(0x74c69d)}),
             Colour::FromHex(0xe63946)};
         bush.details = random.Chance(0.5) ? BUSH_BERRIES : 0;
@@ -151,46 +172,69 @@ Scene GardenTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
         }
     }
     add(birdhouse);
-    // Flower beds: two rows, the near one larger.
-    for (const auto& [row, scale] :
-         {std::pair{FENCE_BASE + 60.0, 1.2}, std::pair{FENCE_BASE + 120.0, 1.45}}) {
-        for (double x = random.Range(20, 40); x < PICTURE_SIZE - 20; x += random.Range(38, 60)) {
-            if (random.Chance(0.2)) {
-                SceneItem mushroom{MUSHROOM,
-                                   x,
-                                   row - 10,
-                                   scale,
-                                   random.Pick({Colour::FromHex(0xd00000), Colour::FromHex(0xf48c06)}),
-                                   WHITE};
-                mushroom.details = random.Chance(0.6) ? MUSHROOM_SPOTS : 0;
-                add(mushroom);
-                continue;
-            }
-            SceneItem flower{FLOWER,
-                             x,
-                             row + random.Range(-6, 6),
-                             scale * random.Range(0.85, 1.1),
-                             random.Pick(PETALS),
-                             Colour::FromHex(0xffd60a)};
-            flower.variant = random.Int(0, 2);
-            flower.details = random.Chance(0.7) ? FLOWER_CENTRE : 0;
-            add(flower);
+    auto flowerAt = [&random, &add](double x, double y, double scale) {
+        if (random.Chance(0.2)) {
+            SceneItem mushroom{MUSHROOM,
+                               x,
+                               y - 10,
+                               scale,
+                               random.Pick({Colour::FromHex(0xd00000), Colour::FromHex(0xf48c06)}),
+                               WHITE};
+            mushroom.details = random.Chance(0.6) ? MUSHROOM_SPOTS : 0;
+            add(mushroom);
+            return;
         }
-        if (row < FENCE_BASE + 100) {
-            SceneItem can{WATERING_CAN,
-                          random.Range(60, 440),
-                          row + 40,
-                          1.0,
-                          random.Pick({Colour::FromHex(0x3a86ff), Colour::FromHex(0x2a9d8f),
-                                       Colour::FromHex(0xe76f51)}),
-                          WHITE};
-            can.mirrored = random.Chance(0.5);
-            can.details = random.Chance(0.5) ? CAN_STRIPE : 0;
-            add(can);
-            SceneItem snail{SNAIL, random.Range(40, 470),     row + 26,
-                            1.0,   Colour::FromHex(0xbc6c25), Colour::FromHex(0xfefae0)};
-            snail.mirrored = random.Chance(0.5);
-            add(snail);
+        SceneItem flower{FLOWER,
+                         x,
+                         y + random.Range(-6, 6),
+                         scale * random.Range(0.85, 1.1),
+                         random.Pick(PETALS),
+                         Colour::FromHex(0xffd60a)};
+        flower.variant = random.Int(0, 2);
+        flower.details = random.Chance(0.7) ? FLOWER_CENTRE : 0;
+        add(flower);
+    };
+    auto canAndSnail = [&random, &add](double canX, double y) {
+        SceneItem can{
+            WATERING_CAN,
+            canX,
+            y + 40,
+            1.0,
+            random.Pick({Colour::FromHex(0x3a86ff), Colour::FromHex(0x2a9d8f), Colour::FromHex(0xe76f51)}),
+            WHITE};
+        can.mirrored = random.Chance(0.5);
+        can.details = random.Chance(0.5) ? CAN_STRIPE : 0;
+        add(can);
+        SceneItem snail{SNAIL, random.Range(40, 470),     y + 26,
+                        1.0,   Colour::FromHex(0xbc6c25), Colour::FromHex(0xfefae0)};
+        snail.mirrored = random.Chance(0.5);
+        add(snail);
+    };
+    if (arrangement == MEADOW) {
+        // Clumps of flowers here and there on the lawn, the watering can left among them.
+        for (int clump = 0; clump < 3; ++clump) {
+            const double cx = fromSide(200.0 + clump * 110.0 + random.Range(-20, 20));
+            const double cy = FENCE_BASE + 40 + random.Range(0, 110);
+            for (int i = 0; i < 4; ++i) {
+                flowerAt(cx + (i - 1.5) * 26.0, cy + (i % 2) * 18.0, 1.3);
+            }
+        }
+        canAndSnail(fromSide(random.Range(60, 130)), FENCE_BASE + 100);
+    } else {
+        // Flower beds: two rows, the near one larger; beside a hedge, the far row leaves its roots clear.
+        for (const auto& [row, scale] :
+             {std::pair{FENCE_BASE + 60.0, 1.2}, std::pair{FENCE_BASE + 120.0, 1.45}}) {
+            const bool far = row < FENCE_BASE + 100;
+            for (double x = random.Range(20, 40); x < PICTURE_SIZE - 20; x += random.Range(38, 60)) {
+                if (arrangement == HEDGE && far && (fromLeft ? x < 290 : x > 222)) {
+                    continue;
+                }
+                flowerAt(x, row, scale);
+            }
+            if (far) {
+                canAndSnail(arrangement == HEDGE ? fromSide(random.Range(80, 220)) : random.Range(60, 440),
+                            row);
+            }
         }
     }
     // Butterflies and bees in the air; some arrive only in a modified copy.

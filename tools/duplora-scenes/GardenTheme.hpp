@@ -9,6 +9,7 @@ class GardenTheme : public Theme {
 public:
     GardenTheme();
 
+    int Arrangements() const override;
     Scene Compose(SceneRandom& random, int arrangement) const override;
     void PaintBackdrop(std::uint64_t seed, SvgWriter& svg) const override;
     void PaintItem(const SceneItem& item, SvgWriter& svg) const override;

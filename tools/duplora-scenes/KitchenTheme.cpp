@@ -30,6 +30,9 @@ constexpr double SHELF_TOP = 150.0;
 constexpr double SHELF_LOW = 236.0;
 constexpr double COUNTER = 336.0;
 
+// Mixed shelves over a mixed counter, a pantry with its cooking corner, or a tea corner.
+enum Arrangement { SHELVES, PANTRY, TEA_CORNER, ARRANGEMENTS };
+
 const Colour OUTLINE = Colour::FromHex(0x40302a);
 const Colour WHITE = Colour::FromHex(0xfffbf2);
 const Colour WOOD = Colour::FromHex(0xb07d52);
@@ -118,7 +121,11 @@ ItemTraits KitchenTheme::Traits(const SceneItem& item) const {
 
 // Composing a scene back to front, with the objects only a modified copy may bring in.
 
-Scene KitchenTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
+int KitchenTheme::Arrangements() const {
+    return ARRANGEMENTS;
+}
+
+Scene KitchenTheme::Compose(SceneRandom& random, int arrangement) const {
     Scene scene;
     scene.backdropSeed = random.Next();
     auto add = [&scene](const SceneItem& item) { scene.items.push_back(item); };
@@ -159,10 +166,14 @@ Scene KitchenTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
         add(utensil);
     }
 
-    // Shelf rows: a mix of jars, cups, bottles, plates and plants.
-    const std::vector<int> shelfKinds = {JAR, CUP, BOTTLE, PLATE, PLANT, JAR, CUP};
+    // Shelf rows: a mix of jars, cups, bottles, plates and plants; in a pantry, a row of jars over the
+    // bottles and plants; at a tea corner, plates and cups over jars and bottles.
+    const std::vector<int> mixed = {JAR, CUP, BOTTLE, PLATE, PLANT, JAR, CUP};
+    const std::vector<std::vector<int>> shelves[ARRANGEMENTS] = {
+        {mixed, mixed}, {{JAR}, {BOTTLE, PLANT, BOTTLE, JAR}}, {{PLATE, CUP, PLATE}, {JAR, BOTTLE, CUP}}};
     for (double shelf : {SHELF_TOP, SHELF_LOW}) {
         const bool high = shelf == SHELF_TOP;
+        const std::vector<int>& shelfKinds = shelves[arrangement][high ? 0 : 1];
         double x = high ? (clockLeft ? 150.0 : 24.0) : (clockLeft ? 24.0 : 150.0);
         const double end = high ? (clockLeft ? 490.0 : 360.0) : (clockLeft ? 360.0 : 490.0);
         while (x < end) {
@@ -184,13 +195,23 @@ Scene KitchenTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
         }
     }
 
-    // The counter: a pot or a kettle, cups, fruit and a plant.
+    // The counter: a pot or a kettle, cups, fruit and a plant; a pantry's cooking corner has its pot
+    // and kettle side by side at one end, a tea corner its kettle between plants and cups. The fixed
+    // things come first from the corner's end, the rest are drawn by chance.
     const std::vector<int> counterKinds = {POT, FRUIT, CUP, FRUIT, KETTLE, FRUIT, PLANT, CUP, JAR};
+    const std::vector<int> firsts[ARRANGEMENTS] = {{}, {POT, KETTLE}, {PLANT, CUP, KETTLE, CUP}};
+    const bool cornerLeft = random.Chance(0.5);
+    std::size_t placed = 0;
     double x = random.Range(16, 30);
     while (x < PICTURE_SIZE - 30) {
-        SceneItem item{
-            random.Pick(counterKinds), 0, COUNTER + 4, random.Range(0.95, 1.2), random.Pick(CERAMICS),
-            random.Pick(CERAMICS)};
+        const std::vector<int>& first = firsts[arrangement];
+        SceneItem item{placed < first.size() ? first[placed] : random.Pick(counterKinds),
+                       0,
+                       COUNTER + 4,
+                       random.Range(0.95, 1.2),
+                       random.Pick(CERAMICS),
+                       random.Pick(CERAMICS)};
+        ++placed;
         if (item.kind == FRUIT) {
             item.variant = random.Int(0, 3);
             const Colour fruit[] = {Colour::FromHex(0xd62828), Colour::FromHex(0xf77f00),
@@ -213,8 +234,14 @@ Scene KitchenTheme::Compose(SceneRandom& random, int /*arrangement*/) const {
         if (item.kind == CUP || item.kind == JAR) {
             item.details = random.Int(0, 3);
         }
+        const double right = item.x + extents.right * item.scale;
+        if (!cornerLeft) {
+            // Laid out from the right end instead: the same spacing, seen in a mirror.
+            item.x = PICTURE_SIZE - item.x;
+            item.mirrored = !item.mirrored;
+        }
         add(item);
-        x = item.x + extents.right * item.scale + random.Range(12, 26);
+        x = right + random.Range(12, 26);
     }
 
     // Extra fruit and cups a modified copy may set down.
