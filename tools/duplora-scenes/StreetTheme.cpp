@@ -246,7 +246,7 @@ Scene StreetTheme::Compose(SceneRandom& random, int arrangement) const {
         plan = random.Chance(0.5) ? "HGHGH" : "GHGHG";
         break;
     default:
-        plan = "HPH";
+        plan = random.Pick({"HPH", "HPHH", "PHPH"});
         break;
     }
     double x = random.Range(-30, 10);
