@@ -86,33 +86,41 @@ bool DrawPicture(const scenes::Theme& theme, const std::string& id, const std::s
     // A crowded layout leaves too little room for separate changes, and one whose main objects stand
     // where an earlier picture's do would be that picture again; such a layout is drawn anew, and where
     // no layout gives enough changes, the new one that comes nearest is kept.
-    const int arrangement = static_cast<int>(drawn.size() % static_cast<std::size_t>(theme.Arrangements()));
     scenes::Scene original;
     scenes::Scene modified;
     std::vector<scenes::PlannedChange> changes;
     std::map<std::string, int> alike;
     double best = -std::numeric_limits<double>::infinity();
-    for (std::uint64_t attempt = 0;
-         attempt < MAX_LAYOUT_ATTEMPTS && !scenes::ChangePlanner::Enough(changes, MIN_CHANGES); ++attempt) {
-        scenes::SceneRandom random(SeedOf(id) + attempt);
-        scenes::Scene composed = theme.Compose(random, arrangement);
-        const scenes::SceneLayout layout(theme, composed);
-        const auto earlier = std::find_if(drawn.begin(), drawn.end(), [&layout](const DrawnLayout& one) {
-            return layout.Alike(one.layout);
-        });
-        if (earlier != drawn.end()) {
-            ++alike[earlier->id];
-            continue;
-        }
-        scenes::Scene changed;
-        scenes::ChangePlanner planner(theme, random);
-        std::vector<scenes::PlannedChange> planned = planner.Plan(composed, changed);
-        const double score = scenes::ChangePlanner::Score(planned);
-        if (score > best) {
-            best = score;
-            original = std::move(composed);
-            modified = std::move(changed);
-            changes = std::move(planned);
+    // Where every try of the picture's own arrangement stands as an earlier picture's, the theme's next
+    // arrangement is tried, and so on.
+    const int arrangements = theme.Arrangements();
+    const std::size_t own = drawn.size() % static_cast<std::size_t>(arrangements);
+    for (int shift = 0; shift < arrangements && original.items.empty(); ++shift) {
+        const int arrangement = static_cast<int>((own + static_cast<std::size_t>(shift)) %
+                                                 static_cast<std::size_t>(arrangements));
+        for (std::uint64_t attempt = 0;
+             attempt < MAX_LAYOUT_ATTEMPTS && !scenes::ChangePlanner::Enough(changes, MIN_CHANGES);
+             ++attempt) {
+            scenes::SceneRandom random(SeedOf(id) + attempt);
+            scenes::Scene composed = theme.Compose(random, arrangement);
+            const scenes::SceneLayout layout(theme, composed);
+            const auto earlier = std::find_if(drawn.begin(), drawn.end(), [&layout](const DrawnLayout& one) {
+                return layout.Alike(one.layout);
+            });
+            if (earlier != drawn.end()) {
+                ++alike[earlier->id];
+                continue;
+            }
+            scenes::Scene changed;
+            scenes::ChangePlanner planner(theme, random);
+            std::vector<scenes::PlannedChange> planned = planner.Plan(composed, changed);
+            const double score = scenes::ChangePlanner::Score(planned);
+            if (score > best) {
+                best = score;
+                original = std::move(composed);
+                modified = std::move(changed);
+                changes = std::move(planned);
+            }
         }
     }
 
@@ -122,8 +130,8 @@ bool DrawPicture(const scenes::Theme& theme, const std::string& id, const std::s
         std::cerr << "duplora-scenes: " << id << ": every layout tried stands as an earlier picture's ("
                   << (most == alike.end() ? std::string("none drawn")
                                           : most->first + "'s in " + std::to_string(most->second) + " of " +
-                                                std::to_string(MAX_LAYOUT_ATTEMPTS))
-                  << "): compose it in another arrangement\n";
+                                                std::to_string(MAX_LAYOUT_ATTEMPTS * arrangements))
+                  << "): give the theme another arrangement\n";
         return false;
     }
     drawn.push_back(DrawnLayout{id, scenes::SceneLayout(theme, original)});
