@@ -166,9 +166,13 @@ std::optional<int> Bootstrap::OpenDataFolder() {
     }
     host::PreferenceStore::Instance().Open(folder);
     host::ResourceStore::Instance().SetRoot(_options.assetsDir);
-    // On the real clock a round's picture is decoded on a thread of its own; a run on a fixed step
-    // decodes on the main loop, so that its frames are the same every time.
-    host::ResourceStore::Instance().SetDecodeOnWorker(!_options.fixedDt && host::ThreadSupport::AVAILABLE);
+    // On the real clock a round's picture is decoded on a thread of its own, or on the main loop a slice
+    // a frame where there are no threads; a run on a fixed step decodes at once, so that its frames are
+    // the same every time.
+    using Decoding = host::ResourceStore::Decoding;
+    host::ResourceStore::Instance().SetDecoding(_options.fixedDt                 ? Decoding::ON_THE_SPOT
+                                                : host::ThreadSupport::AVAILABLE ? Decoding::ON_WORKER
+                                                                                 : Decoding::IN_SLICES);
     SystemUtil::SetCommandLineArgs(_options.commandLineArgs);
     // Before any `--set` and before the game's service facade takes hold of a service.
     platform::PlatformServices::OpenDesktop(folder);

@@ -28,7 +28,8 @@ void Show(benchmark::State& state, bool onWorker) {
     for (auto _ : state) {
         state.PauseTiming();
         host::ResourceStore store(DUPLORA_TEST_ASSETS_DIR);
-        store.SetDecodeOnWorker(onWorker);
+        store.SetDecoding(onWorker ? host::ResourceStore::Decoding::ON_WORKER
+                                   : host::ResourceStore::Decoding::ON_THE_SPOT);
         std::vector<std::shared_ptr<const host::Sprite>> sprites;
         for (const std::string& path : paths) {
             sprites.push_back(store.Load<host::Sprite>(path));

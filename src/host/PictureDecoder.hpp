@@ -8,11 +8,12 @@
 namespace host {
 
 // Reads PNG (libpng) and JPEG (libjpeg-turbo) pictures into RGBA8 pixels, rows from the top, no
-// padding. Both libraries are maintained and fuzzed upstream; in front of them stand the game's own
-// limits, so that a hostile file costs no more than a real one: the header is read first and a picture
-// wider or taller than the limit is refused before a pixel is decoded, and a JPEG with an absurd number
-// of progressive scans is refused while it is read. Warnings count as damage: a picture that decodes
-// only in part is refused, not shown with a grey remainder.
+// padding, whole: PictureDecoding does the work, and decodes a few rows at a time where a frame cannot
+// wait for a whole picture. Both libraries are maintained and fuzzed upstream; in front of them stand
+// the game's own limits, so that a hostile file costs no more than a real one: the header is read first
+// and a picture wider or taller than the limit is refused before a pixel is decoded, and a JPEG with an
+// absurd number of progressive scans is refused while it is read. A picture that decodes only in part
+// is refused, not shown with a grey remainder.
 //
 // Stateless; safe to use from any thread.
 class PictureDecoder {

@@ -2,6 +2,7 @@
 
 #include "host/BoundedJson.hpp"
 #include "host/Debug.hpp"
+#include "host/Time.hpp"
 
 #include <fstream>
 #include <optional>
@@ -43,6 +44,7 @@ void ResourceStore::SetRoot(std::filesystem::path root) {
     _textureFailed.clear();
     _prepared.clear();
     _decoding.clear();
+    _slicing.clear();
 }
 
 bool ResourceStore::ReadAsset(std::string_view path, std::initializer_list<std::string_view> extensions,
@@ -145,7 +147,8 @@ std::shared_ptr<const Json> ResourceStore::LoadJson(std::string_view path) {
     });
 }
 
-void ResourceStore::SetDecodeOnWorker(bool onWorker) {
+void ResourceStore::SetDecoding(Decoding decoding, const Clock* sliceClock) {
+    const bool onWorker = decoding == Decoding::ON_WORKER;
     if (onWorker && !_worker) {
         _worker = std::make_unique<PictureWorker>();
     } else if (!onWorker && _worker) {
@@ -154,6 +157,35 @@ void ResourceStore::SetDecodeOnWorker(bool onWorker) {
         }
         _worker.reset();
     }
+    _inSlices = decoding == Decoding::IN_SLICES;
+    _sliceClock = sliceClock != nullptr ? sliceClock : &_systemClock;
+}
+
+std::optional<PictureWorker::Decoded> ResourceStore::Slice(Slicing& slicing, bool whole) {
+    PictureDecoding& decoding = *slicing.decoding;
+    if (whole) {
+        decoding.Finish();
+    }
+    // The first slice of a frame starts its time; every picture sliced in that frame shares it.
+    if (Time::frameCount() != _sliceFrame) {
+        _sliceFrame = Time::frameCount();
+        _sliceDeadline = _sliceClock->Now() + SLICE_SECONDS;
+    }
+    while (decoding.status() == PictureDecoding::Status::DECODING && _sliceClock->Now() < _sliceDeadline) {
+        decoding.Continue(SLICE_ROWS);
+    }
+    if (decoding.status() == PictureDecoding::Status::DECODING) {
+        return std::nullopt;
+    }
+    PictureWorker::Decoded decoded;
+    if (decoding.status() == PictureDecoding::Status::DONE) {
+        const PictureDecoder::Header header = decoding.header();
+        decoded.texture = std::make_shared<const Texture>(header.width, header.height, decoding.TakePixels(),
+                                                          std::move(slicing.file));
+    } else {
+        decoded.error = slicing.file + ": " + decoding.error();
+    }
+    return decoded;
 }
 
 std::shared_ptr<const Texture> ResourceStore::Keep(std::string_view path, PictureWorker::Decoded decoded) {
@@ -182,6 +214,11 @@ std::shared_ptr<const Texture> ResourceStore::DecodeTexture(std::string_view pat
         PictureWorker::Decoded decoded = decoding->second.get();
         _decoding.erase(decoding);
         return Keep(path, std::move(decoded));
+    }
+    if (const auto slicing = _slicing.find(path); slicing != _slicing.end()) {
+        std::optional<PictureWorker::Decoded> decoded = Slice(slicing->second, true);
+        _slicing.erase(slicing);
+        return Keep(path, std::move(*decoded));
     }
     std::filesystem::path file;
     std::vector<std::uint8_t> bytes;
@@ -231,7 +268,18 @@ bool ResourceStore::PrepareTexture(std::string_view path) {
         }
         return true;
     }
-    if (!_worker) {
+    if (const auto slicing = _slicing.find(path); slicing != _slicing.end()) {
+        std::optional<PictureWorker::Decoded> decoded = Slice(slicing->second, false);
+        if (!decoded) {
+            return false;
+        }
+        _slicing.erase(slicing);
+        if (std::shared_ptr<const Texture> texture = Keep(path, std::move(*decoded))) {
+            _prepared.emplace(std::string(path), std::move(texture));
+        }
+        return true;
+    }
+    if (!_worker && !_inSlices) {
         if (std::shared_ptr<const Texture> texture = DecodeTexture(path)) {
             _prepared.emplace(std::string(path), std::move(texture));
         }
@@ -243,8 +291,14 @@ bool ResourceStore::PrepareTexture(std::string_view path) {
         _textureFailed.emplace(path);
         return true;
     }
-    _decoding.emplace(std::string(path), _worker->Decode(std::move(bytes), file.string()));
-    return false;
+    if (_worker) {
+        _decoding.emplace(std::string(path), _worker->Decode(std::move(bytes), file.string()));
+        return false;
+    }
+    Slicing slicing{std::move(bytes), file.string(), nullptr};
+    slicing.decoding = std::make_unique<PictureDecoding>(slicing.bytes);
+    _slicing.emplace(std::string(path), std::move(slicing));
+    return PrepareTexture(path);
 }
 
 std::shared_ptr<const Sprite> ResourceStore::LoadSprite(std::string_view path) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "host/AudioClip.hpp"
+#include "host/Clock.hpp"
 #include "host/PackManifest.hpp"
+#include "host/PictureDecoding.hpp"
 #include "host/PictureWorker.hpp"
+#include "host/RealClock.hpp"
 #include "host/Sprite.hpp"
 #include "host/Texture.hpp"
 
@@ -36,12 +39,15 @@ using Json = nlohmann::json;
 // one opens no picture file, and the pixels are decoded when an image first shows the sprite, kept
 // while anything holds the texture and let go when nothing does. A picture is read as the file the
 // manifest names; one that is not in the manifest is absent, and one whose bytes or size disagree
-// with it is refused when it is read, with a line that says so. Sprites decode through their store, so none
-// may outlive it. With the picture worker on (the game on the real clock), Sprite::Prepare decodes on the
-// worker's thread and the pixels are handed to the main loop when done; without it (tests, runs on a fixed
-// step) pictures are decoded on the main loop when first prepared or shown, so that every frame of such a run
-// is the same from one run to the next. A missing, oversized or malformed asset is absent (null), and the
-// store says so once per path in the log. Paths are relative and may not leave the root. Main loop only.
+// with it is refused when it is read, with a line that says so. Sprites decode through their store, so
+// none may outlive it. Where pictures are decoded is set at start-up (Decoding): on the spot when first
+// prepared or shown (tests, runs on a fixed step, so that every frame of such a run is the same from one
+// run to the next); on the picture worker's thread, Sprite::Prepare handing the pixels to the main loop
+// when done (the game on the real clock); or, in a build without threads, on the main loop a slice of
+// rows at a time, at most SLICE_SECONDS of each frame, so that a large picture spreads over several
+// frames instead of stalling one. A picture shown before it is done is finished at once. A missing,
+// oversized or malformed asset is absent (null), and the store says so once per path in the log. Paths
+// are relative and may not leave the root. Main loop only.
 class ResourceStore {
 public:
     // Files over this size are refused: the largest of the game's assets is a few megabytes.
@@ -53,8 +59,15 @@ public:
     // The process's store; its root is set at start-up.
     static ResourceStore& Instance();
 
-    // Turns the picture worker on or off; pictures already being decoded are waited for when shown.
-    void SetDecodeOnWorker(bool onWorker);
+    enum class Decoding { ON_THE_SPOT, ON_WORKER, IN_SLICES };
+    // The time a frame spends decoding pictures in slices; the rest of a 60 Hz frame draws it.
+    static constexpr double SLICE_SECONDS = 0.006;
+    // Rows decoded between two looks at the clock.
+    static constexpr int SLICE_ROWS = 16;
+
+    // Where pictures are decoded from now on; those already being decoded are finished when shown.
+    // Slices are timed by `sliceClock` when given (it must outlive the store), else by the system's.
+    void SetDecoding(Decoding decoding, const Clock* sliceClock = nullptr);
 
     // Forgets everything loaded and looks under `root` from now on.
     void SetRoot(std::filesystem::path root);
@@ -91,6 +104,15 @@ private:
     // Reads the picture's file as the manifest names it, checking its length; false after a log line.
     bool ReadPicture(std::string_view path, std::filesystem::path& file, std::vector<std::uint8_t>& bytes);
     std::shared_ptr<const Texture> Keep(std::string_view path, PictureWorker::Decoded decoded);
+    // A picture being decoded on the main loop, with the bytes it reads.
+    struct Slicing {
+        std::vector<std::uint8_t> bytes;
+        std::string file;
+        std::unique_ptr<PictureDecoding> decoding;
+    };
+    // Decodes more of the picture at `slicing` within what is left of this frame's time, or all of it
+    // when `whole`; the texture or why there is none once done, and nothing before.
+    std::optional<PictureWorker::Decoded> Slice(Slicing& slicing, bool whole);
     std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
     std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
 
@@ -122,6 +144,13 @@ private:
     // Prepared pictures, held here until an image takes them, and those the worker is decoding.
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> _prepared;
     std::map<std::string, std::future<PictureWorker::Decoded>, std::less<>> _decoding;
+    std::map<std::string, Slicing, std::less<>> _slicing;
+    RealClock _systemClock;
+    const Clock* _sliceClock = &_systemClock;
+    // The frame whose slicing time runs out at `_sliceDeadline`.
+    std::uint64_t _sliceFrame = ~std::uint64_t{0};
+    double _sliceDeadline = 0.0;
+    bool _inSlices = false;
     // Declared last, so that its thread is joined before the jobs' futures above go.
     std::unique_ptr<PictureWorker> _worker;
 };

@@ -3,6 +3,7 @@
 
 #include "TestAssets.hpp"
 #include "support/TemporaryFolder.hpp"
+#include "support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,8 @@ TEST_F(ResourceStoreTest, PreparedPicturesAreKeptUntilShown) {
     WriteManifest();
     for (const bool onWorker : {false, true}) {
         ResourceStore store(_folder.Path());
-        store.SetDecodeOnWorker(onWorker);
+        store.SetDecoding(onWorker ? ResourceStore::Decoding::ON_WORKER
+                                   : ResourceStore::Decoding::ON_THE_SPOT);
         const auto logo = store.Load<Sprite>("Images/Logo");
         const auto cut = store.Load<Sprite>("Images/Cut");
         ASSERT_NE(logo, nullptr);
@@ -126,6 +128,58 @@ TEST_F(ResourceStoreTest, PreparedPicturesAreKeptUntilShown) {
         EXPECT_TRUE(cut->Prepare());
     }
     EXPECT_EQ(_log.Count("\"Images/Cut\""), 2U);
+}
+
+// A clock that moves a millisecond each time it is read, so that a frame's slices have a known length.
+class SteppingClock final : public Clock {
+public:
+    double Now() const override { return _now += 0.001; }
+
+private:
+    mutable double _now = 0.0;
+};
+
+// In slices, a large picture spreads over frames that share one budget: it is done after several,
+// pixel for pixel what the decoder makes at once, and another picture prepared in the same frames waits
+// for its turn; one shown before it is done is finished on the spot; damage is refused with one line.
+TEST_F(ResourceStoreTest, PicturesDecodedInSlicesShareEachFramesTime) {
+    _folder.Write("Images/Tall.png", testassets::EncodePng(64, 512));
+    _folder.Write("Images/Small.png", testassets::EncodePng(3, 2));
+    _folder.Write("Images/Shown.png", testassets::EncodePng(64, 512));
+    const std::string png = testassets::EncodePng(64, 512);
+    _folder.Write("Images/Cut.png", png.substr(0, png.size() / 2));
+    WriteManifest();
+    test::TestWorld world;
+    SteppingClock clock;
+    _store.SetDecoding(ResourceStore::Decoding::IN_SLICES, &clock);
+    const auto tall = _store.Load<Sprite>("Images/Tall");
+    const auto small = _store.Load<Sprite>("Images/Small");
+    const auto cut = _store.Load<Sprite>("Images/Cut");
+    ASSERT_TRUE(tall && small && cut);
+    // Six milliseconds a frame, a look at the clock after each slice of rows: 80 of the 512 rows.
+    const int rowsAFrame =
+        (static_cast<int>(ResourceStore::SLICE_SECONDS * 1000) - 1) * ResourceStore::SLICE_ROWS;
+    const int frames = (512 + rowsAFrame - 1) / rowsAFrame;
+    int frame = 0;
+    for (; frame < 20 && !tall->Prepare(); ++frame) {
+        EXPECT_FALSE(small->Prepare()) << frame;
+        world.Tick();
+    }
+    EXPECT_EQ(frame + 1, frames);
+    EXPECT_TRUE(small->Prepare());
+    EXPECT_EQ(tall->GetTexture()->Pixels(), testassets::Pixels(64, 512));
+    EXPECT_EQ(small->GetTexture()->Pixels(), testassets::Pixels(3, 2));
+
+    const auto shown = _store.Load<Sprite>("Images/Shown");
+    EXPECT_FALSE(shown->Prepare());
+    EXPECT_EQ(shown->GetTexture()->Pixels(), testassets::Pixels(64, 512));
+    while (!cut->Prepare()) {
+        world.Tick();
+    }
+    EXPECT_EQ(cut->GetTexture(), nullptr);
+    EXPECT_EQ(_log.Count("\"Images/Cut\""), 1U);
+    EXPECT_EQ(_log.Count("damaged PNG"), 1U);
+    EXPECT_EQ(_log.Lines().size(), 1U);
 }
 
 // A picture whose header is sound but whose data is not loads as a sprite, and draws as nothing, with
@@ -190,7 +244,8 @@ TEST_F(ResourceStoreTest, PictureThatDisagreesWithTheManifestIsRefused) {
             _folder.Write("PackManifest.json", c.manifest);
             HostLogCapture log;
             ResourceStore store(_folder.Path());
-            store.SetDecodeOnWorker(onWorker);
+            store.SetDecoding(onWorker ? ResourceStore::Decoding::ON_WORKER
+                                       : ResourceStore::Decoding::ON_THE_SPOT);
             const auto logo = store.Load<Sprite>("Images/Logo");
             ASSERT_NE(logo, nullptr) << c.name;
             logo->Prepare();
