@@ -72,8 +72,9 @@ public:
     // added, or null when nothing of it is on the frame or inside the clip.
     FrameQuad* AddQuad(void* texture, bool opaque, const PixelBox* source,
                        const std::array<Vector2, 4>& corners, Color color);
-    // `line`, a slice resampled to one pixel across, as bands of plain colour tinted by `color` over the
-    // pixels of the quad `slice` (and inside its clip): a band per run of equal `rows` (else columns).
+    // `line`, a slice resampled to one pixel across in ARGB words, as bands of plain colour tinted by
+    // `color` over the pixels of the quad `slice` (and inside its clip): a band per run of equal `rows`
+    // (else columns).
     void AddBands(const std::vector<std::uint32_t>& line, const FrameQuad& slice, bool rows, Color color);
     // Every quad from `before` on again (an image's slices and bands), added rather than blended and
     // tinted by `glow` in place of their colour.

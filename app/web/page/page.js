@@ -228,7 +228,6 @@
       locateFile: (path) => path,
       preRun: [() => {
         const FS = Module.FS;
-        Module.ENV.SDL_RENDER_DRIVER = 'software';
         FS.mkdir('/data');
         FS.mount(storageAllowed ? Module.IDBFS : Module.FS.filesystems.MEMFS, {}, '/data');
         storage.persistent = storageAllowed;

@@ -1,5 +1,7 @@
 #include "host/sdl/FrameBlend.hpp"
 
+#include "host/sdl/SdlDisplay.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -249,7 +251,7 @@ void FrameBlend::Fill(SDL_Surface* surface, SDL_Rect rect, Color color) {
         // Written with ordinary stores, so that the frame stays in the cache for what is blended over
         // it next (SDL's own fill streams past the cache).
         const std::uint32_t pixel =
-            0xFF000000u | Channel(color.r) << 16 | Channel(color.g) << 8 | Channel(color.b);
+            SdlDisplay::FramePixel(255, Channel(color.r), Channel(color.g), Channel(color.b));
         for (int y = 0; y < rect.h; ++y) {
             std::fill_n(
                 reinterpret_cast<std::uint32_t*>(target + static_cast<std::ptrdiff_t>(y) * surface->pitch),
@@ -258,7 +260,8 @@ void FrameBlend::Fill(SDL_Surface* surface, SDL_Rect rect, Color color) {
         return;
     }
     FillPixels(target, surface->pitch, rect.w, rect.h, 255 - alpha,
-               premultiplied(color.r) << 16 | premultiplied(color.b), alpha << 16 | premultiplied(color.g));
+               SdlDisplay::FramePixel(0, premultiplied(color.r), 0, premultiplied(color.b)),
+               alpha << 16 | premultiplied(color.g));
 }
 
 void FrameBlend::Copy(SDL_Surface* surface, SDL_Rect rect, const void* source, int sourcePitch, Color tint,
@@ -275,7 +278,8 @@ void FrameBlend::Copy(SDL_Surface* surface, SDL_Rect rect, const void* source, i
         return;
     }
     CopyPixels(target, surface->pitch, static_cast<const Uint8*>(source), sourcePitch, rect.w, rect.h,
-               Channel(tint.a) << 24 | Channel(tint.r) << 16 | Channel(tint.g) << 8 | Channel(tint.b), mode);
+               SdlDisplay::FramePixel(Channel(tint.a), Channel(tint.r), Channel(tint.g), Channel(tint.b)),
+               mode);
 }
 
 } // namespace host

@@ -24,16 +24,17 @@ public:
         ADD,
     };
 
-    // Blends `color` over `rect` (inside the surface) of an ARGB8888 surface as SDL_BLENDMODE_BLEND
-    // does: each channel kept by (255 - a) / 255, plus the colour's channel premultiplied by a / 255,
-    // both rounded down. An opaque colour is written as it is.
+    // Blends `color` over `rect` (inside the surface) of a surface of the frame's format
+    // (SdlDisplay::FRAME_FORMAT) as SDL_BLENDMODE_BLEND does: each channel kept by (255 - a) / 255, plus
+    // the colour's channel premultiplied by a / 255, both rounded down. An opaque colour is written as
+    // it is.
     static void Fill(SDL_Surface* surface, SDL_Rect rect, Color color);
 
-    // Copies `rect.w` x `rect.h` ARGB8888 pixels, the first at `source` and rows `sourcePitch` bytes
-    // apart, onto `rect` (inside the surface) of an ARGB8888 surface, as SDL's software renderer
-    // copies a texture pixel for pixel with colour and alpha modulation `tint` in `mode`: every channel
-    // times the tint's, then (blending or adding) the colour times the alpha, each product divided by
-    // 255 and rounded down; adding saturates at 255.
+    // Copies `rect.w` x `rect.h` pixels of the frame's format, the first at `source` and rows
+    // `sourcePitch` bytes apart, onto `rect` (inside the surface) of a surface of that format, as SDL's
+    // software renderer copies a texture pixel for pixel with colour and alpha modulation `tint` in
+    // `mode`: every channel times the tint's, then (blending or adding) the colour times the alpha,
+    // each product divided by 255 and rounded down; adding saturates at 255.
     static void Copy(SDL_Surface* surface, SDL_Rect rect, const void* source, int sourcePitch, Color tint,
                      Mode mode);
 };

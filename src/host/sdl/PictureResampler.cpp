@@ -1,5 +1,7 @@
 #include "host/sdl/PictureResampler.hpp"
 
+#include "host/sdl/SdlDisplay.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -82,8 +84,8 @@ std::uint32_t Pack(const float* premultiplied) {
     const auto channel = [&](float value) {
         return static_cast<std::uint32_t>(std::clamp(value * toStraight, 0.0f, 255.0f) + 0.5f);
     };
-    return static_cast<std::uint32_t>(alpha + 0.5f) << 24 | channel(premultiplied[0]) << 16 |
-           channel(premultiplied[1]) << 8 | channel(premultiplied[2]);
+    return SdlDisplay::FramePixel(static_cast<std::uint32_t>(alpha + 0.5f), channel(premultiplied[0]),
+                                  channel(premultiplied[1]), channel(premultiplied[2]));
 }
 
 } // namespace

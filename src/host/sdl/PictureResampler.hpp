@@ -27,7 +27,7 @@ public:
         float stepY = 0.0f;
     };
 
-    // The copy of `source` at `width` x `height` (both at least 1) in ARGB8888 words -- the frame's own
+    // The copy of `source` at `width` x `height` (both at least 1) in words of the frame's own
     // pixel format -- rows from the top, no padding. Returns whether every pixel is fully opaque.
     static bool Resample(const Source& source, int width, int height, std::vector<std::uint32_t>& out);
     // Rows `firstRow` to `firstRow + rowCount` (within `height`) of the same copy, written from `out`

@@ -12,7 +12,25 @@
 
 namespace host {
 
+#ifdef __EMSCRIPTEN__
+static_assert(SdlDisplay::FRAME_FORMAT == SDL_PIXELFORMAT_ABGR8888);
+static_assert(SdlDisplay::FRAME_FORMAT_WITHOUT_ALPHA == SDL_PIXELFORMAT_BGR888);
+#else
 static_assert(SdlDisplay::FRAME_FORMAT == SDL_PIXELFORMAT_ARGB8888);
+static_assert(SdlDisplay::FRAME_FORMAT_WITHOUT_ALPHA == SDL_PIXELFORMAT_RGB888);
+#endif
+
+namespace {
+
+// In the browser the main loop runs once a display refresh (requestAnimationFrame), which paces the
+// frames; SDL_Delay would only spin on the clock inside the frame there, having no thread to sleep.
+#ifdef __EMSCRIPTEN__
+constexpr bool BROWSER_PACES_FRAMES = true;
+#else
+constexpr bool BROWSER_PACES_FRAMES = false;
+#endif
+
+} // namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool vsync, int width,
                                              int height) {
@@ -57,9 +75,15 @@ bool SdlDisplay::OpenWindow() {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         return _window != nullptr;
     };
-    // A renderer the user named in the environment is taken as it is.
+    // A renderer the user named in the environment is taken as it is. In the browser the game draws in
+    // software unless told otherwise: that is what a phone without WebGL gets, the frame the browser
+    // tests hold equal to the native one, and within a phone's frame time.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+#ifdef __EMSCRIPTEN__
+    const bool software = driver == nullptr || SDL_strcasecmp(driver, "software") == 0;
+#else
     const bool software = driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
+#endif
     if (!software && driver == nullptr && !HasGpuDevice()) {
         HostLog::Write(LogLevel::WARNING,
                        "No GPU to draw with: the game draws the window in software itself");
@@ -208,7 +232,7 @@ bool SdlDisplay::BeginFrame(bool& lost) {
     // A window's surface of another layout (alpha and colours where the frame's are, or none of
     // alpha) is drawn only by SDL.
     if (_frameSurface != nullptr && _frameSurface->format->format != FRAME_FORMAT &&
-        _frameSurface->format->format != SDL_PIXELFORMAT_RGB888) {
+        _frameSurface->format->format != FRAME_FORMAT_WITHOUT_ALPHA) {
         _frameSurface = nullptr;
     }
     return true;
@@ -231,7 +255,7 @@ void SdlDisplay::Present(std::span<const PixelBox> changed) {
 }
 
 void SdlDisplay::Pace() {
-    if (!_vsync) {
+    if (!_vsync || BROWSER_PACES_FRAMES) {
         return;
     }
     SDL_DisplayMode mode{};

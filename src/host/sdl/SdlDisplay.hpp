@@ -41,9 +41,27 @@ public:
     static constexpr int HEADLESS_HEIGHT = 1080;
     // The largest side asked for; a headless surface of this size holds 256 MB of pixels.
     static constexpr int MAX_SIDE = 8192;
-    // The pixel format of every frame, headless or windowed, and so of every texture made for one:
-    // SDL_PIXELFORMAT_ARGB8888 (checked against SDL where it is defined).
+    // The pixel format of every frame, headless or windowed, and so of every texture made for one, and
+    // the same layout without alpha, which a software window's surface may have instead (checked
+    // against SDL where they are defined): SDL_PIXELFORMAT_ARGB8888 and RGB888; in the browser, whose
+    // canvas holds its pixels as R, G, B, A bytes, SDL_PIXELFORMAT_ABGR8888 and BGR888, so that the
+    // window's surface is drawn with the blends' own paths and copied to the canvas as it is.
+#ifdef __EMSCRIPTEN__
+    static constexpr std::uint32_t FRAME_FORMAT = 0x16762004u;
+    static constexpr std::uint32_t FRAME_FORMAT_WITHOUT_ALPHA = 0x16561804u;
+    static constexpr int RED_SHIFT = 0;
+    static constexpr int BLUE_SHIFT = 16;
+#else
     static constexpr std::uint32_t FRAME_FORMAT = 0x16362004u;
+    static constexpr std::uint32_t FRAME_FORMAT_WITHOUT_ALPHA = 0x16161804u;
+    static constexpr int RED_SHIFT = 16;
+    static constexpr int BLUE_SHIFT = 0;
+#endif
+    // A pixel of FRAME_FORMAT from its channels (each 0 to 255).
+    static constexpr std::uint32_t FramePixel(std::uint32_t alpha, std::uint32_t red, std::uint32_t green,
+                                              std::uint32_t blue) {
+        return alpha << 24 | red << RED_SHIFT | green << 8 | blue << BLUE_SHIFT;
+    }
 
     // Null, with the reason in `error`, when SDL cannot give a renderer or `width` x `height` is not a
     // size between 1 and MAX_SIDE (0 x 0 picks the mode's default size). Without `vsync` a window
@@ -54,17 +72,27 @@ public:
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
-    Mode GetMode() const { return _mode; }
+    Mode GetMode() const {
+        return _mode;
+    }
     // Null when headless.
-    SDL_Window* Window() const { return _window; }
-    SDL_Renderer* Renderer() const { return _renderer; }
+    SDL_Window* Window() const {
+        return _window;
+    }
+    SDL_Renderer* Renderer() const {
+        return _renderer;
+    }
     // The memory the frame is drawn into, when it is the program's own (headless, or a software
     // window's surface) and 32-bit with FRAME_FORMAT's layout; null for a GPU window. Flush the
     // renderer before touching its pixels.
-    SDL_Surface* FrameSurface() const { return _frameSurface; }
+    SDL_Surface* FrameSurface() const {
+        return _frameSurface;
+    }
     // Whether the frame is drawn in software into memory that keeps its pixels between frames, so that
     // a frame need only redraw what changed (headless, or a software window).
-    bool KeepsFrame() const { return _software; }
+    bool KeepsFrame() const {
+        return _software;
+    }
     // Called before each frame is drawn: takes the window's surface again, as the window may have made
     // a new one (resized, restored, lost). False when there is nothing to draw into this time; `lost`
     // says that the frame's pixels are not those last drawn (a new surface, or the first frame).

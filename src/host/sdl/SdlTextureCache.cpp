@@ -221,6 +221,12 @@ const std::vector<std::uint32_t>* SdlTextureCache::Line(const Sprite& sprite, co
     LineEntry& line = found->second;
     if (inserted) {
         PictureResampler::Resample(SourceOf(*texture, region), width, height, line.pixels);
+        // The planner reads the bands' colours from ARGB words, whatever the frame's own order.
+        if constexpr (SdlDisplay::RED_SHIFT != 16) {
+            for (std::uint32_t& pixel : line.pixels) {
+                pixel = (pixel & 0xFF00FF00u) | (pixel >> 16 & 0xFFu) | (pixel & 0xFFu) << 16;
+            }
+        }
     }
     line.lastUsed = _frame;
     return &line.pixels;

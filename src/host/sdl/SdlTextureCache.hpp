@@ -82,9 +82,9 @@ public:
     static SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const void* pixels,
                                     int pitch);
     // The pixels of `region` of `sprite` resampled to a line of `width` x `height` (one of them 1),
-    // in the frame's format: a slice whose every row (or column) is one colour, a panel's edge or a
-    // gradient, is drawn as bands of plain colour from it. Made at once, a line being small, and kept
-    // while it is asked for; null when the picture's pixels are not there.
+    // in ARGB words (FramePlanner::AddBands): a slice whose every row (or column) is one colour, a panel's
+    // edge or a gradient, is drawn as bands of plain colour from it. Made at once, a line being small, and
+    // kept while it is asked for; null when the picture's pixels are not there.
     const std::vector<std::uint32_t>* Line(const Sprite& sprite, const Region& region, int width, int height);
     // A white pixel, stretched to draw plain coloured rectangles.
     SDL_Texture* White() const { return _white; }
