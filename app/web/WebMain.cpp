@@ -1,9 +1,11 @@
 #include "AppOptions.hpp"
 #include "Bootstrap.hpp"
+#include "GameWiring.hpp"
 
 #include "host/Application.hpp"
 #include "host/Object.hpp"
 #include "host/Text.hpp"
+#include "host/sdl/StateQuery.hpp"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -11,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 // The browser's entry: the page calls `main` with the game's options once the content pack is in the
 // file system, and the browser then drives the frames (one per animation frame) until the run ends,
@@ -25,8 +28,28 @@ void Ended(int exitCode) {
     EM_ASM({ Module.gameEnded($0); }, exitCode);
 }
 
+// A page that keeps a `duploraFrames` list (the frame-time measurement, bench/web-frames.mjs) is
+// given each frame's start and length in milliseconds, and the top screen state whenever it changes.
+void Measure(double start, double length) {
+    static std::string state;
+    const std::string now = app::GameWiring::States().TopStateName().value_or("");
+    const bool changed = now != state;
+    state = now;
+    EM_ASM(
+        {
+            const frames = window.duploraFrames;
+            if (frames) {
+                frames.push($2 ? [ $0, $1, UTF8ToString($3) ] : [ $0, $1 ]);
+            }
+        },
+        start, length, changed, now.c_str());
+}
+
 void Frame() {
-    if (const std::optional<int> stop = run->RunFrame()) {
+    const double start = emscripten_get_now();
+    const std::optional<int> stop = run->RunFrame();
+    Measure(start, emscripten_get_now() - start);
+    if (stop) {
         emscripten_cancel_main_loop();
         // The run is left standing: closing SDL would blank the canvas, and every save was made when
         // it happened (a page that closes never runs destructors either).

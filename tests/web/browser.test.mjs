@@ -4,13 +4,8 @@
 // differences on the canvas, opens a second tab, uses the browser's back gesture, reloads, cuts the network.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { launchChromium, serveSite } from './site.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const site = process.env.DUPLORA_WEB_SITE || path.join(root, 'build/web/site');
 const LANDSCAPE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const UPRIGHT = { ...LANDSCAPE, viewport: { width: 390, height: 844 } };
 const RIGHT_BOARD = 'Canvas/InGame/SafeArea/Boards/RightBoard/CheckMarks/CheckMarker_';
@@ -21,23 +16,8 @@ let base;
 let browser;
 
 before(async () => {
-  server = spawn('python3', [path.join(root, 'scripts/web-server'), site, '127.0.0.1', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  base = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (data) => {
-      const found = /https?:\/\/\S+\//.exec(String(data));
-      if (found) {
-        resolve(found[0]);
-      }
-    });
-    server.on('exit', (code) => reject(new Error(`the web server stopped (${code})`)));
-  });
-  const chromiumPath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-    '--disable-quic', '--disable-gpu'];
-  if (process.getuid?.() === 0) {
-    args.push('--no-sandbox');
-  }
-  browser = await chromium.launch({ executablePath: chromiumPath, args });
+  ({ server, base } = await serveSite());
+  browser = await launchChromium();
 });
 
 after(async () => {
