@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <sstream>
 #include <system_error>
 
 namespace app {
@@ -123,7 +124,7 @@ std::filesystem::path AppOptions::DefaultAssetsDir(const std::filesystem::path& 
     return candidates[2];
 }
 
-std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, int& exitCode) {
+host::Result<std::optional<AppOptions>> AppOptions::Parse(int argc, const char* const* argv) {
     AppOptions options;
     CLI::App cli{"Duplora: spot the differences between two pictures.", "duplora"};
     std::string dataDir;
@@ -198,34 +199,37 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        exitCode = cli.exit(error) == 0 ? EXIT_OK : EXIT_BAD_INPUT;
-        return std::nullopt;
+        // Help goes to standard output at once; a refusal's text is the caller's to print.
+        std::ostringstream refusal;
+        if (cli.exit(error, std::cout, refusal) == 0) {
+            return std::optional<AppOptions>();
+        }
+        std::string message = refusal.str();
+        if (!message.empty() && message.back() == '\n') {
+            message.pop_back();
+        }
+        return host::Failure{message};
     }
 
     for (const std::string& setting : settings) {
         const std::size_t equals = setting.find('=');
         if (equals == std::string::npos || equals == 0) {
-            std::cerr << "--set needs \"Name=value\", got \"" << setting << "\"\n";
-            exitCode = EXIT_BAD_INPUT;
-            return std::nullopt;
+            return host::Failure{"--set needs \"Name=value\", got \"" + setting + "\""};
         }
         options.settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
     }
     if (!windowSize.empty()) {
         options.windowSize = ParseWindowSize(windowSize);
         if (!options.windowSize) {
-            std::cerr << "--window needs WIDTHxHEIGHT, each 1 to 8192 pixels, got \"" << windowSize << "\"\n";
-            exitCode = EXIT_BAD_INPUT;
-            return std::nullopt;
+            return host::Failure{"--window needs WIDTHxHEIGHT, each 1 to 8192 pixels, got \"" + windowSize +
+                                 "\""};
         }
     }
     if (!safeArea.empty()) {
         const auto insets = ParseSafeArea(safeArea);
         if (!insets) {
-            std::cerr << "--safe-area needs LEFT,TOP,RIGHT,BOTTOM in whole pixels, got \"" << safeArea
-                      << "\"\n";
-            exitCode = EXIT_BAD_INPUT;
-            return std::nullopt;
+            return host::Failure{"--safe-area needs LEFT,TOP,RIGHT,BOTTOM in whole pixels, got \"" +
+                                 safeArea + "\""};
         }
         options.safeAreaInsets = *insets;
     }
@@ -253,8 +257,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, i
         options.scene = scene;
     }
     options.commandLineArgs.assign(argv, argv + argc);
-    exitCode = EXIT_OK;
-    return options;
+    return std::optional<AppOptions>(std::move(options));
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Result.hpp"
 #include "ingame/AutoPlayer.hpp"
 
 #include <array>
@@ -71,9 +72,10 @@ struct AppOptions {
     // The whole command line, program name first, as the game's code may ask for it.
     std::vector<std::string> commandLineArgs;
 
-    // Parses the command line. Nullopt when the program should stop at once, with `exitCode` set:
-    // EXIT_OK after --help, EXIT_BAD_INPUT (and a message on standard error) for a bad option.
-    static std::optional<AppOptions> Parse(int argc, const char* const* argv, int& exitCode);
+    // Parses the command line: the options; nothing when the program should stop at once with EXIT_OK
+    // (after --help, which prints the help); refused, with the message for standard error, for a bad
+    // option, which ends the program with EXIT_BAD_INPUT.
+    static host::Result<std::optional<AppOptions>> Parse(int argc, const char* const* argv);
 
     // The XDG rule: $XDG_DATA_HOME/duplora when that is an absolute path, else ~/.local/share/duplora;
     // the current folder's "duplora-data" when neither variable helps.

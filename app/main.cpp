@@ -1,6 +1,8 @@
 #include "AppOptions.hpp"
 #include "Bootstrap.hpp"
 
+#include <iostream>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -25,7 +27,10 @@ void TuneAllocator() {
 
 int main(int argc, char** argv) {
     TuneAllocator();
-    int exitCode = app::AppOptions::EXIT_OK;
-    const std::optional<app::AppOptions> options = app::AppOptions::Parse(argc, argv, exitCode);
-    return options ? app::Bootstrap::Run(*options) : exitCode;
+    const auto options = app::AppOptions::Parse(argc, argv);
+    if (!options) {
+        std::cerr << options.Error().message << "\n";
+        return app::AppOptions::EXIT_BAD_INPUT;
+    }
+    return options.Value() ? app::Bootstrap::Run(*options.Value()) : app::AppOptions::EXIT_OK;
 }

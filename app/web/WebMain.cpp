@@ -11,6 +11,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,7 +104,13 @@ EMSCRIPTEN_KEEPALIVE void duplora_set_safe_area(float left, float top, float rig
 
 int main(int argc, char** argv) {
     int exitCode = app::AppOptions::EXIT_OK;
-    options = app::AppOptions::Parse(argc, argv, exitCode);
+    auto parsed = app::AppOptions::Parse(argc, argv);
+    if (parsed) {
+        options = std::move(parsed).Value();
+    } else {
+        std::cerr << parsed.Error().message << "\n";
+        exitCode = app::AppOptions::EXIT_BAD_INPUT;
+    }
     if (options) {
         run = app::Bootstrap::Start(*options, exitCode);
     }
