@@ -108,20 +108,22 @@ bool ReadPicture(const std::filesystem::path& pack, const std::string& path, Pic
     }
     picture.theme = theme.value("_themeName", "");
     const auto pictureFile = PackLayout::Sprite(pack, record.value("_imageSprite", ""));
-    picture.original = Image::Load(pictureFile, error);
-    if (picture.original.Empty()) {
-        error = pictureFile.string() + ": " + error;
+    host::Result<Image> original = Image::Load(pictureFile);
+    if (!original) {
+        error = pictureFile.string() + ": " + original.Error().message;
         return false;
     }
+    picture.original = std::move(original).Value();
     picture.modified = picture.original;
     const double density = static_cast<double>(picture.original.Width()) / PartAuthor::PICTURE_SIZE;
     for (const nlohmann::json& part : record.value("_puzzleImageParts", nlohmann::json::array())) {
         const auto patchFile = PackLayout::Sprite(pack, part.value("_partSprite", ""));
-        const Image patch = Image::Load(patchFile, error);
-        if (patch.Empty() || !part.contains("_position")) {
-            error = patchFile.string() + ": " + error;
+        const host::Result<Image> loaded = Image::Load(patchFile);
+        if (!loaded || !part.contains("_position")) {
+            error = patchFile.string() + ": " + (loaded ? error : loaded.Error().message);
             return false;
         }
+        const Image& patch = loaded.Value();
         const double x = part["_position"][0].get<double>();
         const double y = part["_position"][1].get<double>();
         const int left = static_cast<int>(

@@ -14,14 +14,13 @@ namespace author {
 Image::Image(int width, int height)
     : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height * 4, 0) {}
 
-Image Image::Load(const std::filesystem::path& path, std::string& error) {
+host::Result<Image> Image::Load(const std::filesystem::path& path) {
     int width = 0;
     int height = 0;
     int channels = 0;
     stbi_uc* data = stbi_load(path.string().c_str(), &width, &height, &channels, 4);
     if (data == nullptr) {
-        error = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";
-        return Image();
+        return host::Failure{stbi_failure_reason() ? stbi_failure_reason() : "cannot decode"};
     }
     Image image(width, height);
     std::copy(data, data + static_cast<std::size_t>(width) * height * 4, image._pixels.begin());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,13 +15,12 @@ public:
     Image() = default;
     Image(int width, int height);
 
-    // Decodes a PNG; on failure the image is empty and `error` says why.
-    static Image Load(const std::filesystem::path& path, std::string& error);
+    // Decodes a PNG, or says why it cannot.
+    static host::Result<Image> Load(const std::filesystem::path& path);
     bool Save(const std::filesystem::path& path) const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    bool Empty() const { return _pixels.empty(); }
     // Whether every pixel's alpha is full.
     bool Opaque() const;
 

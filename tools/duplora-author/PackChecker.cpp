@@ -64,13 +64,12 @@ std::optional<Image> PackChecker::ReadSprite(const std::string& path, const std:
         Problem(owner, "its sprite " + file.string() + " is missing");
         return std::nullopt;
     }
-    std::string error;
-    Image image = Image::Load(file, error);
-    if (image.Empty()) {
-        Problem(file.string(), "cannot be decoded (" + error + ")");
+    host::Result<Image> image = Image::Load(file);
+    if (!image) {
+        Problem(file.string(), "cannot be decoded (" + image.Error().message + ")");
         return std::nullopt;
     }
-    return image;
+    return std::move(image).Value();
 }
 
 // Mode records: every field the game reads, with its type and range.
@@ -189,12 +188,12 @@ void PackChecker::CheckParts(const std::string& file, const std::string& id, con
         return;
     }
     const auto modifiedFile = *_modifiedDir / (id + ".modified.png");
-    std::string error;
-    const Image modified = Image::Load(modifiedFile, error);
-    if (modified.Empty()) {
-        Problem(modifiedFile.string(), "cannot be decoded (" + error + ")");
+    const host::Result<Image> loaded = Image::Load(modifiedFile);
+    if (!loaded) {
+        Problem(modifiedFile.string(), "cannot be decoded (" + loaded.Error().message + ")");
         return;
     }
+    const Image& modified = loaded.Value();
     if (modified.Width() != picture.Width() || modified.Height() != picture.Height()) {
         Problem(modifiedFile.string(), "differs in size from its picture");
         return;

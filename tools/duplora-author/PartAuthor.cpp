@@ -251,25 +251,22 @@ bool TouchAreasApart(const std::vector<AuthoredPart>& parts, int density, const 
 
 } // namespace
 
-std::optional<Image> PartAuthor::LoadPicture(const std::filesystem::path& path, std::string& error) {
-    std::string reason;
-    Image image = Image::Load(path, reason);
-    if (image.Empty()) {
-        error = path.string() + ": cannot be decoded (" + reason + ")";
-        return std::nullopt;
+host::Result<Image> PartAuthor::LoadPicture(const std::filesystem::path& path) {
+    host::Result<Image> loaded = Image::Load(path);
+    if (!loaded) {
+        return host::Failure{path.string() + ": cannot be decoded (" + loaded.Error().message + ")"};
     }
+    const Image& image = loaded.Value();
     if (image.Width() != PICTURE_PIXELS || image.Height() != PICTURE_PIXELS) {
-        error = path.string() + ": must be " + std::to_string(PICTURE_PIXELS) + "x" +
-                std::to_string(PICTURE_PIXELS) + ", is " + std::to_string(image.Width()) + "x" +
-                std::to_string(image.Height());
-        return std::nullopt;
+        return host::Failure{path.string() + ": must be " + std::to_string(PICTURE_PIXELS) + "x" +
+                             std::to_string(PICTURE_PIXELS) + ", is " + std::to_string(image.Width()) + "x" +
+                             std::to_string(image.Height())};
     }
     // A see-through pixel would show the board behind the picture, and its colour means nothing.
     if (!image.Opaque()) {
-        error = path.string() + ": has transparent pixels; pictures must be opaque";
-        return std::nullopt;
+        return host::Failure{path.string() + ": has transparent pixels; pictures must be opaque"};
     }
-    return image;
+    return loaded;
 }
 
 bool PartAuthor::TouchAreasMeet(double x1, double y1, double width1, double x2, double y2, double width2) {

@@ -57,9 +57,9 @@ public:
     // A change of fewer pixels cannot be found fairly.
     static constexpr int MIN_CHANGED_PIXELS = 24;
 
-    // A picture or modified copy: a PNG of PICTURE_PIXELS square, every pixel opaque. Nothing, with
-    // `error` naming the file and the reason, otherwise.
-    static std::optional<Image> LoadPicture(const std::filesystem::path& path, std::string& error);
+    // A picture or modified copy: a PNG of PICTURE_PIXELS square, every pixel opaque. Refused, naming
+    // the file and the reason, otherwise.
+    static host::Result<Image> LoadPicture(const std::filesystem::path& path);
 
     // The parts in reading order, graded by their measure, of pictures `density` pixels to a unit. A
     // change that touches the picture's edge, one too faint or too small to find, or two whose touch

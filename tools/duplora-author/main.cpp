@@ -32,15 +32,15 @@ int Refuse(const std::string& message) {
 
 int AuthorPicture(const std::string& originalPath, const std::string& modifiedPath, const std::string& id,
                   const std::string& theme, const std::string& pack, bool verbose) {
-    std::string error;
-    const auto original = author::PartAuthor::LoadPicture(originalPath, error);
+    const auto original = author::PartAuthor::LoadPicture(originalPath);
     if (!original) {
-        return Refuse(error);
+        return Refuse(original.Error().message);
     }
-    const auto modified = author::PartAuthor::LoadPicture(modifiedPath, error);
+    const auto modified = author::PartAuthor::LoadPicture(modifiedPath);
     if (!modified) {
-        return Refuse(error);
+        return Refuse(modified.Error().message);
     }
+    std::string error;
     const author::AuthoredPicture authored =
         author::PartAuthor::Cut(*original, *modified, modifiedPath, author::PartAuthor::PIXEL_DENSITY, error);
     if (!error.empty()) {
@@ -72,11 +72,11 @@ int AuthorPicture(const std::string& originalPath, const std::string& modifiedPa
 
 int AuthorTheme(const std::string& name, int sortNumber, const std::string& coverPath,
                 const std::string& pack) {
-    std::string reason;
-    const author::Image cover = author::Image::Load(coverPath, reason);
-    if (cover.Empty()) {
-        return Refuse(coverPath + ": cannot be decoded (" + reason + ")");
+    const auto loaded = author::Image::Load(coverPath);
+    if (!loaded) {
+        return Refuse(coverPath + ": cannot be decoded (" + loaded.Error().message + ")");
     }
+    const author::Image& cover = loaded.Value();
     std::string error;
     if (!author::PackWriter(pack).WriteTheme(name, sortNumber, cover, error)) {
         return Refuse(error);

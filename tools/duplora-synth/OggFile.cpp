@@ -119,13 +119,12 @@ std::vector<std::uint8_t> OggFile::Encode(const AudioBuffer& buffer, float quali
 
 namespace {
 
-std::optional<AudioBuffer> ToBuffer(const std::shared_ptr<host::AudioClip>& clip, std::string& error) {
+host::Result<AudioBuffer> ToBuffer(const std::shared_ptr<host::AudioClip>& clip, const std::string& error) {
     if (!clip) {
-        return std::nullopt;
+        return host::Failure{error};
     }
     if (clip->SampleRate() != AudioBuffer::SAMPLE_RATE || clip->Channels() > 2 || clip->FrameCount() == 0) {
-        error = "not a clip at 44100 Hz, mono or stereo, with samples";
-        return std::nullopt;
+        return host::Failure{"not a clip at 44100 Hz, mono or stereo, with samples"};
     }
     AudioBuffer buffer(clip->Channels(), static_cast<std::size_t>(clip->FrameCount()));
     std::copy(clip->Samples().begin(), clip->Samples().end(), buffer.Samples().begin());
@@ -134,12 +133,16 @@ std::optional<AudioBuffer> ToBuffer(const std::shared_ptr<host::AudioClip>& clip
 
 } // namespace
 
-std::optional<AudioBuffer> OggFile::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
-    return ToBuffer(host::AudioClip::DecodeOgg(bytes, "clip", "", true, error), error);
+host::Result<AudioBuffer> OggFile::Decode(std::span<const std::uint8_t> bytes) {
+    std::string error;
+    const auto clip = host::AudioClip::DecodeOgg(bytes, "clip", "", true, error);
+    return ToBuffer(clip, error);
 }
 
-std::optional<AudioBuffer> OggFile::Read(const std::filesystem::path& path, std::string& error) {
-    return ToBuffer(host::AudioClip::ReadFile(path.string(), true, error), error);
+host::Result<AudioBuffer> OggFile::Read(const std::filesystem::path& path) {
+    std::string error;
+    const auto clip = host::AudioClip::ReadFile(path.string(), true, error);
+    return ToBuffer(clip, error);
 }
 
 } // namespace synth

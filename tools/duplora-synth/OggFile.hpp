@@ -2,9 +2,10 @@
 
 #include "AudioBuffer.hpp"
 
+#include "host/Result.hpp"
+
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,10 +23,9 @@ public:
 
     // The same samples always give the same bytes: the stream's serial number is fixed.
     static std::vector<std::uint8_t> Encode(const AudioBuffer& buffer, float quality = QUALITY);
-    // Returns the samples, or nothing with `error` set to the reason.
-    static std::optional<AudioBuffer> Decode(std::span<const std::uint8_t> bytes, std::string& error);
-
-    static std::optional<AudioBuffer> Read(const std::filesystem::path& path, std::string& error);
+    // The samples, or why there are none.
+    static host::Result<AudioBuffer> Decode(std::span<const std::uint8_t> bytes);
+    static host::Result<AudioBuffer> Read(const std::filesystem::path& path);
 };
 
 } // namespace synth

@@ -82,17 +82,17 @@ bool PackCheck::CheckCodec(std::ostream& out) {
         tone.At(f, 1) = static_cast<float>(0.25 * std::sin(2.0 * std::numbers::pi * 660.0 * t));
     }
     const std::vector<std::uint8_t> bytes = OggFile::Encode(tone);
-    std::string error;
-    const std::optional<AudioBuffer> decoded = OggFile::Decode(bytes, error);
+    const host::Result<AudioBuffer> decoded = OggFile::Decode(bytes);
     const bool ok = decoded && decoded->Channels() == 2 && decoded->Frames() == tone.Frames() &&
                     std::abs(Decibels(decoded->Rms()) - Decibels(tone.Rms())) < CODEC_LEVEL_TOLERANCE_DB;
     if (!ok) {
-        out << "FAIL ogg codec: a tone does not survive encoding and decoding (" << error << ")\n";
+        out << "FAIL ogg codec: a tone does not survive encoding and decoding ("
+            << (decoded ? std::string() : decoded.Error().message) << ")\n";
         return false;
     }
     // A file cut short is refused rather than read short.
     const std::span<const std::uint8_t> cut(bytes.data(), bytes.size() / 2);
-    if (OggFile::Decode(cut, error)) {
+    if (OggFile::Decode(cut)) {
         out << "FAIL ogg codec: a file cut to half its length decodes\n";
         return false;
     }
@@ -165,10 +165,9 @@ bool PackCheck::CheckClips(const std::filesystem::path& root, const std::vector<
         const SoundPack::Clip& clip = SoundPack::Clips()[i];
         const std::filesystem::path path =
             root / (SoundPack::ResourcePath(clip.key) + std::string(SoundPack::CLIP_EXTENSION));
-        std::string error;
-        const std::optional<AudioBuffer> buffer = OggFile::Read(path, error);
+        const host::Result<AudioBuffer> buffer = OggFile::Read(path);
         if (!buffer) {
-            out << "FAIL " << clip.key << ": " << error << "\n";
+            out << "FAIL " << clip.key << ": " << buffer.Error().message << "\n";
             ok = false;
             continue;
         }

@@ -129,8 +129,7 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
     // game will play it, decoded from its bytes, so that its volume factor allows for the codec.
     struct Encoded {
         std::vector<std::uint8_t> bytes;
-        std::optional<AudioBuffer> decoded;
-        std::string error;
+        host::Result<AudioBuffer> decoded = host::Failure{};
     };
     std::vector<std::future<Encoded>> renders;
     for (const Clip& clip : Clips()) {
@@ -139,7 +138,7 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
             buffer.Normalise(PEAK_DB);
             Encoded encoded;
             encoded.bytes = OggFile::Encode(buffer);
-            encoded.decoded = OggFile::Decode(encoded.bytes, encoded.error);
+            encoded.decoded = OggFile::Decode(encoded.bytes);
             return encoded;
         }));
     }
@@ -151,8 +150,8 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
         const Clip& clip = Clips()[i];
         const Encoded encoded = renders[i].get();
         if (!encoded.decoded) {
-            out << "duplora-synth: " << clip.key << " does not decode after encoding: " << encoded.error
-                << "\n";
+            out << "duplora-synth: " << clip.key
+                << " does not decode after encoding: " << encoded.decoded.Error().message << "\n";
             written = false;
             continue;
         }

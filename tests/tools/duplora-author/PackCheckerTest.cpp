@@ -70,8 +70,9 @@ protected:
     }
     // Paints a part's square (its patch's pixels of the square's new colour) in another colour.
     void RecolourPart(std::size_t part, Rgb colour) {
-        std::string error;
-        Image patch = Image::Load(PartFile(part), error);
+        auto loaded = Image::Load(PartFile(part));
+        ASSERT_TRUE(loaded) << loaded.Error().message;
+        Image& patch = loaded.Value();
         for (int y = 0; y < patch.Height(); ++y) {
             for (int x = 0; x < patch.Width(); ++x) {
                 if (patch.At(x, y)[3] != 0 && patch.At(x, y)[0] == SQUARE.r &&
@@ -129,8 +130,9 @@ TEST_F(PackCheckerTest, ReportsEveryUnfairPart) {
          [this] {
              // Moved right by whole pixels until its patch reaches 8 pixels past the picture's edge.
              nlohmann::json record = Record();
-             std::string error;
-             const int width = Image::Load(PartFile(5), error).Width();
+             const auto patch = Image::Load(PartFile(5));
+             ASSERT_TRUE(patch) << patch.Error().message;
+             const int width = patch->Width();
              record["_puzzleImageParts"][5]["_position"][0] = SIZE * 0.5 - width * 0.5 / DENSITY + 8;
              Rewrite(record);
          },
@@ -145,8 +147,9 @@ TEST_F(PackCheckerTest, ReportsEveryUnfairPart) {
         {"a removal whose patch shows the emptier side",
          [this] {
              // The picture keeps the object and the patch carries the background: as cut before flips.
-             std::string error;
-             const Image flippedPatch = Image::Load(PartFile(8), error);
+             const auto loaded = Image::Load(PartFile(8));
+             ASSERT_TRUE(loaded) << loaded.Error().message;
+             const Image& flippedPatch = loaded.Value();
              Image emptier = flippedPatch;
              const nlohmann::json record = Record();
              const auto& position = record["_puzzleImageParts"][8]["_position"];
@@ -182,7 +185,9 @@ TEST_F(PackCheckerTest, ContactSheetShowsBothCopiesWithTheDifferencesOutlined) {
     const auto file = _pack.Path() / "contact-sheet.png";
     std::string error;
     ASSERT_TRUE(ContactSheet::Write(_pack.Path(), file, error)) << error;
-    const Image sheet = Image::Load(file, error);
+    const auto loaded = Image::Load(file);
+    ASSERT_TRUE(loaded) << loaded.Error().message;
+    const Image& sheet = loaded.Value();
     // One row of one pair: a margin, the picture, a gap, the picture with its patches.
     constexpr int COPY = ContactSheet::COPY_SIZE;
     ASSERT_EQ(sheet.Height(), 32 + COPY + 32);

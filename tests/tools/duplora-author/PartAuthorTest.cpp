@@ -171,9 +171,9 @@ TEST(PartAuthor, RefusesPicturesThatDoNotPairOrSeeThrough) {
         {"missing.png", "missing.png: cannot be decoded"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(PartAuthor::LoadPicture(folder.Path() / c.file, error));
-        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        const auto refused = PartAuthor::LoadPicture(folder.Path() / c.file);
+        ASSERT_FALSE(refused) << c.file;
+        EXPECT_NE(refused.Error().message.find(c.message), std::string::npos) << refused.Error().message;
     }
 
     std::string error;

@@ -53,11 +53,9 @@ TEST_F(SoundPackCheck, WrittenPackPlaysEveryKindAtItsTarget) {
         nlohmann::json::parse(TemporaryFolder::ReadFile(_pack->Path() / SoundPack::CATALOGUE_FILE));
     for (std::size_t i = 0; i < SoundPack::Clips().size(); ++i) {
         const SoundPack::Clip& clip = SoundPack::Clips()[i];
-        std::string error;
         const auto buffer = OggFile::Read(
-            _pack->Path() / (SoundPack::ResourcePath(clip.key) + std::string(SoundPack::CLIP_EXTENSION)),
-            error);
-        ASSERT_TRUE(buffer) << error;
+            _pack->Path() / (SoundPack::ResourcePath(clip.key) + std::string(SoundPack::CLIP_EXTENSION)));
+        ASSERT_TRUE(buffer) << buffer.Error().message;
         const double volume =
             catalogue["_audioDataInfoList"][i]["audioClipInfo"]["_volumeRate"].get<double>();
         const double playing = *SoundPack::PlayedLoudness(*buffer) + 20.0 * std::log10(volume);
@@ -81,9 +79,8 @@ TEST_F(SoundPackCheck, FailsASpoiledClipNamingItsKey) {
     const Case cases[] = {
         {19, "silent: no loudness can be measured",
          [clipFile](const std::filesystem::path& root, std::size_t i) {
-             std::string error;
-             const auto buffer = OggFile::Read(clipFile(root, i), error);
-             ASSERT_TRUE(buffer) << error;
+             const auto buffer = OggFile::Read(clipFile(root, i));
+             ASSERT_TRUE(buffer) << buffer.Error().message;
              const std::vector<std::uint8_t> silence = OggFile::Encode(AudioBuffer(1, buffer->Frames()));
              TemporaryFolder::WriteFile(clipFile(root, i),
                                         {reinterpret_cast<const char*>(silence.data()), silence.size()});
