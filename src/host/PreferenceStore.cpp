@@ -176,18 +176,22 @@ void PreferenceStore::WriteThrough() {
     for (const auto& [key, value] : _values) {
         json[key] = value;
     }
-    std::string error;
-    if (KeepUnreadable(error) && WriteFile(json.dump(2) + "\n", error)) {
+    Result<void> written = KeepUnreadable();
+    if (written) {
+        written = WriteFile(json.dump(2) + "\n");
+    }
+    if (written) {
         _writeFailing = false;
     } else if (!_writeFailing) {
         _writeFailing = true;
-        Debug::LogError("The preferences cannot be written to " + FilePath()->string() + ": " + error);
+        Debug::LogError("The preferences cannot be written to " + FilePath()->string() + ": " +
+                        written.Error().message);
     }
 }
 
-bool PreferenceStore::KeepUnreadable(std::string& error) {
+Result<void> PreferenceStore::KeepUnreadable() {
     if (!_unreadable) {
-        return true;
+        return {};
     }
     const std::filesystem::path file = *FilePath();
     for (int n = 1; n <= MAX_CORRUPT_COPIES; ++n) {
@@ -203,22 +207,20 @@ bool PreferenceStore::KeepUnreadable(std::string& error) {
             if (copy.Failure() == RegularFile::Problem::NONE) {
                 std::filesystem::remove(aside, ec);
             }
-            error = "the file holding " + _unreadable->keys + " cannot be kept as " + aside.string() +
-                    " first, and the values would be lost";
-            return false;
+            return Failure{"the file holding " + _unreadable->keys + " cannot be kept as " + aside.string() +
+                           " first, and the values would be lost"};
         }
         Debug::LogError("The preferences file " + file.string() + " held " + _unreadable->keys +
                         ", which the game cannot read; the file was kept as " + aside.string() +
                         " before the save that leaves them out");
         _unreadable.reset();
-        return true;
+        return {};
     }
-    error = "the file holding " + _unreadable->keys + " cannot be kept: there are " +
-            std::to_string(MAX_CORRUPT_COPIES) + " copies already";
-    return false;
+    return Failure{"the file holding " + _unreadable->keys + " cannot be kept: there are " +
+                   std::to_string(MAX_CORRUPT_COPIES) + " copies already"};
 }
 
-bool PreferenceStore::WriteFile(const std::string& text, std::string& error) {
+Result<void> PreferenceStore::WriteFile(const std::string& text) {
     const std::filesystem::path file = *FilePath();
     std::error_code ec;
     std::filesystem::create_directories(*_dataDirectory, ec);
@@ -226,25 +228,24 @@ bool PreferenceStore::WriteFile(const std::string& text, std::string& error) {
     std::filesystem::path temporary;
     RegularFile out = RegularFile::Temporary(file.string() + TEMPORARY_INFIX, temporary);
     if (!out.IsOpen()) {
-        error = "a temporary file next to " + file.string() + " " + out.Describe();
-        return false;
+        return Failure{"a temporary file next to " + file.string() + " " + out.Describe()};
     }
     const bool written = out.Write(text) && out.Sync();
     const int writeErrno = errno;
     const bool closed = out.Close();
     if (!written || !closed) {
-        error = "cannot write " + temporary.string() + ": " + std::strerror(written ? errno : writeErrno);
+        Failure failure{"cannot write " + temporary.string() + ": " +
+                        std::strerror(written ? errno : writeErrno)};
         std::filesystem::remove(temporary, ec);
-        return false;
+        return failure;
     }
     if (_beforeReplace && !_beforeReplace()) {
-        error = "stopped before the replace";
-        return false;
+        return Failure{"stopped before the replace"};
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        error = "cannot replace " + file.string() + ": " + std::strerror(errno);
+        Failure failure{"cannot replace " + file.string() + ": " + std::strerror(errno)};
         std::filesystem::remove(temporary, ec);
-        return false;
+        return failure;
     }
     // The rename itself is made durable by syncing the folder that holds the entry.
     const int directory = ::open(_dataDirectory->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -252,7 +253,7 @@ bool PreferenceStore::WriteFile(const std::string& text, std::string& error) {
         ::fsync(directory);
         ::close(directory);
     }
-    return true;
+    return {};
 }
 
 } // namespace host

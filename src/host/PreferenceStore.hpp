@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -59,10 +61,10 @@ private:
     void RemoveLeftoverTemporaries();
     void MoveAside(const std::string& reason);
     void WriteThrough();
-    // Keeps the file holding unreadable values before the first write replaces it; false when it
-    // cannot be kept, with `error` saying why.
-    bool KeepUnreadable(std::string& error);
-    bool WriteFile(const std::string& text, std::string& error);
+    // Keeps the file holding unreadable values before the first write replaces it; refused, saying
+    // why, when it cannot be kept.
+    Result<void> KeepUnreadable();
+    Result<void> WriteFile(const std::string& text);
 
     // A loaded file's values that could not be read, until the file is kept aside.
     struct Unreadable {
