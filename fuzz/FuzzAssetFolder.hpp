@@ -61,8 +61,8 @@ private:
         std::filesystem::create_directories(_root);
         Write(std::string(SPRITE_PATH) + ".png", SPRITE_PNG);
         Write(std::string(CLIP_PATH) + ".wav", CLIP_WAV);
-        std::string error;
-        host::PackManifest::Write(_root, error);
+        // Both assets are well-formed; a manifest that could not be written shows as refusals.
+        static_cast<void>(host::PackManifest::Write(_root));
     }
 
     ~FuzzAssetFolder() {
