@@ -8,20 +8,14 @@
 
 namespace host {
 
-namespace {
-TweenRunner& Runner() {
-    return Application::Current().tweens();
-}
-} // namespace
-
 TweenSequence& TweenSequence::Insert(float atSeconds, TweenHandle tween) {
     if (std::isinf(atSeconds)) {
         Debug::LogError("TweenSequence: a step after a tween that loops forever never starts");
         return *this;
     }
-    if (auto* record = Runner().Find(tween)) {
+    if (auto* record = Application::Current().tweens().Find(tween)) {
         record->delay += atSeconds;
-        _cursor = std::max(_cursor, Runner().TotalDuration(tween));
+        _cursor = std::max(_cursor, Application::Current().tweens().TotalDuration(tween));
     }
     return *this;
 }

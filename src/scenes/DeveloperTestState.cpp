@@ -6,7 +6,7 @@
 #include "ui/ScreenPieces.hpp"
 
 namespace {
-constexpr float TOP_ROW_Y = 330.0f;
+constexpr float FIRST_ROW_Y = 330.0f;
 constexpr float CAPTION_X = -700.0f;
 constexpr float FIRST_COLUMN_X = -330.0f;
 } // namespace
@@ -25,7 +25,7 @@ DeveloperTestState* DeveloperTestState::Build(host::Object* canvas, const std::s
 }
 
 host::Object* DeveloperTestState::AddRow(int row, const std::string& name, const std::string& caption) {
-    const float y = TOP_ROW_Y - ROW_HEIGHT * static_cast<float>(row);
+    const float y = FIRST_ROW_Y - ROW_HEIGHT * static_cast<float>(row);
     ScreenPieces::Label(gameObject(), name + "Caption", {CAPTION_X, y}, {420.0f, BUTTON_HEIGHT}, caption, 30,
                         Palette::TEXT_LIGHT);
     return ScreenPieces::Node(gameObject(), name, {0.0f, y}, {1920.0f, BUTTON_HEIGHT});

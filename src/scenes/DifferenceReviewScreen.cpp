@@ -18,7 +18,7 @@ using host::Object;
 using host::Vector2;
 using Pieces = ScreenPieces;
 
-constexpr float BAR_HEIGHT = InGameWidgets::TOP_BAR_HEIGHT;
+constexpr float LEGEND_BAR_HEIGHT = InGameWidgets::TOP_BAR_HEIGHT;
 constexpr float MARGIN = InGameWidgets::EDGE_MARGIN;
 // The legend starts right of the in-game banner's corner (320 units), as the round's gauge does.
 constexpr float LEGEND_LEFT = 360.0f;
@@ -32,7 +32,7 @@ constexpr float LEGEND_STEP = LEGEND_ENTRY_WIDTH + 24.0f;
 // A ring of the legend and its word.
 Object* LegendEntry(Object* bar, const char* name, std::shared_ptr<const host::Sprite> ring, host::Color tint,
                     const char* word) {
-    Object* entry = Pieces::Node(bar, name, Vector2::zero(), {LEGEND_ENTRY_WIDTH, BAR_HEIGHT});
+    Object* entry = Pieces::Node(bar, name, Vector2::zero(), {LEGEND_ENTRY_WIDTH, LEGEND_BAR_HEIGHT});
     auto* image = Object::Create("Ring", entry)->AddComponent<host::Image>();
     image->SetSprite(std::move(ring));
     image->SetColor(tint);
@@ -58,9 +58,10 @@ DifferenceReview* DifferenceReviewScreen::Build(Object* screen, InGameState* sta
     Object* safe = Object::Create("SafeArea", view);
     safe->SetInsideSafeArea(true);
     safe->Stretch();
-    Object* bar = Pieces::Panel(safe, "Bar", Vector2::zero(), {InGameWidgets::BOARDS_SIZE.x, BAR_HEIGHT},
-                                Palette::PANEL_DARK.WithAlpha(1.0f), false)
-                      ->gameObject();
+    Object* bar =
+        Pieces::Panel(safe, "Bar", Vector2::zero(), {InGameWidgets::BOARDS_SIZE.x, LEGEND_BAR_HEIGHT},
+                      Palette::PANEL_DARK.WithAlpha(1.0f), false)
+            ->gameObject();
 
     Object* found =
         LegendEntry(bar, "FoundLegend", InGameArtwork::CheckMark(), InGameWidgets::CHECK_MARK_TINT, "Found");
@@ -76,15 +77,15 @@ DifferenceReview* DifferenceReviewScreen::Build(Object* screen, InGameState* sta
     Object* summaryObject = summary->gameObject();
     Object* closeObject = close->gameObject();
     view->AddComponent<host::OrientationSwitch>()->SetArrange([=](bool upright, Vector2) {
-        const float height = upright ? InGameWidgets::UPRIGHT_TOP_BAR_HEIGHT : BAR_HEIGHT;
+        const float height = upright ? InGameWidgets::UPRIGHT_TOP_BAR_HEIGHT : LEGEND_BAR_HEIGHT;
         bar->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}, {MARGIN, -MARGIN - height}, {-MARGIN, -MARGIN});
-        const float legendY = upright ? BAR_HEIGHT * 0.5f : height * 0.5f;
+        const float legendY = upright ? LEGEND_BAR_HEIGHT * 0.5f : height * 0.5f;
         const float legendLeft = upright ? MARGIN : LEGEND_LEFT;
         found->Pin({0.0f, 0.0f}, {legendLeft + LEGEND_ENTRY_WIDTH * 0.5f, legendY});
         missed->Pin({0.0f, 0.0f}, {legendLeft + LEGEND_STEP + LEGEND_ENTRY_WIDTH * 0.5f, legendY});
-        closeObject->Pin({1.0f, 1.0f}, {-CLOSE_SIZE.x * 0.5f - 12.0f, -BAR_HEIGHT * 0.5f});
+        closeObject->Pin({1.0f, 1.0f}, {-CLOSE_SIZE.x * 0.5f - 12.0f, -LEGEND_BAR_HEIGHT * 0.5f});
         const float summaryLeft = upright ? LEGEND_LEFT : LEGEND_LEFT + 2.0f * LEGEND_STEP;
-        summaryObject->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}, {summaryLeft, -BAR_HEIGHT},
+        summaryObject->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f}, {summaryLeft, -LEGEND_BAR_HEIGHT},
                                   {-CLOSE_SIZE.x - 36.0f, 0.0f});
     });
 

@@ -42,14 +42,14 @@ constexpr float PAUSE_X = -BUTTON_SIDE * 0.5f;
 constexpr float HINT_X = PAUSE_X - BUTTON_SIDE * 0.5f - GAP - HINT_SIZE.x * 0.5f;
 // Challenge mode's three counters (the score, the best, the picture's found count), nearest to the
 // hint first; theme mode's one found count takes the room of the three.
-constexpr Vector2 COUNTER_SIZE{190.0f, 84.0f};
+constexpr Vector2 ROUND_COUNTER_SIZE{190.0f, 84.0f};
 constexpr int COUNTERS = 3;
 constexpr float COUNTERS_RIGHT = HINT_X - HINT_SIZE.x * 0.5f - GAP;
-constexpr float COUNTERS_WIDTH = COUNTER_SIZE.x * COUNTERS + GAP * (COUNTERS - 1);
+constexpr float COUNTERS_WIDTH = ROUND_COUNTER_SIZE.x * COUNTERS + GAP * (COUNTERS - 1);
 constexpr float COUNTER_X[COUNTERS] = {
-    COUNTERS_RIGHT - COUNTER_SIZE.x * 0.5f,
-    COUNTERS_RIGHT - COUNTER_SIZE.x * 1.5f - GAP,
-    COUNTERS_RIGHT - COUNTER_SIZE.x * 2.5f - GAP * 2.0f,
+    COUNTERS_RIGHT - ROUND_COUNTER_SIZE.x * 0.5f,
+    COUNTERS_RIGHT - ROUND_COUNTER_SIZE.x * 1.5f - GAP,
+    COUNTERS_RIGHT - ROUND_COUNTER_SIZE.x * 2.5f - GAP * 2.0f,
 };
 constexpr float GAUGE_RIGHT = -COUNTERS_RIGHT + COUNTERS_WIDTH + GAP * 2.0f;
 constexpr float GAUGE_HEIGHT = 44.0f;
@@ -98,7 +98,7 @@ template <typename T> T* PinRight(TopBarSides* sides, T* piece, float x) {
 
 // A counter `x` from the bar's right end, in the counter row when upright; returns its number.
 host::Text* RightCounter(TopBarSides* sides, Object* parent, const char* name, float x, const char* icon,
-                         const char* value, host::Color iconColor, Vector2 size = COUNTER_SIZE) {
+                         const char* value, host::Color iconColor, Vector2 size = ROUND_COUNTER_SIZE) {
     host::Text* number = Pieces::Counter(parent, name, Vector2::zero(), size, icon, value, iconColor);
     sides->AddPiece(number->gameObject()->parent(), OnBar(x), OnCounterRow(x));
     return number;
@@ -185,9 +185,9 @@ TopBarSides* BuildTopBar(Object* bar, InGameState* state, InGameState::Parts& pa
 
     parts.normalModeRoot = Stretched(bar, "ThemeRoot");
     // Theme mode has one counter: it takes the room of the challenge's two.
-    parts.foundDifferenceText =
-        RightCounter(sides, parts.normalModeRoot, "Found", COUNTERS_RIGHT - COUNTERS_WIDTH * 0.5f,
-                     ScreenArtwork::ICON_FOUND, "0/0", Palette::FOUND, {COUNTERS_WIDTH, COUNTER_SIZE.y});
+    parts.foundDifferenceText = RightCounter(
+        sides, parts.normalModeRoot, "Found", COUNTERS_RIGHT - COUNTERS_WIDTH * 0.5f,
+        ScreenArtwork::ICON_FOUND, "0/0", Palette::FOUND, {COUNTERS_WIDTH, ROUND_COUNTER_SIZE.y});
     parts.itemRewardAdButton =
         PinRight(sides,
                  Pieces::SecondaryButton(parts.normalModeRoot, "RewardAdButton", Vector2::zero(), HINT_SIZE,

@@ -31,7 +31,6 @@ constexpr float HALF_BUTTON_X = 157.0f;
 constexpr Vector2 SETTING_BUTTON{600.0f, ScreenPieces::MIN_TOUCH_SIDE};
 
 // Upright, a popup is no wider than the narrowest phone leaves room for.
-constexpr float UPRIGHT_WIDTH = 760.0f;
 constexpr float TITLE_BELOW_TOP = 90.0f;
 
 // The popup's panel and title, which an upright screen sizes otherwise.
@@ -103,7 +102,7 @@ PauseState* MenuPopupScreens::BuildPause(Object* canvas) {
     // The buttons are narrower than the upright panel; only the panel and the strip narrow.
     auto* cheatStrip = cheats->GetComponent<host::Image>();
     state->gameObject()->AddComponent<host::OrientationSwitch>()->SetArrange([=](bool upright, Vector2) {
-        const float width = upright ? UPRIGHT_WIDTH : PANEL.x;
+        const float width = upright ? ScreenPieces::UPRIGHT_POPUP_WIDTH : PANEL.x;
         frame.Fit({width, PANEL.y});
         Pieces::ResizePanel(cheatStrip, {0.0f, CHEAT_STRIP_Y}, {width, CHEAT_STRIP.y});
     });
@@ -216,7 +215,7 @@ SettingsState* MenuPopupScreens::BuildSettings(Object* canvas) {
     const float uprightHeight = UPRIGHT_FIRST_ROW_BELOW_TOP + UPRIGHT_BOTTOM_ROOM +
                                 UPRIGHT_ROW_STEP * static_cast<float>(rows.size() - 1);
     state->gameObject()->AddComponent<host::OrientationSwitch>()->SetArrange([=](bool upright, Vector2) {
-        frame.Fit(upright ? Vector2{UPRIGHT_WIDTH, uprightHeight} : PANEL);
+        frame.Fit(upright ? Vector2{ScreenPieces::UPRIGHT_POPUP_WIDTH, uprightHeight} : PANEL);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Vector2 place{0.0f, uprightHeight * 0.5f - UPRIGHT_FIRST_ROW_BELOW_TOP -
                                           UPRIGHT_ROW_STEP * static_cast<float>(i)};

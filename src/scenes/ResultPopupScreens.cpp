@@ -47,10 +47,9 @@ constexpr Vector2 REVIEW_SIZE{540.0f, ScreenPieces::MIN_TOUCH_SIDE};
 constexpr float REVIEW_Y = -70.0f;
 // Upright, the panel is narrow enough for the narrowest phone and the buttons stand in a column
 // below the texts, the main action first; the panel grows downwards to hold them.
-constexpr float UPRIGHT_WIDTH = 760.0f;
-constexpr float UPRIGHT_TEXT_WIDTH = UPRIGHT_WIDTH - 80.0f;
+constexpr float UPRIGHT_TEXT_WIDTH = ScreenPieces::UPRIGHT_POPUP_WIDTH - 80.0f;
 constexpr float UPRIGHT_BUTTON_STEP = 160.0f;
-constexpr Vector2 UPRIGHT_STAMP_POSITION{UPRIGHT_WIDTH * 0.5f - 40.0f, TITLE_Y + 150.0f};
+constexpr Vector2 UPRIGHT_STAMP_POSITION{ScreenPieces::UPRIGHT_POPUP_WIDTH * 0.5f - 40.0f, TITLE_Y + 150.0f};
 
 // The pieces of a result popup that an upright screen places otherwise: the panel, the texts that
 // span it, the stamp and the row of buttons, from left to right.
@@ -91,7 +90,8 @@ void Arrange(State* state, PopupPieces pieces) {
     state->gameObject()->AddComponent<host::OrientationSwitch>()->SetArrange([=](bool upright, Vector2) {
         const std::size_t count = pieces.buttons.size();
         const float grow = upright ? UPRIGHT_BUTTON_STEP * static_cast<float>(count - 1) : 0.0f;
-        const Vector2 panel = upright ? Vector2{UPRIGHT_WIDTH, PANEL_SIZE.y + grow} : PANEL_SIZE;
+        const Vector2 panel =
+            upright ? Vector2{ScreenPieces::UPRIGHT_POPUP_WIDTH, PANEL_SIZE.y + grow} : PANEL_SIZE;
         Pieces::ResizePanel(pieces.panel, {0.0f, -grow * 0.5f}, panel);
         for (std::size_t i = 0; i < pieces.texts.size(); ++i) {
             Object* text = pieces.texts[i];

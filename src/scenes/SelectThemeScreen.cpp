@@ -24,7 +24,7 @@ using host::Vector2;
 using Pieces = ScreenPieces;
 using Art = ScreenArtwork;
 
-constexpr float EDGE = 24.0f;
+constexpr float SCREEN_MARGIN = 24.0f;
 constexpr float HEADER_BUTTON_SIDE = 130.0f;
 constexpr float ARROW_SIDE = 120.0f;
 constexpr float STRIP_SIDE_ROOM = 170.0f;
@@ -106,8 +106,8 @@ SelectThemeState* SelectThemeScreen::Build(Object* canvas) {
     Pieces::IconButton(safe, "BackButton", {}, HEADER_BUTTON_SIDE, Art::ICON_BACK,
                        [state] { state->OnBack(); })
         ->gameObject()
-        ->Pin({0.0f, 1.0f},
-              {EDGE + HEADER_BUTTON_SIDE * 0.5f + 16.0f, -EDGE - HEADER_BUTTON_SIDE * 0.5f - 16.0f});
+        ->Pin({0.0f, 1.0f}, {SCREEN_MARGIN + HEADER_BUTTON_SIDE * 0.5f + 16.0f,
+                             -SCREEN_MARGIN - HEADER_BUTTON_SIDE * 0.5f - 16.0f});
     Pieces::Title(safe, "Title", {}, {800.0f, 120.0f}, "Themes")
         ->gameObject()
         ->Pin({0.5f, 1.0f}, {0.0f, -110.0f});
@@ -116,16 +116,16 @@ SelectThemeState* SelectThemeScreen::Build(Object* canvas) {
     Object* content = Pieces::Node(strip, "Content", {0.0f, 0.0f}, {0.0f, 0.0f});
     ScreenButton* previous =
         Pieces::IconButton(safe, "PreviousButton", {}, ARROW_SIDE, Art::ICON_BACK, nullptr);
-    previous->gameObject()->Pin({0.0f, 0.5f}, {EDGE + ARROW_SIDE * 0.5f + 10.0f, -55.0f});
+    previous->gameObject()->Pin({0.0f, 0.5f}, {SCREEN_MARGIN + ARROW_SIDE * 0.5f + 10.0f, -55.0f});
     ScreenButton* next = Pieces::IconButton(safe, "NextButton", {}, ARROW_SIDE, Art::ICON_BACK, nullptr);
-    next->gameObject()->Pin({1.0f, 0.5f}, {-EDGE - ARROW_SIDE * 0.5f - 10.0f, -55.0f});
+    next->gameObject()->Pin({1.0f, 0.5f}, {-SCREEN_MARGIN - ARROW_SIDE * 0.5f - 10.0f, -55.0f});
     // The back arrow turned round.
     next->icon()->gameObject()->SetLocalScale({-1.0f, 1.0f});
     auto* cards = strip->AddComponent<CardStrip>();
     cards->SetParts(content, previous, next, CARD_STEP);
     strip->AddComponent<host::OrientationSwitch>()->SetArrange([strip, cards](bool upright, Vector2) {
         if (upright) {
-            strip->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}, {UPRIGHT_SIDE_ROOM, EDGE * 2.0f},
+            strip->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}, {UPRIGHT_SIDE_ROOM, SCREEN_MARGIN * 2.0f},
                               {-UPRIGHT_SIDE_ROOM, -200.0f});
             cards->SetGrid(UPRIGHT_COLUMNS, UPRIGHT_ROW_STEP);
         } else {

@@ -8,14 +8,6 @@
 
 #include <cassert>
 
-namespace {
-
-const content::UserData* ProgressRecord() {
-    return content::UserData::Current();
-}
-
-} // namespace
-
 void UISoundController::SetButtons(host::Button* buttonSoundOn, host::Button* buttonSoundOff) {
     assert(buttonSoundOn != nullptr && buttonSoundOff != nullptr && "the sound toggle needs both buttons");
     _buttonSoundOn = buttonSoundOn;
@@ -23,7 +15,7 @@ void UISoundController::SetButtons(host::Button* buttonSoundOn, host::Button* bu
 }
 
 void UISoundController::OnEnable() {
-    if (const content::UserData* record = ProgressRecord()) {
+    if (const content::UserData* record = content::UserData::Current()) {
         ShowState(record->IsOnSound());
     }
 }
@@ -34,7 +26,7 @@ void UISoundController::RemapReferences(const host::CloneMap& map) {
 }
 
 void UISoundController::SoundOn() {
-    const content::UserData* record = ProgressRecord();
+    const content::UserData* record = content::UserData::Current();
     if (record != nullptr && record->IsOnSound()) {
         return;
     }
@@ -43,7 +35,7 @@ void UISoundController::SoundOn() {
 }
 
 void UISoundController::SoundOff() {
-    const content::UserData* record = ProgressRecord();
+    const content::UserData* record = content::UserData::Current();
     if (record == nullptr || !record->IsOnSound()) {
         return;
     }

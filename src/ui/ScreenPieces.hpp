@@ -37,6 +37,8 @@ public:
     // Wider and taller than the overlay of any window up to 8192 pixels on a side, whatever its
     // shape, so the dimmer reaches every edge.
     static constexpr host::Vector2 FULL_SCREEN{16384.0f, 16384.0f};
+    // A popup's panel on an upright screen: the width the pause, settings and result popups share.
+    static constexpr float UPRIGHT_POPUP_WIDTH = 760.0f;
 
     // The typeface of a label: `Face::DISPLAY` (the rounded face) or `Face::PLAIN`.
     using Face = host::FontFace;
