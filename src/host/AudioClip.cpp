@@ -1,6 +1,7 @@
 #include "host/AudioClip.hpp"
 
 #include "host/VorbisDecoder.hpp"
+#include "host/VorbisStream.hpp"
 
 #include <cassert>
 #include <cmath>
@@ -207,22 +208,58 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes
     return nullptr;
 }
 
-std::shared_ptr<AudioClip> AudioClip::ReadFile(const std::string& path, bool keepSamples,
-                                               std::string& error) {
+std::optional<std::vector<std::uint8_t>> AudioClip::ReadBytes(const std::string& path, std::string& error) {
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(path, code);
     if (code || size > MAX_FILE_BYTES) {
         error = code ? "cannot read " + path + ": " + code.message()
                      : path + " is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
-        return nullptr;
+        return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     std::ifstream in(path, std::ios::binary);
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
         error = "cannot read " + path;
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::shared_ptr<AudioClip> AudioClip::ReadFile(const std::string& path, bool keepSamples,
+                                               std::string& error) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(path, error);
+    if (!bytes) {
         return nullptr;
     }
-    return Decode(bytes, std::filesystem::path(path).stem().string(), path, keepSamples, error);
+    return Decode(*bytes, std::filesystem::path(path).stem().string(), path, keepSamples, error);
+}
+
+bool AudioClip::Holds(int sampleRate, int channels, std::uint64_t frameCount, std::string& error) const {
+    if (sampleRate != _sampleRate || channels != _channels || frameCount != _frameCount) {
+        error = _path + " no longer holds the clip loaded from it";
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<VorbisStream> AudioClip::OpenStream(std::string& error) const {
+    std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(_path, error);
+    if (!bytes) {
+        return nullptr;
+    }
+    if (bytes->size() < 4 || !TagIs(*bytes, 0, "OggS")) {
+        if (Decode(*bytes, _name, _path, false, error) != nullptr) {
+            // A RIFF/WAVE file holds its samples as they are: nothing to decode as it plays.
+            error.clear();
+        }
+        return nullptr;
+    }
+    std::unique_ptr<VorbisStream> stream = VorbisStream::OpenOwned(std::move(*bytes), error);
+    if (!stream ||
+        !Holds(stream->stream().sampleRate, stream->stream().channels, stream->stream().frames, error)) {
+        return nullptr;
+    }
+    return stream;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::WithSamples(std::string& error) const {
@@ -230,9 +267,7 @@ std::shared_ptr<const AudioClip> AudioClip::WithSamples(std::string& error) cons
     if (!decoded) {
         return nullptr;
     }
-    if (decoded->_sampleRate != _sampleRate || decoded->_channels != _channels ||
-        decoded->_frameCount != _frameCount) {
-        error = _path + " no longer holds the clip loaded from it";
+    if (!Holds(decoded->_sampleRate, decoded->_channels, decoded->_frameCount, error)) {
         return nullptr;
     }
     decoded->_name = _name;

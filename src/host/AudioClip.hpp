@@ -2,15 +2,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace host {
 
+class VorbisStream;
+
 // A sound the game can play: its name, length and format, and the file its samples come from, a
 // RIFF/WAVE or an Ogg Vorbis file. The decoded samples are kept only when asked for: loading a clip
-// reads its header, and the output decodes the file when the clip first plays.
+// reads its header, and the output decodes the file when the clip first plays (a long one as it
+// plays).
 class AudioClip {
 public:
     // Bounds for what a clip may claim, so that a hostile header cannot ask for huge buffers.
@@ -40,6 +44,11 @@ public:
     // This clip with its samples, decoded in full from its file. Null, with the reason in `error`, when
     // the file cannot be read, is damaged anywhere or no longer holds this clip. Safe on any thread.
     std::shared_ptr<const AudioClip> WithSamples(std::string& error) const;
+    // This clip's file opened to be decoded as it plays, for an Ogg Vorbis clip too long to hold
+    // decoded. Null, with the reason in `error`, when WithSamples would fail for what the file's pages
+    // and headers tell; null with `error` empty for a RIFF/WAVE file, which holds its samples as they
+    // are. Safe on any thread.
+    std::unique_ptr<VorbisStream> OpenStream(std::string& error) const;
 
     const std::string& Name() const { return _name; }
     const std::string& Path() const { return _path; }
@@ -52,6 +61,11 @@ public:
     const std::vector<float>& Samples() const { return _samples; }
 
 private:
+    // The file's bytes (at most MAX_FILE_BYTES), or nothing with the reason in `error`.
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path, std::string& error);
+    // Whether a file read again still holds this clip; the reason in `error` when not.
+    bool Holds(int sampleRate, int channels, std::uint64_t frameCount, std::string& error) const;
+
     std::string _name;
     std::string _path;
     int _sampleRate;

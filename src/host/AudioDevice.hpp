@@ -7,7 +7,6 @@
 
 namespace host {
 
-class AudioClip;
 class AudioSource;
 
 // The sound output that audio sources report to (the SDL mixer; nothing when headless).
@@ -16,8 +15,7 @@ class AudioSource;
 // loop flag), `Stop` silences it, `Changed` follows a change of volume, mute or spatial settings while
 // it plays, `Release` comes once when the source goes away; after `Release` the device must not touch
 // the source. Whether a source is playing is the source's own business (driven by the host clock), so
-// a device may be slow or silent without changing the game. `Prepare` names a clip that will play
-// later, so that a device that decodes clips can do it ahead, away from the main loop.
+// a device may be slow or silent without changing the game.
 //
 // The device also holds one volume per bus (1 until set), which it multiplies into every source on
 // that bus: `OutputVolume` is what a source sounds at. A change calls `BusVolumeChanged`, where a
@@ -29,7 +27,6 @@ public:
     virtual void Stop(const AudioSource& source) = 0;
     virtual void Changed(const AudioSource& source) = 0;
     virtual void Release(const AudioSource& source) = 0;
-    virtual void Prepare(const AudioClip& /*clip*/) {}
 
     float busVolume(AudioBus bus) const { return _busVolumes[static_cast<std::size_t>(bus)]; }
     // Clamped to 0..1.

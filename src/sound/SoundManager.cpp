@@ -36,16 +36,8 @@ host::Routine SoundManager::Init() {
     if (_bgmPlayer == nullptr) {
         _bgmPlayer = gameObject()->AddComponent<BgmPlayer>();
     }
-    // Loaded now so that the first sound of the game does not pay for the catalogue, and its clips
-    // prepared so that the first play of a long one does not wait for its decoding.
+    // Loaded now so that the first sound of the game does not pay for the catalogue.
     GetAudioClipInfo({});
-    if (_audioDataBase && host::Application::HasCurrent()) {
-        for (const AudioDataInfo& entry : _audioDataBase->AudioDataInfoList()) {
-            if (const auto& clip = entry.audioClipInfo().Clip()) {
-                host::Application::Current().audioDevice().Prepare(*clip);
-            }
-        }
-    }
     ApplyComfortVolumes();
     co_await host::WaitForNextFrame();
 }

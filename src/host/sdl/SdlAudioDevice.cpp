@@ -5,7 +5,6 @@
 #include "host/AudioSource.hpp"
 #include "host/HostLog.hpp"
 #include "host/Object.hpp"
-#include "host/ThreadSupport.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -74,24 +73,30 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
     Mix_QuerySpec(&rate, &encoding, &channels);
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(Format{rate, encoding, channels}));
     device->_ownerOf.assign(static_cast<std::size_t>(Mix_AllocateChannels(INITIAL_CHANNELS)), nullptr);
-    if (encoding == AUDIO_F32SYS) {
-        Mix_SetPostMix(&SdlAudioDevice::LimitMix, device.get());
+    device->_floatOutput = encoding == AUDIO_F32SYS;
+    if (device->_floatOutput) {
+        Mix_SetPostMix(&SdlAudioDevice::FinishMix, device.get());
     } else {
-        HostLog::Write(LogLevel::WARNING, "Sound output is not floating point; loud mixes may clip");
+        HostLog::Write(LogLevel::WARNING,
+                       "Sound output is not floating point; loud mixes may clip and music is held decoded");
     }
     return device;
 }
 
-void SdlAudioDevice::LimitMix(void* device, std::uint8_t* stream, int bytes) {
-    auto* samples = reinterpret_cast<float*>(stream);
-    static_cast<SdlAudioDevice*>(device)->_limiter.Process(
-        std::span<float>(samples, static_cast<std::size_t>(bytes) / sizeof(float)));
+void SdlAudioDevice::FinishMix(void* device, std::uint8_t* stream, int bytes) {
+    auto& self = *static_cast<SdlAudioDevice*>(device);
+    const std::span<float> samples(reinterpret_cast<float*>(stream),
+                                   static_cast<std::size_t>(bytes) / sizeof(float));
+    {
+        const std::lock_guard lock(self._streamLock);
+        for (auto& [source, clipStream] : self._streamOf) {
+            clipStream->MixInto(samples);
+        }
+    }
+    self._limiter.Process(samples);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    for (auto& [path, decoding] : _decoding) {
-        SDL_free(decoding.get().samples);
-    }
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [path, chunk] : _chunks) {
@@ -138,27 +143,12 @@ SdlAudioDevice::Converted SdlAudioDevice::Convert(const AudioClip& clip, const F
     return converted;
 }
 
-void SdlAudioDevice::Prepare(const AudioClip& clip) {
-    // Without threads the clip is decoded when it first plays.
-    if (!ThreadSupport::AVAILABLE || clip.Length() < DECODE_AHEAD_SECONDS || _chunks.contains(clip.Path()) ||
-        _decoding.contains(clip.Path())) {
-        return;
-    }
-    _decoding.emplace(clip.Path(), std::async(std::launch::async, &SdlAudioDevice::Convert, clip, _format));
-}
-
 Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
     const auto found = _chunks.find(clip.Path());
     if (found != _chunks.end()) {
         return found->second;
     }
-    Converted converted;
-    if (const auto decoding = _decoding.find(clip.Path()); decoding != _decoding.end()) {
-        converted = decoding->second.get();
-        _decoding.erase(decoding);
-    } else {
-        converted = Convert(clip, _format);
-    }
+    Converted converted = Convert(clip, _format);
     Mix_Chunk* chunk = nullptr;
     if (converted.samples != nullptr) {
         chunk = Mix_QuickLoad_RAW(converted.samples, converted.bytes);
@@ -171,10 +161,38 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
         }
     }
     if (chunk == nullptr) {
-        HostLog::Write(LogLevel::ERROR, "Sound " + clip.Path() + " cannot be played: " + converted.error);
+        Refuse(clip, converted.error);
+    } else {
+        _chunks.emplace(clip.Path(), chunk);
     }
-    _chunks.emplace(clip.Path(), chunk);
     return chunk;
+}
+
+void SdlAudioDevice::Refuse(const AudioClip& clip, const std::string& reason) {
+    HostLog::Write(LogLevel::ERROR, "Sound " + clip.Path() + " cannot be played: " + reason);
+    _chunks.emplace(clip.Path(), nullptr);
+}
+
+bool SdlAudioDevice::PlayStream(const AudioSource& source) {
+    const AudioClip& clip = *source.clip();
+    if (!_floatOutput || clip.Length() < STREAM_SECONDS) {
+        return false;
+    }
+    std::string error;
+    std::unique_ptr<SdlClipStream> stream =
+        SdlClipStream::Open(clip, _format.sampleRate, _format.channels, source.loop(), error);
+    if (!stream) {
+        if (!error.empty()) {
+            Refuse(clip, error);
+            return true;
+        }
+        return false;
+    }
+    Stop(source);
+    Apply(*stream, source);
+    const std::lock_guard lock(_streamLock);
+    _streamOf.emplace(&source, std::move(stream));
+    return true;
 }
 
 int SdlAudioDevice::StartChannel(Mix_Chunk* chunk, bool loop) {
@@ -190,6 +208,10 @@ int SdlAudioDevice::StartChannel(Mix_Chunk* chunk, bool loop) {
 
 void SdlAudioDevice::Play(const AudioSource& source) {
     if (source.clip() == nullptr) {
+        return;
+    }
+    if (const auto found = _chunks.find(source.clip()->Path());
+        found == _chunks.end() && PlayStream(source)) {
         return;
     }
     Mix_Chunk* chunk = Chunk(*source.clip());
@@ -209,7 +231,24 @@ void SdlAudioDevice::Play(const AudioSource& source) {
     Apply(channel, source);
 }
 
+void SdlAudioDevice::StopStream(const AudioSource& source) {
+    const auto found = _streamOf.find(&source);
+    if (found == _streamOf.end()) {
+        return;
+    }
+    std::unique_ptr<SdlClipStream> stream;
+    {
+        const std::lock_guard lock(_streamLock);
+        stream = std::move(found->second);
+        _streamOf.erase(found);
+    }
+    if (!stream->error().empty() && source.clip() != nullptr) {
+        Refuse(*source.clip(), stream->error());
+    }
+}
+
 void SdlAudioDevice::Stop(const AudioSource& source) {
+    StopStream(source);
     const auto found = _channelOf.find(&source);
     if (found == _channelOf.end()) {
         return;
@@ -223,6 +262,9 @@ void SdlAudioDevice::Changed(const AudioSource& source) {
     if (const auto found = _channelOf.find(&source); found != _channelOf.end()) {
         Apply(found->second, source);
     }
+    if (const auto found = _streamOf.find(&source); found != _streamOf.end()) {
+        Apply(*found->second, source);
+    }
 }
 
 void SdlAudioDevice::Release(const AudioSource& source) {
@@ -233,11 +275,23 @@ void SdlAudioDevice::BusVolumeChanged() {
     for (const auto& [source, channel] : _channelOf) {
         Apply(channel, *source);
     }
+    for (const auto& [source, stream] : _streamOf) {
+        Apply(*stream, *source);
+    }
 }
 
-void SdlAudioDevice::Apply(int channel, const AudioSource& source) const {
-    const float volume = OutputVolume(source);
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+std::size_t SdlAudioDevice::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, chunk] : _chunks) {
+        bytes += chunk != nullptr ? chunk->alen : 0;
+    }
+    for (const auto& [source, stream] : _streamOf) {
+        bytes += stream->decodedBytes();
+    }
+    return bytes;
+}
+
+SdlAudioDevice::Levels SdlAudioDevice::LevelsOf(const AudioSource& source) const {
     float pan = 0.0f;
     if (source.spatialBlend() > 0.0f && Application::HasCurrent()) {
         const float width = Application::Current().screenSize().x;
@@ -249,9 +303,21 @@ void SdlAudioDevice::Apply(int channel, const AudioSource& source) const {
     }
     // Full on the near side, fading out on the far side: a centred sound keeps its whole volume.
     const auto side = [](float amount) {
-        return static_cast<Uint8>(std::lround(std::clamp(amount, 0.0f, 1.0f) * 255.0f));
+        return static_cast<std::uint8_t>(std::lround(std::clamp(amount, 0.0f, 1.0f) * 255.0f));
     };
-    Mix_SetPanning(channel, side(1.0f - pan), side(1.0f + pan));
+    return {OutputVolume(source), side(1.0f - pan), side(1.0f + pan)};
+}
+
+void SdlAudioDevice::Apply(int channel, const AudioSource& source) const {
+    const Levels levels = LevelsOf(source);
+    Mix_Volume(channel, static_cast<int>(std::lround(levels.volume * MIX_MAX_VOLUME)));
+    Mix_SetPanning(channel, levels.left, levels.right);
+}
+
+void SdlAudioDevice::Apply(SdlClipStream& stream, const AudioSource& source) const {
+    const Levels levels = LevelsOf(source);
+    stream.SetLevels(levels.volume * static_cast<float>(levels.left) / 255.0f,
+                     levels.volume * static_cast<float>(levels.right) / 255.0f);
 }
 
 } // namespace host

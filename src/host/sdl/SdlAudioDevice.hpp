@@ -2,10 +2,11 @@
 
 #include "host/AudioDevice.hpp"
 #include "host/SoftLimiter.hpp"
+#include "host/sdl/SdlClipStream.hpp"
 
 #include <cstdint>
-#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,12 +19,14 @@ class AudioClip;
 
 // Plays audio sources through SDL2_mixer: each playing source holds one mixer channel with its volume
 // times its bus's (silent when muted), its loop flag, and -- for positional sources -- a pan from its x
-// position on the screen. Clips (WAV or Ogg Vorbis) are decoded by the host's own decoders and turned
-// into the output's format once per path: when they first play, or ahead on a thread of their own for
-// the long ones the game prepares (music takes tens of milliseconds to decode). Whether a source
-// plays is decided by the host clock, not by the mixer, so the game behaves the same without a sound card.
-// The mixer works in floating point, where a sum of loud sounds may pass full scale; the soft limiter
-// brings every mixed buffer back under it before it reaches the speakers.
+// position on the screen. Short clips (WAV or Ogg Vorbis) are decoded by the host's own decoders and
+// turned into the output's format once per path, when they first play, and kept. A long Ogg Vorbis
+// clip (music: a minute of it takes 20 MB decoded) is streamed instead: each source playing it reads
+// the clip's file through a stream of its own, which the mixer's last step decodes and adds in as it
+// plays, and which goes when the source stops. Whether a source plays is decided by the host clock,
+// not by the mixer, so the game behaves the same without a sound card. The mixer works in floating
+// point, where a sum of loud sounds may pass full scale; the soft limiter brings every mixed buffer
+// back under it before it reaches the speakers.
 //
 // Lifecycle: `Open` opens the default output; the device closes it when destroyed, after halting
 // every channel. Main loop only.
@@ -32,9 +35,9 @@ public:
     static constexpr int SAMPLE_RATE = 44100;
     static constexpr int INITIAL_CHANNELS = 32;
     static constexpr int MAX_CHANNELS = 256;
-    // Prepared clips at least this long are decoded on a thread; shorter ones take a millisecond or
-    // two when they first play (as every clip does where the build has no threads).
-    static constexpr float DECODE_AHEAD_SECONDS = 5.0f;
+    // Ogg Vorbis clips at least this long stream; shorter ones take a millisecond or two to decode
+    // when they first play.
+    static constexpr float STREAM_SECONDS = 5.0f;
 
     // Null, with one log line, when there is no usable output.
     static std::unique_ptr<SdlAudioDevice> Open();
@@ -46,7 +49,9 @@ public:
     void Stop(const AudioSource& source) override;
     void Changed(const AudioSource& source) override;
     void Release(const AudioSource& source) override;
-    void Prepare(const AudioClip& clip) override;
+
+    // The bytes of decoded samples held: every kept clip's and every stream's.
+    std::size_t decodedBytes() const;
 
 protected:
     void BusVolumeChanged() override;
@@ -67,25 +72,42 @@ private:
 
     explicit SdlAudioDevice(const Format& format)
         : _format(format), _limiter(format.sampleRate, format.channels) {}
-    // Safe on any thread.
+    // What a source sounds at on each side: its volume, and for positional sources a pan from its x
+    // position on the screen (255 full, 0 silent on that side, as the mixer's panning takes them).
+    struct Levels {
+        float volume = 0.0f;
+        std::uint8_t left = 255;
+        std::uint8_t right = 255;
+    };
+
     static Converted Convert(const AudioClip& clip, const Format& format);
-    // The mixer's last step, on the audio thread.
-    static void LimitMix(void* device, std::uint8_t* stream, int bytes);
+    // The mixer's last step, on the audio thread: the streams are added in, then limited.
+    static void FinishMix(void* device, std::uint8_t* stream, int bytes);
+    Levels LevelsOf(const AudioSource& source) const;
     Mix_Chunk* Chunk(const AudioClip& clip);
+    // Starts a stream for the source; false when its clip does not stream.
+    bool PlayStream(const AudioSource& source);
     void Apply(int channel, const AudioSource& source) const;
+    void Apply(SdlClipStream& stream, const AudioSource& source) const;
     int StartChannel(Mix_Chunk* chunk, bool loop);
+    // Takes the source's stream out of the mix and reports a clip that stopped damaged.
+    void StopStream(const AudioSource& source);
+    void Refuse(const AudioClip& clip, const std::string& reason);
 
     Format _format;
-    // Null entries are clips that failed to load; they are reported once.
+    // Null entries are clips that failed to load or stream; they are reported once.
     std::unordered_map<std::string, Mix_Chunk*> _chunks;
-    // Clips being decoded ahead; a clip that plays before it is done is waited for.
-    std::unordered_map<std::string, std::future<Converted>> _decoding;
     std::unordered_map<const AudioSource*, int> _channelOf;
+    // Changed on the main loop only, under the lock, which the audio thread holds while it mixes.
+    std::unordered_map<const AudioSource*, std::unique_ptr<SdlClipStream>> _streamOf;
+    std::mutex _streamLock;
     // The source that last started on each channel; a channel that finished on its own keeps its
     // owner until another source takes it.
     std::vector<const AudioSource*> _ownerOf;
     // Touched by the audio thread only, once the device is open.
     SoftLimiter _limiter;
+    // Whether the output takes floats, which the streams and the limiter work in.
+    bool _floatOutput = false;
 };
 
 } // namespace host
