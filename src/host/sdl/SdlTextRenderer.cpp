@@ -26,8 +26,8 @@ SdlTextRenderer::~SdlTextRenderer() {
             SDL_DestroyTexture(cached.piece.texture);
         }
     }
-    for (auto& [size, font] : _fonts) {
-        TTF_CloseFont(font);
+    for (auto& [size, open] : _fonts) {
+        TTF_CloseFont(open.font);
     }
     if (TTF_WasInit() != 0) {
         TTF_Quit();
@@ -40,7 +40,8 @@ TTF_Font* SdlTextRenderer::Font(FontFace face, int pixelSize) {
     }
     const FontKey key{face, std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE)};
     if (const auto found = _fonts.find(key); found != _fonts.end()) {
-        return found->second;
+        found->second.lastUsed = _frame;
+        return found->second.font;
     }
     const std::filesystem::path& file = _fontFiles[static_cast<std::size_t>(face)];
     TTF_Font* font = TTF_OpenFont(file.c_str(), key.second);
@@ -50,7 +51,7 @@ TTF_Font* SdlTextRenderer::Font(FontFace face, int pixelSize) {
         _fontUsable = false;
         return nullptr;
     }
-    _fonts.emplace(key, font);
+    _fonts.emplace(key, OpenFont{font, _frame});
     return font;
 }
 
@@ -127,6 +128,13 @@ void SdlTextRenderer::EndFrame() {
             }
         }
     }
+    std::erase_if(_fonts, [this](const auto& item) {
+        if (_frame - item.second.lastUsed <= EVICT_AFTER_FRAMES) {
+            return false;
+        }
+        TTF_CloseFont(item.second.font);
+        return true;
+    });
 }
 
 } // namespace host

@@ -19,7 +19,10 @@ namespace host {
 // Text through SDL2_ttf: one font file per face (plain and display), each opened at every pixel size in
 // use, and one white texture per (face, size, text) piece, tinted when drawn so that a colour change
 // costs nothing. Pieces not drawn for a while are freed, so changing texts (a countdown) do not pile
-// up. It measures texts for their layout too.
+// up, and so are the fonts of sizes no text was drawn or measured at for a while: a best fit tries
+// many sizes, and each size open holds FreeType's face and its glyph caches, a few hundred kilobytes,
+// which over a session of changing texts would add up to megabytes. It measures texts for their
+// layout too.
 //
 // A font that cannot be opened is reported once; `HasFont` then stays false and the caller draws
 // placeholders, measured as boxes half as wide as the size.
@@ -37,7 +40,7 @@ public:
     // Sizes are clamped to this range; the game's largest text is a few hundred pixels high.
     static constexpr int MIN_PIXEL_SIZE = 1;
     static constexpr int MAX_PIXEL_SIZE = 512;
-    // A piece not drawn for this many frames is freed.
+    // A piece not drawn, or a font size not used, for this many frames is freed.
     static constexpr std::uint64_t EVICT_AFTER_FRAMES = 120;
 
     // Without a display font file the display face draws with the plain one.
@@ -55,10 +58,16 @@ public:
     float LineHeight(FontFace face, int pixelSize) override;
     void EndFrame();
     std::size_t PieceCount() const { return _pieceCount; }
+    // Fonts open, one per face and size.
+    std::size_t FontCount() const { return _fonts.size(); }
 
 private:
     struct CachedPiece {
         Piece piece;
+        std::uint64_t lastUsed = 0;
+    };
+    struct OpenFont {
+        TTF_Font* font = nullptr;
         std::uint64_t lastUsed = 0;
     };
 
@@ -70,7 +79,7 @@ private:
     SDL_Renderer* _renderer;
     std::array<std::filesystem::path, 2> _fontFiles;
     bool _fontUsable = true;
-    std::map<FontKey, TTF_Font*> _fonts;
+    std::map<FontKey, OpenFont> _fonts;
     // By face and pixel size, then text.
     std::map<FontKey, std::map<std::string, CachedPiece, std::less<>>> _pieces;
     std::size_t _pieceCount = 0;
