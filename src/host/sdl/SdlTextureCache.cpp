@@ -188,13 +188,16 @@ void SdlTextureCache::ContinueScaled(const Sprite& sprite, const Texture& textur
         scaled.building = false;
         return;
     }
-    scaled.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (scaled.rowsDone == 0 && scaled.draftRows == nullptr && scaled.pixels.empty()) {
+        StartDraft(width, height, scaled);
+    }
+    std::uint32_t* const copy = scaled.draftRows != nullptr ? scaled.draftRows : scaled.pixels.data();
     const PictureResampler::Source source = SourceOf(texture, region);
     const int rows = static_cast<int>(std::clamp<std::int64_t>(budget / width, 1, height - scaled.rowsDone));
-    scaled.opaqueSoFar = PictureResampler::ResampleRows(
-                             source, width, height, scaled.rowsDone, rows,
-                             scaled.pixels.data() + static_cast<std::ptrdiff_t>(scaled.rowsDone) * width) &&
-                         scaled.opaqueSoFar;
+    scaled.opaqueSoFar =
+        PictureResampler::ResampleRows(source, width, height, scaled.rowsDone, rows,
+                                       copy + static_cast<std::ptrdiff_t>(scaled.rowsDone) * width) &&
+        scaled.opaqueSoFar;
     scaled.rowsDone += rows;
     _scaledPixelsThisFrame += static_cast<std::int64_t>(rows) * width;
     if (scaled.rowsDone < height) {
@@ -202,9 +205,39 @@ void SdlTextureCache::ContinueScaled(const Sprite& sprite, const Texture& textur
     }
     scaled.building = false;
     scaled.entry.opaque = scaled.opaqueSoFar;
-    scaled.entry.texture = MakeTexture(_renderer, width, height, scaled.pixels.data(), width * 4);
+    if (scaled.draft) {
+        SDL_UnlockTexture(scaled.draft.get());
+        SDL_SetTextureBlendMode(scaled.draft.get(), SDL_BLENDMODE_BLEND);
+        scaled.entry.texture = scaled.draft.release();
+        scaled.draftRows = nullptr;
+    } else {
+        scaled.entry.texture = MakeTexture(_renderer, width, height, scaled.pixels.data(), width * 4);
+        std::vector<std::uint32_t>().swap(scaled.pixels);
+    }
     scaled.entry.source = sprite.GetTexture();
-    std::vector<std::uint32_t>().swap(scaled.pixels);
+}
+
+void SdlTextureCache::StartDraft(int width, int height, ScaledEntry& scaled) {
+    // A software renderer's texture is a surface whose rows lie one after another, which the copy can
+    // be made in: a large copy then never stands in memory twice, once gathered and once uploaded.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        scaled.draft.reset(SDL_CreateTexture(_renderer, SdlDisplay::FRAME_FORMAT, SDL_TEXTUREACCESS_STREAMING,
+                                             width, height));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (scaled.draft && SDL_LockTexture(scaled.draft.get(), nullptr, &pixels, &pitch) == 0 &&
+            pitch == width * 4) {
+            scaled.draftRows = static_cast<std::uint32_t*>(pixels);
+            return;
+        }
+        scaled.draft.reset();
+    }
+    scaled.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+}
+
+void SdlTextureCache::TextureDestroyer::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
 }
 
 const std::vector<std::uint32_t>* SdlTextureCache::Line(const Sprite& sprite, const Region& region, int width,

@@ -124,14 +124,20 @@ private:
         std::vector<std::uint32_t> pixels;
         std::uint64_t lastUsed = 0;
     };
+    struct TextureDestroyer {
+        void operator()(SDL_Texture* texture) const;
+    };
     struct ScaledEntry {
         Entry entry;
         std::uint64_t lastUsed = 0;
         // Asked for in this frame for the first time in a row; the copy is made when it is asked for
         // again in the next.
         bool waiting = true;
-        // Being made: the rows done so far.
+        // Being made: the rows done so far, written straight into the texture of a software renderer
+        // (a surface, locked until the last row) or else gathered here and uploaded at the end.
         bool building = false;
+        std::unique_ptr<SDL_Texture, TextureDestroyer> draft;
+        std::uint32_t* draftRows = nullptr;
         std::vector<std::uint32_t> pixels;
         int rowsDone = 0;
         bool opaqueSoFar = true;
@@ -141,6 +147,8 @@ private:
     // every row is there.
     void ContinueScaled(const Sprite& sprite, const Texture& texture, const Region& region, int width,
                         int height, ScaledEntry& scaled);
+    // Makes room for the rows of a copy about to be made.
+    void StartDraft(int width, int height, ScaledEntry& scaled);
     // Frees the textures and copies of pictures that are gone.
     void FreeGone();
     void Sweep();
