@@ -35,9 +35,10 @@ public:
     static constexpr int SAMPLE_RATE = 44100;
     static constexpr int INITIAL_CHANNELS = 32;
     static constexpr int MAX_CHANNELS = 256;
-    // Ogg Vorbis clips at least this long stream; shorter ones take a millisecond or two to decode
-    // when they first play.
-    static constexpr float STREAM_SECONDS = 5.0f;
+    // Ogg Vorbis clips at least this long stream: the music, and the few effects this long (the round's
+    // titles), which play once in a while and would each hold a megabyte decoded. Shorter ones, the
+    // effects a tap plays, take a millisecond to decode when they first play and are kept.
+    static constexpr float STREAM_SECONDS = 2.0f;
 
     // Null, with one log line, when there is no usable output.
     static std::unique_ptr<SdlAudioDevice> Open();
