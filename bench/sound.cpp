@@ -1,5 +1,6 @@
 // What sound costs the game: starting a fire-and-forget sound on the main loop (the call nearly every
-// effect and button uses), through the null device and through the SDL mixer on its dummy output; and
+// effect and button uses), through the null device and through the SDL mixer on its dummy output, a
+// short effect kept decoded and a title that streams (its file opened and checked at every play); and
 // loading the audio catalogue with every clip of the content pack, as the sound manager's start-up
 // does, beside decoding every clip's samples in full.
 
@@ -78,7 +79,7 @@ void BM_PlayUISoundInstance(benchmark::State& state) {
         state.SkipWithError(world.error().c_str());
         return;
     }
-    const std::string key = "ui_popup_open";
+    const std::string key = state.range(1) == 1 ? "ui_title_readygo" : "ui_popup_open";
     // Played once before timing, so that the mixer has loaded the clip as it has in a running game.
     const std::size_t live = host::Object::LiveCount();
     world.manager->PlayUISoundInstance(key);
@@ -97,9 +98,9 @@ void BM_PlayUISoundInstance(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.SetLabel(state.range(0) == 1 ? "SDL mixer, dummy output" : "null device");
+    state.SetLabel(std::string(state.range(0) == 1 ? "SDL mixer, dummy output" : "null device") + ", " + key);
 }
-BENCHMARK(BM_PlayUISoundInstance)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayUISoundInstance)->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
 void BM_LoadAudioCatalogue(benchmark::State& state) {
     host::HostLog::SetStandardErrorEnabled(false);
