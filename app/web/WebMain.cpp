@@ -1,9 +1,11 @@
 #include "AppOptions.hpp"
 #include "Bootstrap.hpp"
 #include "GameWiring.hpp"
+#include "WebPackArrivals.hpp"
 
 #include "host/Application.hpp"
 #include "host/Object.hpp"
+#include "host/ResourceStore.hpp"
 #include "host/Text.hpp"
 #include "host/sdl/StateQuery.hpp"
 
@@ -16,14 +18,15 @@
 #include <optional>
 #include <string>
 
-// The browser's entry: the page calls `main` with the game's options once the content pack is in the
-// file system, and the browser then drives the frames (one per animation frame) until the run ends,
-// when the page is told the exit code.
+// The browser's entry: the page calls `main` with the game's options once start-up's files are in the
+// file system (the rounds' pictures arrive while the game runs: WebPackArrivals), and the browser then
+// drives the frames (one per animation frame) until the run ends, when the page is told the exit code.
 
 namespace {
 
 std::optional<app::AppOptions> options;
 std::unique_ptr<app::Bootstrap> run;
+app::WebPackArrivals arrivals;
 
 void Ended(int exitCode) {
     EM_ASM({ Module.gameEnded($0); }, exitCode);
@@ -112,6 +115,7 @@ int main(int argc, char** argv) {
         exitCode = app::AppOptions::EXIT_BAD_INPUT;
     }
     if (options) {
+        host::ResourceStore::Instance().SetArrivals(&arrivals);
         run = app::Bootstrap::Start(*options, exitCode);
     }
     if (run == nullptr) {

@@ -114,6 +114,19 @@ const PackManifest::Picture* ResourceStore::PictureOf(std::string_view path, std
     return nullptr;
 }
 
+bool ResourceStore::PictureArrived(std::string_view path) {
+    const PackManifest* manifest = _arrivals != nullptr ? Manifest() : nullptr;
+    if (manifest != nullptr) {
+        for (const std::string_view extension : PICTURE_EXTENSIONS) {
+            const std::string file = std::string(path) + std::string(extension);
+            if (manifest->Find(file) != nullptr) {
+                return _arrivals->Arrived(file);
+            }
+        }
+    }
+    return true;
+}
+
 bool ResourceStore::ReadPicture(std::string_view path, std::filesystem::path& file,
                                 std::vector<std::uint8_t>& bytes) {
     std::string name;
@@ -220,6 +233,9 @@ std::shared_ptr<const Texture> ResourceStore::DecodeTexture(std::string_view pat
         _slicing.erase(slicing);
         return Keep(path, std::move(*decoded));
     }
+    if (!PictureArrived(path)) {
+        return nullptr;
+    }
     std::filesystem::path file;
     std::vector<std::uint8_t> bytes;
     if (!ReadPicture(path, file, bytes)) {
@@ -278,6 +294,9 @@ bool ResourceStore::PrepareTexture(std::string_view path) {
             _prepared.emplace(std::string(path), std::move(texture));
         }
         return true;
+    }
+    if (!PictureArrived(path)) {
+        return false;
     }
     if (!_worker && !_inSlices) {
         if (std::shared_ptr<const Texture> texture = DecodeTexture(path)) {

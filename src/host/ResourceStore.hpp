@@ -2,6 +2,7 @@
 
 #include "host/AudioClip.hpp"
 #include "host/Clock.hpp"
+#include "host/PackArrivals.hpp"
 #include "host/PackManifest.hpp"
 #include "host/PictureDecoding.hpp"
 #include "host/PictureWorker.hpp"
@@ -48,6 +49,9 @@ using Json = nlohmann::json;
 // frames instead of stalling one. A picture shown before it is done is finished at once. A missing,
 // oversized or malformed asset is absent (null), and the store says so once per path in the log. Paths
 // are relative and may not leave the root. Main loop only.
+//
+// Where the pack's pictures arrive while the game runs (the web build), a picture is read only once
+// its PackArrivals says it is there; until then it is neither decoded nor counted as missing.
 class ResourceStore {
 public:
     // Files over this size are refused: the largest of the game's assets is a few megabytes.
@@ -68,6 +72,9 @@ public:
     // Where pictures are decoded from now on; those already being decoded are finished when shown.
     // Slices are timed by `sliceClock` when given (it must outlive the store), else by the system's.
     void SetDecoding(Decoding decoding, const Clock* sliceClock = nullptr);
+
+    // Asks `arrivals` (null: nobody) whether a picture is there before reading it, from now on.
+    void SetArrivals(PackArrivals* arrivals) { _arrivals = arrivals; }
 
     // Forgets everything loaded and looks under `root` from now on.
     void SetRoot(std::filesystem::path root);
@@ -101,6 +108,9 @@ private:
     const PackManifest* Manifest();
     // The manifest's entry for the picture at `path` and its file name there; null after a log line.
     const PackManifest::Picture* PictureOf(std::string_view path, std::string& file);
+    // Whether the picture at `path` is there to be read (or is no picture of the manifest, which reading
+    // it reports); when not, it has been asked for.
+    bool PictureArrived(std::string_view path);
     // Reads the picture's file as the manifest names it, checking its length; false after a log line.
     bool ReadPicture(std::string_view path, std::filesystem::path& file, std::vector<std::uint8_t>& bytes);
     std::shared_ptr<const Texture> Keep(std::string_view path, PictureWorker::Decoded decoded);
@@ -134,6 +144,7 @@ private:
                    std::filesystem::path& file, std::vector<std::uint8_t>& bytes) const;
 
     std::filesystem::path _root;
+    PackArrivals* _arrivals = nullptr;
     std::optional<PackManifest> _manifest;
     bool _manifestRead = false;
     // Absent assets are kept too (as null), so that each is looked for, and reported, only once.

@@ -1,7 +1,7 @@
 // The page around the game: checks what the browser offers, holds the one-tab lock, downloads the
-// content pack into the game's file system, keeps the data folder in IndexedDB, starts the game with
-// the viewport's size and safe area, and hands it the back gesture, the first touch's sound unlock and
-// full screen.
+// content pack into the game's file system (start-up's files first, the rounds' pictures while the game
+// runs), keeps the data folder in IndexedDB, starts the game with the viewport's size and safe area,
+// and hands it the back gesture, the first touch's sound unlock and full screen.
 'use strict';
 
 (() => {
@@ -31,6 +31,19 @@
     return;
   }
 
+  // The files downloaded while no service worker served the page: once one does, it is asked to store
+  // them too (from the browser's cache), as it stores whatever it fetches itself.
+  const unkept = [];
+  function keepOffline(path) {
+    if (path && 'serviceWorker' in navigator && window.isSecureContext) {
+      unkept.push(path);
+    }
+    const worker = navigator.serviceWorker && navigator.serviceWorker.controller;
+    if (worker && unkept.length > 0) {
+      worker.postMessage({ keep: unkept.splice(0) });
+    }
+  }
+
   // A file fetched whole, tried again after a pause when it fails; the last failure names the file.
   async function download(path) {
     let lastError = null;
@@ -39,9 +52,12 @@
         await new Promise((resolve) => setTimeout(resolve, 400 * attempt));
       }
       try {
+        const direct = !(navigator.serviceWorker && navigator.serviceWorker.controller);
         const response = await fetch(path, { cache: 'no-cache' });
         if (response.ok) {
-          return new Uint8Array(await response.arrayBuffer());
+          const bytes = new Uint8Array(await response.arrayBuffer());
+          keepOffline(direct ? path : null);
+          return bytes;
         }
         lastError = new Error(`${response.status} ${response.statusText}`);
       } catch (error) {
@@ -51,22 +67,125 @@
     throw new Error(`The game's file ${path} could not be downloaded (${lastError.message}). Check the connection and reload the page.`);
   }
 
-  async function downloadPack(files) {
-    const total = files.reduce((sum, file) => sum + file.size, 0);
-    let done = 0;
-    const bar = $('progress').firstElementChild;
-    const contents = new Map();
-    let next = 0;
-    async function worker() {
-      while (next < files.length) {
-        const file = files[next++];
-        contents.set(file.path, await download(file.path));
-        done += file.size;
-        bar.style.width = `${Math.round((100 * done) / Math.max(total, 1))}%`;
+  function writeFile(path, bytes) {
+    Module.FS.mkdirTree(`/${path.substring(0, path.lastIndexOf('/'))}`);
+    Module.FS.writeFile(`/${path}`, bytes);
+  }
+
+  // The content pack. Start-up's files (the records, the sounds, the interface's and the themes'
+  // pictures) are downloaded before the game starts; the rounds' pictures arrive while it runs. A
+  // picture the game asks for (`packArrived`, from WebPackArrivals) is downloaded at once while its load
+  // waits. The others follow in the background, four at a time, once the first files the game waited
+  // for are all there (its first round is playable), giving way whenever it waits for one again; first
+  // the ones after the picture asked for last, so that a theme's next round comes early.
+  const pack = {
+    root: '',
+    // Each file's state by its path in the pack: 'loading', 'arrived' or 'failed'; none before that.
+    states: new Map(),
+    // The rounds' pictures, sorted by path.
+    later: [],
+    // The files the game asked for that are still on their way, and the background's workers that
+    // give way to them.
+    waiting: new Set(),
+    givingWay: [],
+    lastAsked: '',
+    inBackground: false,
+
+    async start(listing) {
+      this.root = listing.packRoot;
+      const files = listing.pack.filter((file) => file.start);
+      this.later = listing.pack.filter((file) => !file.start).map((file) => file.path.substring(this.root.length + 1)).sort();
+      const total = files.reduce((sum, file) => sum + file.size, 0);
+      let done = 0;
+      const bar = $('progress').firstElementChild;
+      const contents = new Map();
+      let next = 0;
+      const worker = async () => {
+        while (next < files.length) {
+          const file = files[next++];
+          contents.set(file.path, await download(file.path));
+          done += file.size;
+          bar.style.width = `${Math.round((100 * done) / Math.max(total, 1))}%`;
+        }
+      };
+      await Promise.all(Array.from({ length: 6 }, worker));
+      return contents;
+    },
+    // Called once the runtime is up, with start-up's files.
+    arrivedAtStart(contents) {
+      for (const [path, bytes] of contents) {
+        writeFile(path, bytes);
+        this.states.set(path.substring(this.root.length + 1), 'arrived');
       }
+    },
+    arrived(file) {
+      const state = this.states.get(file);
+      if (state === undefined) {
+        this.waiting.add(file);
+        this.lastAsked = file;
+        this.fetch(file);
+      }
+      return state === 'arrived' || state === 'failed';
+    },
+    async fetch(file) {
+      this.states.set(file, 'loading');
+      try {
+        writeFile(`${this.root}/${file}`, await download(`${this.root}/${file}`));
+        this.states.set(file, 'arrived');
+      } catch (error) {
+        // The game reads no file there and goes on without the picture.
+        this.states.set(file, 'failed');
+        console.warn(error.message);
+        note(error.message);
+      }
+      if (this.waiting.delete(file) && this.waiting.size === 0) {
+        this.givingWay.splice(0).forEach((resume) => resume());
+        this.background();
+      }
+    },
+    background() {
+      if (this.inBackground) {
+        return;
+      }
+      this.inBackground = true;
+      window.duplora.firstPlayable = performance.now();
+      registerOfflineCopy();
+      const worker = async () => {
+        for (;;) {
+          if (this.waiting.size > 0) {
+            await new Promise((resume) => this.givingWay.push(resume));
+          }
+          const file = this.nextInBackground();
+          if (!file) {
+            return;
+          }
+          await this.fetch(file);
+        }
+      };
+      for (let i = 0; i < 4; ++i) {
+        worker();
+      }
+    },
+    nextInBackground() {
+      const count = this.later.length;
+      const after = Math.max(0, this.later.findIndex((file) => file > this.lastAsked));
+      for (let i = 0; i < count; ++i) {
+        const file = this.later[(after + i) % count];
+        if (!this.states.has(file)) {
+          return file;
+        }
+      }
+      return null;
+    },
+  };
+
+  // The offline copy's worker, registered once the first round is playable, when what it stores is in
+  // the browser's cache already and the network is free.
+  function registerOfflineCopy() {
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+      navigator.serviceWorker.addEventListener('controllerchange', () => keepOffline(null));
+      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy:', error));
     }
-    await Promise.all(Array.from({ length: 6 }, worker));
-    return contents;
   }
 
   // Whether IndexedDB takes a database at all: private windows of some browsers refuse it.
@@ -215,7 +334,7 @@
   async function play() {
     const listing = await (await fetch('files.json', { cache: 'no-cache' })).json();
     const storageAllowed = await storageWorks();
-    const packLoad = downloadPack(listing.pack);
+    const packLoad = pack.start(listing);
     const scriptLoad = script ? download(`scripts/${script}`) : Promise.resolve(null);
     const fonts = Promise.all(listing.fonts.map((font) => download(font)));
 
@@ -226,6 +345,7 @@
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       locateFile: (path) => path,
+      packArrived: (file) => pack.arrived(file),
       preRun: [() => {
         const FS = Module.FS;
         FS.mkdir('/data');
@@ -252,6 +372,11 @@
     };
     window.duplora = {
       exitCode: null,
+      // When the first files the game waited for had all arrived (performance.now()): its first round
+      // is playable once they are decoded, and the background downloads start; null before.
+      firstPlayable: null,
+      // When the game drew its first frame; null before.
+      firstFrame: null,
       stored: () => storage.stored(),
       // Where the object at a scene path is on the page, in CSS pixels from the top left; null when
       // there is no such active object.
@@ -267,17 +392,11 @@
       objectText: (path) => Module.ccall('duplora_object_text', 'string', ['string'], [path]),
     };
     await loadScript('duplora.js');
-    const [pack, scriptText, fontFiles] = await Promise.all([packLoad, scriptLoad, fonts, runtime]);
+    const [startFiles, scriptText, fontFiles] = await Promise.all([packLoad, scriptLoad, fonts, runtime]);
 
     const FS = Module.FS;
-    for (const [path, bytes] of pack) {
-      FS.mkdirTree(`/${path.substring(0, path.lastIndexOf('/'))}`);
-      FS.writeFile(`/${path}`, bytes);
-    }
-    listing.fonts.forEach((font, i) => {
-      FS.mkdirTree(`/${font.substring(0, font.lastIndexOf('/'))}`);
-      FS.writeFile(`/${font}`, fontFiles[i]);
-    });
+    pack.arrivedAtStart(startFiles);
+    listing.fonts.forEach((font, i) => writeFile(font, fontFiles[i]));
     storage.watch(FS);
     if (!storageAllowed) {
       note('This browser window does not let the game store anything: your progress will not be kept.');
@@ -306,6 +425,8 @@
     $('screen').hidden = true;
     handInput();
     Module.callMain(args);
+    // The game's first frame is drawn in the next animation frame.
+    requestAnimationFrame(() => { window.duplora.firstFrame = performance.now(); });
   }
 
   function lockAndPlay() {
@@ -317,18 +438,20 @@
     if (!navigator.locks) {
       return run();
     }
-    return navigator.locks.request('duplora-data-folder', { ifAvailable: true }, async (lock) => {
-      if (!lock) {
-        show('Another copy of the game is using its data in this browser (the game is open in another tab or window): close it first, then reload this page.');
-        return;
-      }
+    const hold = async () => {
       await run();
       await new Promise(() => {});
+    };
+    return navigator.locks.request('duplora-data-folder', { ifAvailable: true }, (lock) => {
+      if (lock) {
+        return hold();
+      }
+      show('Another copy of the game is using its data in this browser (the game is open in another tab or window): close it first, then reload this page.');
+      // Played here once the other copy lets go: a reload's old page does so a moment after the new one
+      // asks.
+      return navigator.locks.request('duplora-data-folder', hold);
     });
   }
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy:', error));
-  }
   lockAndPlay();
 })();

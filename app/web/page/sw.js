@@ -1,6 +1,7 @@
-// The offline copy: every file of this build is stored at install, and served from the store first.
-// scripts/web writes this build's version in place of the marker, so that a new build replaces the
-// old copy.
+// The offline copy: the page, the module and the fonts are stored at install, and each file of the pack
+// as it arrives: what the worker fetches itself, and what the page downloaded before the worker served
+// it, which the page names in a message (page.js). Everything is served from the store first. scripts/web
+// writes this build's version in place of the marker, so that a new build replaces the old copy.
 'use strict';
 
 const VERSION = '@VERSION@';
@@ -9,7 +10,7 @@ const CACHE = `duplora-${VERSION}`;
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const listing = await (await fetch('files.json', { cache: 'no-cache' })).json();
-    const files = ['./', 'files.json', ...listing.shell, ...listing.fonts, ...listing.pack.map((file) => file.path)];
+    const files = ['./', 'files.json', ...listing.shell, ...listing.fonts];
     const cache = await caches.open(CACHE);
     await cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })));
     await self.skipWaiting();
@@ -24,6 +25,21 @@ self.addEventListener('activate', (event) => {
       }
     }
     await self.clients.claim();
+  })());
+});
+
+self.addEventListener('message', (event) => {
+  const files = event.data && event.data.keep;
+  if (!Array.isArray(files)) {
+    return;
+  }
+  event.waitUntil((async () => {
+    const cache = await caches.open(CACHE);
+    for (const file of files) {
+      if (!(await cache.match(file))) {
+        await cache.add(new Request(file, { cache: 'no-cache' })).catch((error) => console.warn('No offline copy of', file, error));
+      }
+    }
   })());
 });
 
