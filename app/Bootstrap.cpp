@@ -149,8 +149,7 @@ std::optional<int> Bootstrap::OpenDataFolder() {
     std::string lockError;
     _folderLock = std::make_unique<host::DataFolderLock>(folder, lockError);
     if (_folderLock->Result() == host::DataFolderLock::Outcome::TAKEN) {
-        Report("Another copy of the game is using the data folder " + folder.string() +
-               "; close it first, or start this copy with --data-dir and another folder");
+        Report(lockError);
         return AppOptions::EXIT_EXPECTATION_FAILED;
     }
     if (_folderLock->Result() == host::DataFolderLock::Outcome::UNAVAILABLE) {

@@ -4,7 +4,9 @@
 #include "WebPackArrivals.hpp"
 
 #include "host/Application.hpp"
+#include "host/HostLog.hpp"
 #include "host/Object.hpp"
+#include "host/PreferenceStore.hpp"
 #include "host/ResourceStore.hpp"
 #include "host/Text.hpp"
 #include "host/sdl/StateQuery.hpp"
@@ -28,8 +30,12 @@ std::optional<app::AppOptions> options;
 std::unique_ptr<app::Bootstrap> run;
 app::WebPackArrivals arrivals;
 
+// The last problem the game reported: the page shows it when the run ends on a failure, since a
+// browser's player sees no terminal.
+std::string lastProblem;
+
 void Ended(int exitCode) {
-    EM_ASM({ Module.gameEnded($0); }, exitCode);
+    EM_ASM({ Module.gameEnded($0, UTF8ToString($1)); }, exitCode, lastProblem.c_str());
 }
 
 // A page that keeps a `duploraFrames` list (the frame-time measurement, bench/web-frames.mjs) is
@@ -63,10 +69,11 @@ void Frame() {
 
 } // namespace
 
-// What the page hands the running game: the browser's back gesture as the back key, and the safe
-// area's insets in device pixels when the viewport changes. And what it may ask: where an object of
-// the scene is, in output pixels from the bottom left (the browser tests touch it there as a finger
-// would), null when there is no such active object; and the text an object shows, empty without one.
+// What the page hands the running game: the browser's back gesture as the back key, the safe area's
+// insets in device pixels when the viewport changes, and the browser's refusal to store the data
+// folder. And what it may ask: where an object of the scene is, in output pixels from the bottom left
+// (the browser tests touch it there as a finger would), null when there is no such active object; and
+// the text an object shows, empty without one.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const float* duplora_object_centre(const char* path) {
@@ -98,6 +105,13 @@ EMSCRIPTEN_KEEPALIVE void duplora_back_key() {
     }
 }
 
+// The browser refused the page's copy of the data folder into IndexedDB (`full`: its storage for the
+// site is over its quota): the game hears of it as of a write that failed on a full disk.
+EMSCRIPTEN_KEEPALIVE void duplora_storage_refused(int full) {
+    host::PreferenceStore::Instance().WriteRefused(full != 0 ? "the browser's storage for this site is full"
+                                                             : "the browser refused to store it");
+}
+
 EMSCRIPTEN_KEEPALIVE void duplora_set_safe_area(float left, float top, float right, float bottom) {
     if (run != nullptr) {
         run->application().SetSafeAreaInsets(left, top, right, bottom);
@@ -106,6 +120,11 @@ EMSCRIPTEN_KEEPALIVE void duplora_set_safe_area(float left, float top, float rig
 }
 
 int main(int argc, char** argv) {
+    host::HostLog::AddListener([](host::LogLevel level, std::string_view line) {
+        if (level == host::LogLevel::ERROR) {
+            lastProblem = line;
+        }
+    });
     int exitCode = app::AppOptions::EXIT_OK;
     auto parsed = app::AppOptions::Parse(argc, argv);
     if (parsed) {

@@ -7,23 +7,28 @@
 namespace host {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& dataDirectory, std::string& error)
-    : _file(dataDirectory / FILE_NAME, RegularFile::Mode::READ_WRITE) {
+    : _file(std::in_place, dataDirectory / FILE_NAME, RegularFile::Mode::READ_WRITE) {
     const std::filesystem::path file = dataDirectory / FILE_NAME;
-    if (!_file.IsOpen()) {
-        error = file.string() + " " + _file.Describe();
+    if (!_file->IsOpen()) {
+        error = file.string() + " " + _file->Describe();
+        _file.reset();
         return;
     }
-    while (::flock(_file.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(_file->Descriptor(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) {
             continue;
         }
         _outcome = errno == EWOULDBLOCK ? Outcome::TAKEN : Outcome::UNAVAILABLE;
-        error = _outcome == Outcome::TAKEN ? "another copy of the game is using " + dataDirectory.string()
-                                           : file.string() + " cannot be locked: " + std::strerror(errno);
-        _file.Close();
+        error = _outcome == Outcome::TAKEN
+                    ? "Another copy of the game is using the data folder " + dataDirectory.string() +
+                          "; close it first, or start this copy with --data-dir and another folder"
+                    : file.string() + " cannot be locked: " + std::strerror(errno);
+        _file.reset();
         return;
     }
     _outcome = Outcome::HELD;
 }
+
+DataFolderLock::~DataFolderLock() = default;
 
 } // namespace host

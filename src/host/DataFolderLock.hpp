@@ -3,6 +3,7 @@
 #include "host/RegularFile.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -17,7 +18,8 @@ namespace host {
 // regular file only: a link, a folder or a FIFO at its name is left as it is and the lock is not taken.
 //
 // Lifecycle: taken (or not) once, in the constructor; let go of in the destructor. How the lock is
-// taken is this class's own matter (a web build takes a named lock of the browser instead).
+// taken is this class's own matter: the web build's implementation (host/web) takes a Web Lock of the
+// browser's instead, and opens no file.
 class DataFolderLock {
 public:
     static constexpr const char* FILE_NAME = "duplora.lock";
@@ -31,15 +33,18 @@ public:
         UNAVAILABLE,
     };
 
-    // Tries once, without waiting. `error` says why when the outcome is not HELD, naming the file.
+    // Tries once, without waiting. `error` says why when the outcome is not HELD: for TAKEN the whole
+    // sentence the player reads (what holds the folder and what to do), otherwise naming the file.
     DataFolderLock(const std::filesystem::path& dataDirectory, std::string& error);
+    ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     Outcome Result() const { return _outcome; }
 
 private:
-    RegularFile _file;
+    // The open lock file, while the lock is held.
+    std::optional<RegularFile> _file;
     Outcome _outcome = Outcome::UNAVAILABLE;
 };
 

@@ -62,6 +62,15 @@ void PreferenceStore::Open(std::filesystem::path dataDirectory) {
     Load();
 }
 
+void PreferenceStore::WriteRefused(std::string_view reason) {
+    if (!_dataDirectory || _writeFailing) {
+        return;
+    }
+    _writeFailing = true;
+    Debug::LogError("The preferences cannot be written to " + FilePath()->string() + ": " +
+                    std::string(reason));
+}
+
 std::optional<std::filesystem::path> PreferenceStore::FilePath() const {
     if (!_dataDirectory) {
         return std::nullopt;

@@ -52,6 +52,12 @@ public:
     void SetInt(std::string_view key, int value);
     bool HasKey(std::string_view key) const;
 
+    // What the store wrote was refused afterwards by the storage under the folder (a browser's storage
+    // over its quota refuses the copy the page makes of the folder after the write): reported as a
+    // failed write is, once until a write works again. The values stay, and the next change writes
+    // them all again; the page copies the folder again then, and at its own retries.
+    void WriteRefused(std::string_view reason);
+
     // Empty when the store lives in memory.
     std::optional<std::filesystem::path> FilePath() const;
     void SetBeforeReplaceHook(BeforeReplaceHook hook) { _beforeReplace = std::move(hook); }

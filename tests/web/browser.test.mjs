@@ -4,45 +4,24 @@
 // differences on the canvas, opens a second tab, uses the browser's back gesture, reloads, cuts the network.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchChromium, serveSite } from './site.mjs';
+import { exitCode, LANDSCAPE, open as openAt, startBrowser, UPRIGHT } from './support.mjs';
 
-const LANDSCAPE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
-const UPRIGHT = { ...LANDSCAPE, viewport: { width: 390, height: 844 } };
 const RIGHT_BOARD = 'Canvas/InGame/SafeArea/Boards/RightBoard/CheckMarks/CheckMarker_';
 const FOUND = 'Canvas/InGame/SafeArea/TopBar/ThemeRoot/Found/Value';
 
-let server;
-let base;
+let session;
 let browser;
 
 before(async () => {
-  ({ server, base } = await serveSite());
-  browser = await launchChromium();
+  session = await startBrowser();
+  browser = session.browser;
 });
 
 after(async () => {
-  await browser?.close();
-  server?.kill();
+  await session?.stop();
 });
 
-// A page of the game, with every console error and uncaught exception it shows kept.
-async function open(context, query) {
-  const page = await context.newPage();
-  const errors = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') {
-      errors.push(message.text());
-    }
-  });
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${base}?${query}`);
-  return { page, errors };
-}
-
-async function exitCode(page, timeout = 120000) {
-  await page.waitForFunction(() => window.duplora && window.duplora.exitCode !== null, null, { timeout, polling: 100 });
-  return page.evaluate(() => window.duplora.exitCode);
-}
+const open = (context, query) => openAt(context, session.base, query);
 
 const centre = (page, objectPath) => page.evaluate((p) => window.duplora && window.Module && window.Module.calledRun
   ? window.duplora.objectCentre(p) : null, objectPath);
@@ -92,11 +71,11 @@ for (const [phone, shape] of [['a landscape', LANDSCAPE], ['an upright', UPRIGHT
     const playerId = await first.page.evaluate(playerIdOf);
     assert.match(playerId, /^local-/);
 
-    // A second tab is told the game is open elsewhere, and runs nothing.
+    // A second tab's game stops at its start-up, on the data folder's lock, and the page shows why.
     const blocked = await open(context, '');
-    await blocked.page.waitForFunction(() => !document.getElementById('screen').hidden &&
-      /Another copy of the game/.test(document.getElementById('message').textContent), null, { timeout: 30000 });
-    assert.equal(await blocked.page.evaluate(() => window.Module === undefined), true);
+    assert.equal(await exitCode(blocked.page), 1);
+    assert.match(await blocked.page.evaluate(() => document.getElementById('screen').hidden ? ''
+      : document.getElementById('message').textContent), /^Another copy of the game is using its data in this browser/);
     await blocked.page.close();
     await first.page.close();
 

@@ -1,7 +1,8 @@
-// The page around the game: checks what the browser offers, holds the one-tab lock, downloads the
-// content pack into the game's file system (start-up's files first, the rounds' pictures while the game
-// runs), keeps the data folder in IndexedDB, starts the game with the viewport's size and safe area,
-// and hands it the back gesture, the first touch's sound unlock and full screen.
+// The page around the game: checks what the browser offers, downloads the content pack into the
+// game's file system (start-up's files first, the rounds' pictures while the game runs), keeps the data
+// folder in IndexedDB, starts the game with the viewport's size, density and safe area, and hands it
+// the back gesture, the first touch's sound unlock, full screen and the browser's refusals to store
+// its data.
 'use strict';
 
 (() => {
@@ -226,7 +227,10 @@
   }
 
   // Every write to the data folder starts its copy into IndexedDB once the frame that made it is over;
-  // `stored()` resolves once IndexedDB has everything written so far.
+  // `stored()` resolves once IndexedDB has everything written so far. A copy the browser refuses (its
+  // storage for the site full) is treated as a full disk: the player is told, the game hears of it as
+  // of a failed write, and the copy, which takes everything not yet stored, is made again at the next
+  // write and after a pause that grows, until it is stored; nothing written is lost meanwhile.
   const storage = {
     persistent: false,
     scheduled: false,
@@ -234,6 +238,9 @@
     again: false,
     waiters: [],
     failedOnce: false,
+    // While copies are refused: the note shown, and the pause before the next try.
+    refusedNote: null,
+    retryMs: 0,
     touch(path) {
       if (!this.persistent || typeof path !== 'string' || !path.startsWith('/data/')) {
         return;
@@ -253,7 +260,13 @@
       Module.FS.syncfs(false, (error) => {
         this.running = false;
         if (error) {
-          this.reportFailure(error);
+          this.refused(error);
+        } else if (this.refusedNote !== null) {
+          if ($('note').textContent === this.refusedNote) {
+            $('note').hidden = true;
+          }
+          this.refusedNote = null;
+          this.retryMs = 0;
         }
         if (this.again) {
           this.again = false;
@@ -265,17 +278,29 @@
         }
       });
     },
+    // The stored data could not be read at the start.
     reportFailure(error) {
-      console.warn('Progress could not be stored:', error);
+      console.warn('Progress could not be read:', error);
       if (!this.failedOnce) {
         this.failedOnce = true;
-        const full = error && (error.name === 'QuotaExceededError' || /quota/i.test(String(error.message)));
-        note(full ? 'The browser\'s storage for this site is full: new progress is not being kept. Free some space and reload.'
-                  : 'Progress could not be stored in this browser: new progress is not being kept.');
+        note('Progress could not be read from this browser\'s storage.');
       }
     },
+    refused(error) {
+      console.warn('Progress could not be stored:', error);
+      const full = !!error && (error.name === 'QuotaExceededError' || /quota/i.test(String(error.message)));
+      if (this.refusedNote === null) {
+        this.refusedNote = full
+          ? 'The browser\'s storage for this site is full: your latest progress is not stored yet. Free some space; the game keeps trying.'
+          : 'Your latest progress could not be stored in this browser yet; the game keeps trying.';
+        note(this.refusedNote);
+        Module._duplora_storage_refused(full ? 1 : 0);
+      }
+      this.retryMs = Math.min(Math.max(2 * this.retryMs, 2000), 60000);
+      setTimeout(() => this.touch('/data/'), this.retryMs);
+    },
     stored() {
-      if (!this.persistent || (!this.scheduled && !this.running)) {
+      if (!this.persistent || (!this.scheduled && !this.running && this.refusedNote === null)) {
         return Promise.resolve(true);
       }
       return new Promise((resolve) => this.waiters.push(resolve));
@@ -362,10 +387,13 @@
         }
       }],
       onRuntimeInitialized: () => runtimeReady(),
-      gameEnded: (code) => {
+      dataFolderFreed: () => location.reload(),
+      // `problem`: the last problem the game reported, which says why a run ended on a failure (another
+      // tab holding the data folder, a damaged file).
+      gameEnded: (code, problem) => {
         if (!script) {
           show(code === 0 ? 'The game has closed. Reload the page to play again.'
-                          : 'The game stopped: its files are damaged. Reload the page to download them again.');
+                          : problem || 'The game stopped: its files are damaged. Reload the page to download them again.');
         }
         window.duplora.exitCode = code;
       },
@@ -410,6 +438,8 @@
       '--font', `/${listing.fonts[0]}`, '--display-font', `/${listing.fonts[1]}`,
       '--window', `${Math.round(innerWidth)}x${Math.round(innerHeight)}`,
       '--safe-area', safeArea().join(','), '--platform', 'other',
+      // A dp is 1/160 inch; the browser's CSS pixel is the size it takes for one.
+      '--dpi', String(160 * ratio),
     ];
     if (params.get('seed')) {
       args.push('--seed', params.get('seed'));
@@ -429,29 +459,15 @@
     requestAnimationFrame(() => { window.duplora.firstFrame = performance.now(); });
   }
 
-  function lockAndPlay() {
-    const run = () => play().catch((error) => {
+  // The game itself keeps to one tab at a time (its data folder's lock is a Web Lock): a second tab
+  // runs its start-up, which ends telling why, and the page starts again once the other copy lets go
+  // (a reload's old page does so a moment after the new one asks).
+  function start() {
+    return play().catch((error) => {
       console.warn(error);
       show(error.message);
     });
-    // One tab at a time: a second one would undo the first one's saves.
-    if (!navigator.locks) {
-      return run();
-    }
-    const hold = async () => {
-      await run();
-      await new Promise(() => {});
-    };
-    return navigator.locks.request('duplora-data-folder', { ifAvailable: true }, (lock) => {
-      if (lock) {
-        return hold();
-      }
-      show('Another copy of the game is using its data in this browser (the game is open in another tab or window): close it first, then reload this page.');
-      // Played here once the other copy lets go: a reload's old page does so a moment after the new one
-      // asks.
-      return navigator.locks.request('duplora-data-folder', hold);
-    });
   }
 
-  lockAndPlay();
+  start();
 })();

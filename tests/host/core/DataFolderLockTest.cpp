@@ -20,7 +20,8 @@ TEST(DataFolderLockTest, OneHolderPerFolderUntilItLetsGo) {
         ASSERT_EQ(first.Result(), DataFolderLock::Outcome::HELD) << error;
         const DataFolderLock second(folder.Path(), error);
         EXPECT_EQ(second.Result(), DataFolderLock::Outcome::TAKEN);
-        EXPECT_NE(error.find("another copy"), std::string::npos) << error;
+        EXPECT_NE(error.find("Another copy of the game is using the data folder"), std::string::npos)
+            << error;
         EXPECT_EQ(DataFolderLock(other.Path(), error).Result(), DataFolderLock::Outcome::HELD);
     }
     EXPECT_EQ(DataFolderLock(folder.Path(), error).Result(), DataFolderLock::Outcome::HELD);

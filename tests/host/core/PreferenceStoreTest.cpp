@@ -225,6 +225,22 @@ TEST_F(PreferenceStoreTest, FullDiskKeepsThePreviousFileAndSaysSoOnce) {
     EXPECT_EQ(FileContents(), (nlohmann::json{{"Score", 2}, {"ItemCount", 3}, {"IsOnSound", 1}}));
 }
 
+// A browser's storage refuses the folder's copy after the write has worked: the same report as a full
+// disk, once while it goes on, and the next change writes everything again.
+TEST_F(PreferenceStoreTest, AWriteRefusedLaterIsReportedAsAFailedWriteOnce) {
+    PreferenceStore store(_folder.Path());
+    store.SetInt("Score", 1);
+    store.WriteRefused("the browser's storage for this site is full");
+    store.WriteRefused("the browser's storage for this site is full");
+    EXPECT_EQ(_log.Count("The preferences cannot be written to " + (_folder.Path() / "prefs.json").string() +
+                         ": the browser's storage for this site is full"),
+              1U);
+    store.SetInt("ItemCount", 3);
+    store.WriteRefused("the browser's storage for this site is full");
+    EXPECT_EQ(_log.Count("cannot be written"), 2U);
+    EXPECT_EQ(FileContents(), (nlohmann::json{{"Score", 1}, {"ItemCount", 3}}));
+}
+
 TEST_F(PreferenceStoreTest, LinksInTheFolderAreNeverFollowed) {
     TemporaryFolder elsewhere;
     elsewhere.Write("victim", "keep me");
