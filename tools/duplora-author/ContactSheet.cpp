@@ -36,16 +36,15 @@ struct Picture {
     std::vector<Outline> outlines;
 };
 
-bool ReadJson(const std::filesystem::path& file, nlohmann::json& json, std::string& error) {
+host::Result<nlohmann::json> ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    json = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
     if (!in || json.is_discarded() || !json.is_object()) {
-        error = file.string() + ": not a readable JSON object";
-        return false;
+        return host::Failure{file.string() + ": not a readable JSON object"};
     }
-    return true;
+    return json;
 }
 
 // The picture shrunk to `size` pixels square, each sheet pixel the mean of the pixels it covers.
@@ -98,20 +97,23 @@ void Place(Image& sheet, const Image& copy, const std::vector<Outline>& outlines
     }
 }
 
-bool ReadPicture(const std::filesystem::path& pack, const std::string& path, Picture& picture,
-                 std::string& error) {
-    nlohmann::json record;
-    nlohmann::json theme;
-    if (!ReadJson(PackLayout::Record(pack, path), record, error) ||
-        !ReadJson(PackLayout::Record(pack, record.value("_puzzleThemeData", "")), theme, error)) {
-        return false;
+host::Result<Picture> ReadPicture(const std::filesystem::path& pack, const std::string& path) {
+    const host::Result<nlohmann::json> read = ReadJson(PackLayout::Record(pack, path));
+    if (!read) {
+        return read.Error();
     }
-    picture.theme = theme.value("_themeName", "");
+    const nlohmann::json& record = *read;
+    const host::Result<nlohmann::json> theme =
+        ReadJson(PackLayout::Record(pack, record.value("_puzzleThemeData", "")));
+    if (!theme) {
+        return theme.Error();
+    }
+    Picture picture;
+    picture.theme = theme->value("_themeName", "");
     const auto pictureFile = PackLayout::Sprite(pack, record.value("_imageSprite", ""));
     host::Result<Image> original = Image::Load(pictureFile);
     if (!original) {
-        error = pictureFile.string() + ": " + original.Error().message;
-        return false;
+        return host::Failure{pictureFile.string() + ": " + original.Error().message};
     }
     picture.original = std::move(original).Value();
     picture.modified = picture.original;
@@ -119,9 +121,11 @@ bool ReadPicture(const std::filesystem::path& pack, const std::string& path, Pic
     for (const nlohmann::json& part : record.value("_puzzleImageParts", nlohmann::json::array())) {
         const auto patchFile = PackLayout::Sprite(pack, part.value("_partSprite", ""));
         const host::Result<Image> loaded = Image::Load(patchFile);
-        if (!loaded || !part.contains("_position")) {
-            error = patchFile.string() + ": " + (loaded ? error : loaded.Error().message);
-            return false;
+        if (!loaded) {
+            return host::Failure{patchFile.string() + ": " + loaded.Error().message};
+        }
+        if (!part.contains("_position")) {
+            return host::Failure{patchFile.string() + ": its part has no _position"};
         }
         const Image& patch = loaded.Value();
         const double x = part["_position"][0].get<double>();
@@ -133,16 +137,16 @@ bool ReadPicture(const std::filesystem::path& pack, const std::string& path, Pic
         picture.modified.Blend(patch, left, top);
         picture.outlines.push_back({left, top, patch.Width(), part.value("_imageDifficulty", 0)});
     }
-    return true;
+    return picture;
 }
 
 } // namespace
 
-bool ContactSheet::Write(const std::filesystem::path& pack, const std::filesystem::path& out,
-                         std::string& error) {
-    nlohmann::json root;
-    if (!ReadJson(PackLayout::Record(pack, PackLayout::ROOT), root, error)) {
-        return false;
+host::Result<void> ContactSheet::Write(const std::filesystem::path& pack, const std::filesystem::path& out) {
+    const std::filesystem::path rootFile = PackLayout::Record(pack, PackLayout::ROOT);
+    const host::Result<nlohmann::json> root = ReadJson(rootFile);
+    if (!root) {
+        return root.Error();
     }
     // Where each picture goes: a theme starts a row of its own.
     std::vector<std::pair<int, int>> cells;
@@ -150,11 +154,15 @@ bool ContactSheet::Write(const std::filesystem::path& pack, const std::filesyste
     int column = PAIRS_PER_ROW;
     std::string theme;
     std::vector<Picture> pictures;
-    for (const nlohmann::json& entry : root.value("_mainPuzzleData", nlohmann::json::array())) {
-        Picture picture;
-        if (!entry.is_string() || !ReadPicture(pack, entry.get<std::string>(), picture, error)) {
-            return false;
+    for (const nlohmann::json& entry : root->value("_mainPuzzleData", nlohmann::json::array())) {
+        if (!entry.is_string()) {
+            return host::Failure{rootFile.string() + ": a picture of _mainPuzzleData is not a record path"};
         }
+        const host::Result<Picture> read = ReadPicture(pack, entry.get<std::string>());
+        if (!read) {
+            return read.Error();
+        }
+        const Picture& picture = *read;
         if (column == PAIRS_PER_ROW || picture.theme != theme) {
             ++row;
             column = 0;
@@ -186,10 +194,9 @@ bool ContactSheet::Write(const std::filesystem::path& pack, const std::filesyste
         Place(sheet, pictures[i].modified, pictures[i].outlines, left + COPY_SIZE + GAP, top);
     }
     if (!sheet.Save(out)) {
-        error = out.string() + ": cannot be written";
-        return false;
+        return host::Failure{out.string() + ": cannot be written"};
     }
-    return true;
+    return {};
 }
 
 } // namespace author

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <filesystem>
-#include <string>
 
 namespace author {
 
@@ -15,10 +16,9 @@ public:
     static constexpr int COPY_SIZE = 256;
     static constexpr int PAIRS_PER_ROW = 4;
 
-    // Writes the sheet of the pack at `pack` as a PNG at `out`; false with `error` naming the file that
-    // could not be read or written.
-    static bool Write(const std::filesystem::path& pack, const std::filesystem::path& out,
-                      std::string& error);
+    // Writes the sheet of the pack at `pack` as a PNG at `out`; refused, naming the file that could not
+    // be read or written.
+    static host::Result<void> Write(const std::filesystem::path& pack, const std::filesystem::path& out);
 };
 
 } // namespace author

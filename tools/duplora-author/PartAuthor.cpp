@@ -150,15 +150,14 @@ void MergeNearRegions(Labelling& labelling, int gap) {
 }
 
 // The part of the merged region `r`, cut as a square patch and measured. Where the patch shows less
-// than the picture, `authored` takes the modified copy's pixels there. Nothing, with `error` set,
-// when the change touches the edge or is too faint or too small to find.
-std::optional<AuthoredPart> CutPart(const Grid& grid, Labelling& labelling, int r, const Image& original,
-                                    const Image& modified, AuthoredPicture& authored, const std::string& name,
-                                    std::string& error) {
+// than the picture, `authored` takes the modified copy's pixels there. Refused, naming the place, when
+// the change touches the edge or is too faint or too small to find.
+host::Result<AuthoredPart> CutPart(const Grid& grid, Labelling& labelling, int r, const Image& original,
+                                   const Image& modified, AuthoredPicture& authored,
+                                   const std::string& name) {
     const Region& region = labelling.regions[r];
     if (grid.OnEdge(region)) {
-        error = name + ": a change touches the picture's edge at " + Place(region);
-        return std::nullopt;
+        return host::Failure{name + ": a change touches the picture's edge at " + Place(region)};
     }
     const int w = region.right - region.left + 1;
     const int h = region.bottom - region.top + 1;
@@ -168,9 +167,8 @@ std::optional<AuthoredPart> CutPart(const Grid& grid, Labelling& labelling, int 
     part.top = region.top - (side - h) / 2;
     // A square around a long change near the edge would reach past the picture, over the board.
     if (part.left < 0 || part.top < 0 || part.left + side > grid.width || part.top + side > grid.height) {
-        error = name + ": part " + std::to_string(authored.parts.size()) + ", the change at " +
-                Place(region) + ", needs a patch that leaves the picture";
-        return std::nullopt;
+        return host::Failure{name + ": part " + std::to_string(authored.parts.size()) + ", the change at " +
+                             Place(region) + ", needs a patch that leaves the picture"};
     }
     const auto inside = [&](int px, int py) {
         const int owner = labelling.label[grid.Index(px, py)];
@@ -209,21 +207,18 @@ std::optional<AuthoredPart> CutPart(const Grid& grid, Labelling& labelling, int 
         part.measure = PartMeasure::Of(authored.picture, part.sprite, part.left, part.top, grid.density);
     }
     if (part.measure.ChangedPixels() < PartAuthor::MIN_CHANGED_PIXELS) {
-        error = name + ": the change at " + Place(region) + " is too faint to find (" +
-                std::to_string(part.measure.ChangedPixels()) + " changed pixels)";
-        return std::nullopt;
+        return host::Failure{name + ": the change at " + Place(region) + " is too faint to find (" +
+                             std::to_string(part.measure.ChangedPixels()) + " changed pixels)"};
     }
     if (part.measure.Across() < PartMeasure::MIN_ACROSS) {
-        error = name + ": the change at " + Place(region) + " is too small to find (" +
-                std::to_string(part.measure.Across()) + " pixels across, at least " +
-                std::to_string(PartMeasure::MIN_ACROSS) + " needed)";
-        return std::nullopt;
+        return host::Failure{name + ": the change at " + Place(region) + " is too small to find (" +
+                             std::to_string(part.measure.Across()) + " pixels across, at least " +
+                             std::to_string(PartMeasure::MIN_ACROSS) + " needed)"};
     }
     if (!part.measure.PlainlyVisible(part.measure.Difficulty())) {
-        error = name + ": part " + std::to_string(authored.parts.size()) + ", the change at " +
-                Place(region) + ", is too faint to see plainly (" +
-                part.measure.VisibilityText(part.measure.Difficulty()) + ")";
-        return std::nullopt;
+        return host::Failure{name + ": part " + std::to_string(authored.parts.size()) + ", the change at " +
+                             Place(region) + ", is too faint to see plainly (" +
+                             part.measure.VisibilityText(part.measure.Difficulty()) + ")"};
     }
     part.x = (part.left + side * 0.5 - grid.width * 0.5) / grid.density;
     part.y = (grid.height * 0.5 - (part.top + side * 0.5)) / grid.density;
@@ -231,22 +226,22 @@ std::optional<AuthoredPart> CutPart(const Grid& grid, Labelling& labelling, int 
     return part;
 }
 
-// Whether no two parts' touch circles meet; `error` names the first two that do.
-bool TouchAreasApart(const std::vector<AuthoredPart>& parts, int density, const std::string& name,
-                     std::string& error) {
+// Whether no two parts' touch circles meet; the refusal names the first two that do.
+host::Result<void> TouchAreasApart(const std::vector<AuthoredPart>& parts, int density,
+                                   const std::string& name) {
     for (std::size_t a = 0; a < parts.size(); ++a) {
         for (std::size_t b = a + 1; b < parts.size(); ++b) {
             if (PartAuthor::TouchAreasMeet(parts[a].x, parts[a].y, parts[a].sprite.Width() / double(density),
                                            parts[b].x, parts[b].y,
                                            parts[b].sprite.Width() / double(density))) {
-                error = name + ": the changes at (" + std::to_string(parts[a].left) + ", " +
-                        std::to_string(parts[a].top) + ") and (" + std::to_string(parts[b].left) + ", " +
-                        std::to_string(parts[b].top) + ") overlap (their touch areas meet)";
-                return false;
+                return host::Failure{name + ": the changes at (" + std::to_string(parts[a].left) + ", " +
+                                     std::to_string(parts[a].top) + ") and (" +
+                                     std::to_string(parts[b].left) + ", " + std::to_string(parts[b].top) +
+                                     ") overlap (their touch areas meet)"};
             }
         }
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -274,15 +269,14 @@ bool PartAuthor::TouchAreasMeet(double x1, double y1, double width1, double x2, 
     return std::hypot(x1 - x2, y1 - y2) <= reach;
 }
 
-AuthoredPicture PartAuthor::Cut(const Image& original, const Image& modified, const std::string& name,
-                                int density, std::string& error) {
+host::Result<AuthoredPicture> PartAuthor::Cut(const Image& original, const Image& modified,
+                                              const std::string& name, int density) {
     const int width = original.Width();
     const int height = original.Height();
     if (modified.Width() != width || modified.Height() != height) {
-        error = name + ": the modified copy is " + std::to_string(modified.Width()) + "x" +
-                std::to_string(modified.Height()) + ", the picture " + std::to_string(width) + "x" +
-                std::to_string(height);
-        return {};
+        return host::Failure{name + ": the modified copy is " + std::to_string(modified.Width()) + "x" +
+                             std::to_string(modified.Height()) + ", the picture " + std::to_string(width) +
+                             "x" + std::to_string(height)};
     }
     const Grid grid{width, height, density};
     const std::vector<char> changed = ChangedPixels(grid, original, modified);
@@ -296,15 +290,15 @@ AuthoredPicture PartAuthor::Cut(const Image& original, const Image& modified, co
         if (labelling.Root(static_cast<int>(r)) != static_cast<int>(r)) {
             continue;
         }
-        std::optional<AuthoredPart> part =
-            CutPart(grid, labelling, static_cast<int>(r), original, modified, authored, name, error);
+        host::Result<AuthoredPart> part =
+            CutPart(grid, labelling, static_cast<int>(r), original, modified, authored, name);
         if (!part) {
-            return {};
+            return part.Error();
         }
         authored.parts.push_back(std::move(*part));
     }
-    if (!TouchAreasApart(authored.parts, density, name, error)) {
-        return {};
+    if (host::Result<void> apart = TouchAreasApart(authored.parts, density, name); !apart) {
+        return apart.Error();
     }
     return authored;
 }

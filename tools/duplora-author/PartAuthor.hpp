@@ -3,9 +3,9 @@
 #include "Image.hpp"
 #include "PartMeasure.hpp"
 #include "content/ImageDifficulty.hpp"
+#include "host/Result.hpp"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,10 +63,9 @@ public:
 
     // The parts in reading order, graded by their measure, of pictures `density` pixels to a unit. A
     // change that touches the picture's edge, one too faint or too small to find, or two whose touch
-    // circles meet, is refused: `error` then names the picture (`name`) and the place (in pixels), and
-    // no part is returned.
-    static AuthoredPicture Cut(const Image& original, const Image& modified, const std::string& name,
-                               int density, std::string& error);
+    // circles meet, is refused, naming the picture (`name`) and the place (in pixels).
+    static host::Result<AuthoredPicture> Cut(const Image& original, const Image& modified,
+                                             const std::string& name, int density);
 
     // Whether the touch circles of two patches (centre and width in units of the picture) meet.
     static bool TouchAreasMeet(double x1, double y1, double width1, double x2, double y2, double width2);

@@ -40,18 +40,20 @@ int AuthorPicture(const std::string& originalPath, const std::string& modifiedPa
     if (!modified) {
         return Refuse(modified.Error().message);
     }
-    std::string error;
-    const author::AuthoredPicture authored =
-        author::PartAuthor::Cut(*original, *modified, modifiedPath, author::PartAuthor::PIXEL_DENSITY, error);
-    if (!error.empty()) {
-        return Refuse(error);
+    const host::Result<author::AuthoredPicture> cut =
+        author::PartAuthor::Cut(*original, *modified, modifiedPath, author::PartAuthor::PIXEL_DENSITY);
+    if (!cut) {
+        return Refuse(cut.Error().message);
     }
+    const author::AuthoredPicture& authored = *cut;
     const auto& parts = authored.parts;
     if (parts.empty()) {
         return Refuse(modifiedPath + ": no difference from " + originalPath);
     }
-    if (!author::PackWriter(pack).WritePicture(id, theme, originalPath, authored, error)) {
-        return Refuse(error);
+    if (const host::Result<void> written =
+            author::PackWriter(pack).WritePicture(id, theme, originalPath, authored);
+        !written) {
+        return Refuse(written.Error().message);
     }
     int counts[3] = {0, 0, 0};
     for (const auto& part : parts) {
@@ -77,9 +79,9 @@ int AuthorTheme(const std::string& name, int sortNumber, const std::string& cove
         return Refuse(coverPath + ": cannot be decoded (" + loaded.Error().message + ")");
     }
     const author::Image& cover = loaded.Value();
-    std::string error;
-    if (!author::PackWriter(pack).WriteTheme(name, sortNumber, cover, error)) {
-        return Refuse(error);
+    if (const host::Result<void> written = author::PackWriter(pack).WriteTheme(name, sortNumber, cover);
+        !written) {
+        return Refuse(written.Error().message);
     }
     return 0;
 }
@@ -93,9 +95,8 @@ int AuthorCatalogue(const std::string& modesPath, const std::vector<std::string>
     if (!in || modes.is_discarded()) {
         return Refuse(modesPath + ": not a readable JSON file");
     }
-    std::string error;
-    if (!author::PackWriter(pack).WriteCatalogue(modes, ids, error)) {
-        return Refuse(modesPath + ": " + error);
+    if (const host::Result<void> written = author::PackWriter(pack).WriteCatalogue(modes, ids); !written) {
+        return Refuse(modesPath + ": " + written.Error().message);
     }
     return 0;
 }
@@ -172,8 +173,8 @@ int main(int argc, char** argv) {
         return AuthorCatalogue(modes, ids, pack);
     }
     if (contactSheet->parsed()) {
-        std::string error;
-        return author::ContactSheet::Write(pack, sheet, error) ? 0 : Refuse(error);
+        const host::Result<void> written = author::ContactSheet::Write(pack, sheet);
+        return written ? 0 : Refuse(written.Error().message);
     }
     if (!checkDir.empty()) {
         return CheckPack(checkDir, modifiedDir, checkVerbose);

@@ -41,18 +41,21 @@ protected:
         ASSERT_TRUE(_original.Save(_pack.Path() / "original.png"));
         ASSERT_TRUE(_modified.Save(_pack.Path() / (std::string(ID) + ".modified.png")));
 
-        std::string error;
-        const AuthoredPicture authored = PartAuthor::Cut(_original, _modified, "fixture", DENSITY, error);
-        ASSERT_EQ(error, "");
+        const host::Result<AuthoredPicture> cut = PartAuthor::Cut(_original, _modified, "fixture", DENSITY);
+        ASSERT_TRUE(cut) << cut.Error().message;
+        const AuthoredPicture& authored = *cut;
         ASSERT_EQ(authored.parts.size(), 9u);
         ASSERT_TRUE(authored.parts.back().flipped);
         const PackWriter writer(_pack.Path());
-        ASSERT_TRUE(writer.WritePicture(ID, "Fixture", _pack.Path() / "original.png", authored, error))
-            << error;
-        ASSERT_TRUE(writer.WriteTheme("Fixture", 1, Flat(64, BACKGROUND), error)) << error;
+        const host::Result<void> picture =
+            writer.WritePicture(ID, "Fixture", _pack.Path() / "original.png", authored);
+        ASSERT_TRUE(picture) << picture.Error().message;
+        const host::Result<void> theme = writer.WriteTheme("Fixture", 1, Flat(64, BACKGROUND));
+        ASSERT_TRUE(theme) << theme.Error().message;
         const nlohmann::json modes = nlohmann::json::parse(TemporaryFolder::ReadFile(
             std::filesystem::path(DUPLORA_TEST_SOURCE_DIR) / "assets/puzzles/modes.json"));
-        ASSERT_TRUE(writer.WriteCatalogue(modes, {ID}, error)) << error;
+        const host::Result<void> catalogue = writer.WriteCatalogue(modes, {ID});
+        ASSERT_TRUE(catalogue) << catalogue.Error().message;
     }
 
     std::vector<std::string> Check() { return PackChecker(_pack.Path(), _pack.Path()).Check(); }
@@ -183,8 +186,8 @@ TEST_F(PackCheckerTest, ReportsEveryUnfairPart) {
 
 TEST_F(PackCheckerTest, ContactSheetShowsBothCopiesWithTheDifferencesOutlined) {
     const auto file = _pack.Path() / "contact-sheet.png";
-    std::string error;
-    ASSERT_TRUE(ContactSheet::Write(_pack.Path(), file, error)) << error;
+    const host::Result<void> written = ContactSheet::Write(_pack.Path(), file);
+    ASSERT_TRUE(written) << written.Error().message;
     const auto loaded = Image::Load(file);
     ASSERT_TRUE(loaded) << loaded.Error().message;
     const Image& sheet = loaded.Value();

@@ -44,9 +44,9 @@ TEST(PartAuthor, GradesByWhatAPersonSees) {
                 original = Doubled(original);
                 modified = Doubled(modified);
             }
-            std::string error;
-            const AuthoredPicture authored = PartAuthor::Cut(original, modified, "fixture", density, error);
-            ASSERT_EQ(error, "");
+            const host::Result<AuthoredPicture> cut = PartAuthor::Cut(original, modified, "fixture", density);
+            ASSERT_TRUE(cut) << cut.Error().message;
+            const AuthoredPicture& authored = *cut;
             ASSERT_EQ(authored.parts.size(), 1u);
             const AuthoredPart& part = authored.parts[0];
             EXPECT_EQ(part.difficulty, c.difficulty);
@@ -120,8 +120,9 @@ TEST(PartAuthor, RefusesAPartTooSmallOrTooFaintToFind) {
         Rectangle(original, c.left, c.top, c.width, c.height, c.from);
         Image modified = original;
         Rectangle(modified, c.left, c.top, c.width, c.height, c.to);
-        std::string error;
-        EXPECT_TRUE(PartAuthor::Cut(original, modified, "tiny.png", 1, error).parts.empty());
+        const host::Result<AuthoredPicture> cut = PartAuthor::Cut(original, modified, "tiny.png", 1);
+        ASSERT_FALSE(cut);
+        const std::string& error = cut.Error().message;
         EXPECT_EQ(error.rfind("tiny.png: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
@@ -131,9 +132,9 @@ TEST(PartAuthor, FlipsARemovalSoThePatchShowsTheObject) {
     Image original = Flat(SIZE, BACKGROUND);
     Stripes(original, 40, 40, 40);
     const Image modified = Flat(SIZE, BACKGROUND); // the copy lost the striped object
-    std::string error;
-    const AuthoredPicture authored = PartAuthor::Cut(original, modified, "fixture", 1, error);
-    ASSERT_EQ(error, "");
+    const host::Result<AuthoredPicture> cut = PartAuthor::Cut(original, modified, "fixture", 1);
+    ASSERT_TRUE(cut) << cut.Error().message;
+    const AuthoredPicture& authored = *cut;
     ASSERT_EQ(authored.parts.size(), 1u);
     const AuthoredPart& part = authored.parts[0];
     EXPECT_TRUE(authored.flipped);
@@ -148,7 +149,9 @@ TEST(PartAuthor, FlipsARemovalSoThePatchShowsTheObject) {
         }
     }
     // An added object needs no flip: the patch already shows it.
-    const AuthoredPicture added = PartAuthor::Cut(modified, original, "fixture", 1, error);
+    const host::Result<AuthoredPicture> cutAdded = PartAuthor::Cut(modified, original, "fixture", 1);
+    ASSERT_TRUE(cutAdded) << cutAdded.Error().message;
+    const AuthoredPicture& added = *cutAdded;
     ASSERT_EQ(added.parts.size(), 1u);
     EXPECT_FALSE(added.flipped);
     EXPECT_EQ(Image::Difference(added.picture.At(60, 60), modified.At(60, 60)), 0);
@@ -176,9 +179,10 @@ TEST(PartAuthor, RefusesPicturesThatDoNotPairOrSeeThrough) {
         EXPECT_NE(refused.Error().message.find(c.message), std::string::npos) << refused.Error().message;
     }
 
-    std::string error;
-    EXPECT_TRUE(PartAuthor::Cut(Flat(SIZE, BACKGROUND), Flat(SIZE + 2, BACKGROUND), "copy.png", 1, error)
-                    .parts.empty());
+    const host::Result<AuthoredPicture> cut =
+        PartAuthor::Cut(Flat(SIZE, BACKGROUND), Flat(SIZE + 2, BACKGROUND), "copy.png", 1);
+    ASSERT_FALSE(cut);
+    const std::string& error = cut.Error().message;
     EXPECT_NE(error.find("copy.png: the modified copy is 130x130, the picture 128x128"), std::string::npos)
         << error;
 }
