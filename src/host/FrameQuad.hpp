@@ -43,6 +43,10 @@ struct FrameQuad {
     bool hidden = false;
     // Added to what is below (an image's glow) rather than blended over it.
     bool additive = false;
+    // Stretched by its nearest pixels rather than filtered: a large picture shown for the few frames
+    // before its resampled copy is there (or while its size changes), where a filtered stretch would
+    // cost tens of milliseconds a frame on a phone.
+    bool coarse = false;
 };
 
 } // namespace host

@@ -365,6 +365,8 @@ void SdlRenderBackend::CollectSlice(const Image& image, const std::array<Vector2
     }
     const SdlTextureCache::Entry& entry = _textures.Get(texture);
     quad.texture = entry.texture;
+    quad.coarse = quad.upright && quad.pixels.Area() >= COARSE_STRETCH_PIXELS &&
+                  (quad.pixels.w != quad.source.w || quad.pixels.h != quad.source.h);
     quad.opaque = quad.upright && entry.opaque && color.a >= 1.0f;
     if (entry.texture == _textures.Placeholder()) {
         quad.hasSource = false;
@@ -499,7 +501,17 @@ void SdlRenderBackend::DrawPart(const FrameQuad& quad, const PixelBox& box) {
         SDL_RenderCopy(renderer, texture, &piece, &part);
     } else if (quad.upright) {
         const SDL_Rect pixels = ToSdl(quad.pixels);
+        SDL_ScaleMode filtered = SDL_ScaleModeNearest;
+        if (quad.coarse) {
+            SDL_GetTextureScaleMode(texture, &filtered);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        }
         SDL_RenderCopy(renderer, texture, from, &pixels);
+        if (quad.coarse) {
+            // The scale mode is read when the copy is carried out, not when it is queued.
+            SDL_RenderFlush(renderer);
+            SDL_SetTextureScaleMode(texture, filtered);
+        }
     } else {
         const SDL_FRect destination{quad.destination.x, quad.destination.y, quad.destination.width,
                                     quad.destination.height};

@@ -85,6 +85,9 @@ public:
 
     // The colour the screen is cleared to before drawing.
     static constexpr Color CLEAR_COLOR{0.0f, 0.0f, 0.0f, 1.0f};
+    // A picture stretched over at least this many pixels without a resampled copy is stretched by its
+    // nearest pixels (`FrameQuad::coarse`); smaller ones, a button growing as it appears, stay filtered.
+    static constexpr std::int64_t COARSE_STRETCH_PIXELS = 100'000;
 
 private:
     void CollectObject(const Object& object);

@@ -805,6 +805,40 @@ TEST_F(SdlRenderBackendTest, SizesThatChangeEveryFrameOrCannotBeCopiedAreStretch
     EXPECT_GT(Count([](const Pixel& p) { return Lit(p); }), 100 * 100 + 500 * 100);
 }
 
+TEST_F(SdlRenderBackendTest, ALargePictureIsStretchedByItsNearestPixelsUntilItsCopyIsThere) {
+    // Filtered stretches, as a window's renderer makes them (a headless one stretches by nearest pixels).
+    const struct Filtered {
+        Filtered() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
+        ~Filtered() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest"); }
+    } filtered;
+    // A black and white checkerboard of single pixels: stretched by nearest pixels it stays black and
+    // white; filtered, the cells blend into greys.
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const std::uint8_t level = (x + y) % 2 == 0 ? 255 : 0;
+            rgba.insert(rgba.end(), {level, level, level, 255});
+        }
+    }
+    const auto checker =
+        std::make_shared<Sprite>(std::make_shared<Texture>(8, 8, std::move(rgba), "test:checker"), "checker");
+    const auto grey = [](const Pixel& p) { return p.r > 8 && p.r < 247; };
+    struct Case {
+        float side;
+        bool coarse;
+    };
+    for (const Case& drawn : {Case{400.0f, true}, Case{200.0f, false}}) {
+        Image* picture = Panel(_canvas, {0.0f, 0.0f}, {drawn.side, drawn.side}, Color::white);
+        picture->SetSprite(checker);
+        Draw();
+        EXPECT_EQ(Count(grey) == 0, drawn.coarse) << drawn.side << " pixels, before its copy";
+        Draw();
+        Draw();
+        EXPECT_GT(Count(grey), 0) << drawn.side << " pixels, from its copy";
+        picture->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(SdlRenderBackendTest, AFrameWhereNothingChangedAllocatesNothing) {
     // Panels, a resampled picture, a turned one, texts with markup and line breaks, a second canvas.
     Panel(_canvas, {0.0f, 0.0f}, {4000.0f, 4000.0f}, Color(0.1f, 0.12f, 0.2f));
