@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Sprite.hpp"
+#include "host/ThreadSupport.hpp"
 #include "host/sdl/PictureResampler.hpp"
 
 #include <cstdint>
@@ -39,8 +40,9 @@ public:
     static constexpr int MAX_SCALED_SIDE = 8192;
     // Copies are made at most this many pixels a frame, a large one a band of rows at a time over
     // several frames (stretched meanwhile), so that a resize spreads its work instead of stalling a
-    // frame.
-    static constexpr std::int64_t SCALED_PIXELS_PER_FRAME = 600'000;
+    // frame. A build on one thread (the web's) filters at a fraction of the desktop's speed on the
+    // thread that also draws the frame: a third as many a frame there.
+    static constexpr std::int64_t SCALED_PIXELS_PER_FRAME = ThreadSupport::AVAILABLE ? 600'000 : 200'000;
     // A copy or a texture not drawn for this many frames is freed; those of pictures that are gone
     // are freed at the end of the frame they went in.
     static constexpr std::uint64_t EVICT_AFTER_FRAMES = 120;
