@@ -88,23 +88,13 @@ std::uint32_t Pack(const float* premultiplied) {
                                   channel(premultiplied[1]), channel(premultiplied[2]));
 }
 
-} // namespace
+// Output rows made in one pass.
+constexpr int BAND_ROWS = 32;
 
-bool PictureResampler::Resample(const Source& source, int width, int height,
-                                std::vector<std::uint32_t>& out) {
-    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    return ResampleRows(source, width, height, 0, height, out.data());
-}
-
-bool PictureResampler::ResampleRows(const Source& source, int width, int height, int firstRow, int rowCount,
-                                    std::uint32_t* out) {
-    const Weights across = MakeWeights(source.width, width, source.originX, source.stepX);
-    const Weights down = MakeWeights(source.height, height, source.originY, source.stepY);
+// Output rows [firstRow, lastRow) into `out`: the source rows they read, across first, then down.
+bool ResampleBand(const PictureResampler::Source& source, const Weights& across, const Weights& down,
+                  int width, int firstRow, int lastRow, std::uint32_t* out) {
     const std::size_t rowFloats = static_cast<std::size_t>(width) * 4;
-    const int lastRow = std::min(height, firstRow + rowCount);
-    if (firstRow >= lastRow) {
-        return true;
-    }
     // The source rows these output rows read.
     const int sourceFirst = down.first[static_cast<std::size_t>(firstRow)];
     const int sourceEnd =
@@ -160,6 +150,32 @@ bool PictureResampler::ResampleRows(const Source& source, int width, int height,
             line[x] = Pack(&sum[static_cast<std::size_t>(x) * 4]);
             opaque = opaque && (line[x] >> 24) == 255;
         }
+    }
+    return opaque;
+}
+
+} // namespace
+
+bool PictureResampler::Resample(const Source& source, int width, int height,
+                                std::vector<std::uint32_t>& out) {
+    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    return ResampleRows(source, width, height, 0, height, out.data());
+}
+
+bool PictureResampler::ResampleRows(const Source& source, int width, int height, int firstRow, int rowCount,
+                                    std::uint32_t* out) {
+    const Weights across = MakeWeights(source.width, width, source.originX, source.stepX);
+    const Weights down = MakeWeights(source.height, height, source.originY, source.stepY);
+    const int lastRow = std::min(height, firstRow + rowCount);
+    bool opaque = true;
+    // A band at a time, so that the source rows held at the new width are a band's, not the whole
+    // call's: a call covering a picture would otherwise hold it four floats a pixel (16 MB for a
+    // 1024-pixel picture) beside the copy it makes.
+    for (int band = firstRow; band < lastRow; band += BAND_ROWS) {
+        const int bandEnd = std::min(lastRow, band + BAND_ROWS);
+        opaque = ResampleBand(source, across, down, width, band, bandEnd,
+                              out + static_cast<std::ptrdiff_t>(band - firstRow) * width) &&
+                 opaque;
     }
     return opaque;
 }
