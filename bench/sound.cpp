@@ -134,8 +134,7 @@ void BM_DecodeEveryClipInFull(benchmark::State& state) {
     for (auto _ : state) {
         for (const AudioDataInfo& entry : catalogue->AudioDataInfoList()) {
             const auto& clip = entry.audioClipInfo().Clip();
-            std::string error;
-            benchmark::DoNotOptimize(clip->WithSamples(error));
+            benchmark::DoNotOptimize(clip->WithSamples());
             bytesRead += static_cast<std::int64_t>(std::filesystem::file_size(clip->Path()));
         }
     }

@@ -5,16 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
-    std::string error;
-    const auto header = host::AudioClip::DecodeOgg(bytes, "fuzz", "fuzz.ogg", false, error);
-    const auto full = host::AudioClip::DecodeOgg(bytes, "fuzz", "fuzz.ogg", true, error);
-    if (full &&
-        (!header || full->FrameCount() != header->FrameCount() ||
-         full->Samples().size() != full->FrameCount() * static_cast<std::uint64_t>(full->Channels()))) {
+    const auto header = host::AudioClip::DecodeOgg(bytes, "fuzz", "fuzz.ogg", false);
+    const auto full = host::AudioClip::DecodeOgg(bytes, "fuzz", "fuzz.ogg", true);
+    if (full && (!header || (*full)->FrameCount() != (*header)->FrameCount() ||
+                 (*full)->Samples().size() !=
+                     (*full)->FrameCount() * static_cast<std::uint64_t>((*full)->Channels()))) {
         __builtin_trap();
     }
     return 0;

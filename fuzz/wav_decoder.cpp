@@ -4,13 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error;
-    auto clip = host::AudioClip::DecodeWav(std::span<const std::uint8_t>(data, size), "fuzz", "fuzz.wav",
-                                           true, error);
-    if (clip && clip->Length() < 0) {
+    const auto clip =
+        host::AudioClip::DecodeWav(std::span<const std::uint8_t>(data, size), "fuzz", "fuzz.wav", true);
+    if (clip && (*clip)->Length() < 0) {
         __builtin_trap();
     }
     return 0;

@@ -42,11 +42,10 @@ struct WavFormat {
     int blockAlign = 0;
 };
 
-// Reads and checks a "fmt " chunk body; the reason goes to `error` when it is refused.
-std::optional<WavFormat> ReadFormat(std::span<const std::uint8_t> body, std::string& error) {
+// Reads and checks a "fmt " chunk body, or gives the reason it is refused.
+Result<WavFormat> ReadFormat(std::span<const std::uint8_t> body) {
     if (body.size() < 16) {
-        error = "format chunk too short";
-        return std::nullopt;
+        return Failure{"format chunk too short"};
     }
     WavFormat format;
     format.encoding = ReadU16(body, 0);
@@ -58,31 +57,26 @@ std::optional<WavFormat> ReadFormat(std::span<const std::uint8_t> body, std::str
     if (format.encoding == FORMAT_EXTENSIBLE) {
         // The real encoding is the first two bytes of the sub-format identifier.
         if (body.size() < 40 || ReadU16(body, 16) < 22) {
-            error = "extensible format chunk too short";
-            return std::nullopt;
+            return Failure{"extensible format chunk too short"};
         }
         format.encoding = ReadU16(body, 24);
     }
     const bool pcm16 = format.encoding == FORMAT_PCM && format.bitsPerSample == 16;
     const bool float32 = format.encoding == FORMAT_FLOAT && format.bitsPerSample == 32;
     if (!pcm16 && !float32) {
-        error = "unsupported encoding " + std::to_string(format.encoding) + " with " +
-                std::to_string(format.bitsPerSample) + " bits (16-bit PCM or 32-bit float only)";
-        return std::nullopt;
+        return Failure{"unsupported encoding " + std::to_string(format.encoding) + " with " +
+                       std::to_string(format.bitsPerSample) + " bits (16-bit PCM or 32-bit float only)"};
     }
     if (format.channels < 1 || format.channels > AudioClip::MAX_CHANNELS) {
-        error = "unsupported channel count " + std::to_string(format.channels);
-        return std::nullopt;
+        return Failure{"unsupported channel count " + std::to_string(format.channels)};
     }
     if (sampleRate < 1 || sampleRate > static_cast<std::uint32_t>(AudioClip::MAX_SAMPLE_RATE)) {
-        error = "unsupported sample rate " + std::to_string(sampleRate);
-        return std::nullopt;
+        return Failure{"unsupported sample rate " + std::to_string(sampleRate)};
     }
     format.sampleRate = static_cast<int>(sampleRate);
     if (format.blockAlign != format.channels * format.bitsPerSample / 8 ||
         byteRate != sampleRate * static_cast<std::uint32_t>(format.blockAlign)) {
-        error = "inconsistent block size or byte rate";
-        return std::nullopt;
+        return Failure{"inconsistent block size or byte rate"};
     }
     return format;
 }
@@ -103,17 +97,15 @@ float AudioClip::Length() const {
     return static_cast<float>(static_cast<double>(_frameCount) / _sampleRate);
 }
 
-std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::span<const std::uint8_t> bytes, std::string name,
-                                                std::string path, bool keepSamples, std::string& error) {
+Result<std::shared_ptr<AudioClip>> AudioClip::DecodeWav(std::span<const std::uint8_t> bytes, std::string name,
+                                                        std::string path, bool keepSamples) {
     if (bytes.size() < 12 || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE")) {
-        error = "not a RIFF/WAVE file";
-        return nullptr;
+        return Failure{"not a RIFF/WAVE file"};
     }
     const std::uint64_t riffEnd = static_cast<std::uint64_t>(ReadU32(bytes, 4)) + 8;
     if (riffEnd > bytes.size()) {
-        error = "truncated: the header claims " + std::to_string(riffEnd) + " bytes, the file has " +
-                std::to_string(bytes.size());
-        return nullptr;
+        return Failure{"truncated: the header claims " + std::to_string(riffEnd) + " bytes, the file has " +
+                       std::to_string(bytes.size())};
     }
     const std::span<const std::uint8_t> riff = bytes.first(static_cast<std::size_t>(riffEnd));
 
@@ -123,32 +115,28 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::span<const std::uint8_t> by
     std::size_t at = 12;
     while (at < riff.size()) {
         if (riff.size() - at < 8) {
-            error = "truncated chunk header";
-            return nullptr;
+            return Failure{"truncated chunk header"};
         }
         const std::uint32_t chunkSize = ReadU32(riff, at + 4);
         if (chunkSize > riff.size() - at - 8) {
-            error = "truncated chunk";
-            return nullptr;
+            return Failure{"truncated chunk"};
         }
         const std::span<const std::uint8_t> body = riff.subspan(at + 8, chunkSize);
         if (TagIs(riff, at, "fmt ")) {
             if (format) {
-                error = "more than one format chunk";
-                return nullptr;
+                return Failure{"more than one format chunk"};
             }
-            format = ReadFormat(body, error);
-            if (!format) {
-                return nullptr;
+            Result<WavFormat> read = ReadFormat(body);
+            if (!read) {
+                return read.Error();
             }
+            format = *read;
         } else if (TagIs(riff, at, "data")) {
             if (!format) {
-                error = "data chunk before the format chunk";
-                return nullptr;
+                return Failure{"data chunk before the format chunk"};
             }
             if (haveData) {
-                error = "more than one data chunk";
-                return nullptr;
+                return Failure{"more than one data chunk"};
             }
             data = body;
             haveData = true;
@@ -157,12 +145,10 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::span<const std::uint8_t> by
         at += 8 + static_cast<std::size_t>(chunkSize) + (chunkSize & 1U);
     }
     if (!format || !haveData) {
-        error = format ? "no data chunk" : "no format chunk";
-        return nullptr;
+        return Failure{format ? "no data chunk" : "no format chunk"};
     }
     if (data.size() % static_cast<std::size_t>(format->blockAlign) != 0) {
-        error = "data is not a whole number of frames";
-        return nullptr;
+        return Failure{"data is not a whole number of frames"};
     }
     const std::uint64_t frames = data.size() / static_cast<std::size_t>(format->blockAlign);
     std::vector<float> samples;
@@ -184,94 +170,93 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::span<const std::uint8_t> by
                                        frames, std::move(samples));
 }
 
-std::shared_ptr<AudioClip> AudioClip::DecodeOgg(std::span<const std::uint8_t> bytes, std::string name,
-                                                std::string path, bool keepSamples, std::string& error) {
+Result<std::shared_ptr<AudioClip>> AudioClip::DecodeOgg(std::span<const std::uint8_t> bytes, std::string name,
+                                                        std::string path, bool keepSamples) {
     std::vector<float> samples;
-    const std::optional<VorbisDecoder::Stream> stream =
-        keepSamples ? VorbisDecoder::Decode(bytes, samples, error) : VorbisDecoder::ReadHeader(bytes, error);
+    const Result<VorbisDecoder::Stream> stream =
+        keepSamples ? VorbisDecoder::Decode(bytes, samples) : VorbisDecoder::ReadHeader(bytes);
     if (!stream) {
-        return nullptr;
+        return stream.Error();
     }
     return std::make_shared<AudioClip>(std::move(name), std::move(path), stream->sampleRate, stream->channels,
                                        stream->frames, std::move(samples));
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes, std::string name,
-                                             std::string path, bool keepSamples, std::string& error) {
+Result<std::shared_ptr<AudioClip>> AudioClip::Decode(std::span<const std::uint8_t> bytes, std::string name,
+                                                     std::string path, bool keepSamples) {
     if (bytes.size() >= 4 && TagIs(bytes, 0, "OggS")) {
-        return DecodeOgg(bytes, std::move(name), std::move(path), keepSamples, error);
+        return DecodeOgg(bytes, std::move(name), std::move(path), keepSamples);
     }
     if (bytes.size() >= 4 && TagIs(bytes, 0, "RIFF")) {
-        return DecodeWav(bytes, std::move(name), std::move(path), keepSamples, error);
+        return DecodeWav(bytes, std::move(name), std::move(path), keepSamples);
     }
-    error = "neither a RIFF/WAVE nor an Ogg file";
-    return nullptr;
+    return Failure{"neither a RIFF/WAVE nor an Ogg file"};
 }
 
-std::optional<std::vector<std::uint8_t>> AudioClip::ReadBytes(const std::string& path, std::string& error) {
+Result<std::vector<std::uint8_t>> AudioClip::ReadBytes(const std::string& path) {
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(path, code);
     if (code || size > MAX_FILE_BYTES) {
-        error = code ? "cannot read " + path + ": " + code.message()
-                     : path + " is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
-        return std::nullopt;
+        return Failure{code ? "cannot read " + path + ": " + code.message()
+                            : path + " is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes"};
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     std::ifstream in(path, std::ios::binary);
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        error = "cannot read " + path;
-        return std::nullopt;
+        return Failure{"cannot read " + path};
     }
     return bytes;
 }
 
-std::shared_ptr<AudioClip> AudioClip::ReadFile(const std::string& path, bool keepSamples,
-                                               std::string& error) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(path, error);
+Result<std::shared_ptr<AudioClip>> AudioClip::ReadFile(const std::string& path, bool keepSamples) {
+    const Result<std::vector<std::uint8_t>> bytes = ReadBytes(path);
     if (!bytes) {
-        return nullptr;
+        return bytes.Error();
     }
-    return Decode(*bytes, std::filesystem::path(path).stem().string(), path, keepSamples, error);
+    return Decode(*bytes, std::filesystem::path(path).stem().string(), path, keepSamples);
 }
 
-bool AudioClip::Holds(int sampleRate, int channels, std::uint64_t frameCount, std::string& error) const {
+Result<void> AudioClip::Holds(int sampleRate, int channels, std::uint64_t frameCount) const {
     if (sampleRate != _sampleRate || channels != _channels || frameCount != _frameCount) {
-        error = _path + " no longer holds the clip loaded from it";
-        return false;
+        return Failure{_path + " no longer holds the clip loaded from it"};
     }
-    return true;
+    return {};
 }
 
-std::unique_ptr<VorbisStream> AudioClip::OpenStream(std::string& error) const {
-    std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(_path, error);
+Result<std::unique_ptr<VorbisStream>> AudioClip::OpenStream() const {
+    Result<std::vector<std::uint8_t>> bytes = ReadBytes(_path);
     if (!bytes) {
-        return nullptr;
+        return bytes.Error();
     }
     if (bytes->size() < 4 || !TagIs(*bytes, 0, "OggS")) {
-        if (Decode(*bytes, _name, _path, false, error) != nullptr) {
-            // A RIFF/WAVE file holds its samples as they are: nothing to decode as it plays.
-            error.clear();
+        if (Result<std::shared_ptr<AudioClip>> clip = Decode(*bytes, _name, _path, false); !clip) {
+            return clip.Error();
         }
-        return nullptr;
+        // A RIFF/WAVE file holds its samples as they are: nothing to decode as it plays.
+        return std::unique_ptr<VorbisStream>();
     }
-    std::unique_ptr<VorbisStream> stream = VorbisStream::OpenOwned(std::move(*bytes), error);
-    if (!stream ||
-        !Holds(stream->stream().sampleRate, stream->stream().channels, stream->stream().frames, error)) {
-        return nullptr;
+    Result<std::unique_ptr<VorbisStream>> stream = VorbisStream::OpenOwned(std::move(*bytes));
+    if (!stream) {
+        return stream;
+    }
+    const VorbisDecoder::Stream& format = (*stream)->stream();
+    if (Result<void> holds = Holds(format.sampleRate, format.channels, format.frames); !holds) {
+        return holds.Error();
     }
     return stream;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::WithSamples(std::string& error) const {
-    std::shared_ptr<AudioClip> decoded = ReadFile(_path, true, error);
+Result<std::shared_ptr<const AudioClip>> AudioClip::WithSamples() const {
+    Result<std::shared_ptr<AudioClip>> decoded = ReadFile(_path, true);
     if (!decoded) {
-        return nullptr;
+        return decoded.Error();
     }
-    if (!Holds(decoded->_sampleRate, decoded->_channels, decoded->_frameCount, error)) {
-        return nullptr;
+    AudioClip& clip = **decoded;
+    if (Result<void> holds = Holds(clip._sampleRate, clip._channels, clip._frameCount); !holds) {
+        return holds.Error();
     }
-    decoded->_name = _name;
-    return decoded;
+    clip._name = _name;
+    return std::shared_ptr<const AudioClip>(std::move(*decoded));
 }
 
 } // namespace host

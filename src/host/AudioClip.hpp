@@ -1,8 +1,9 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,28 +28,27 @@ public:
               std::vector<float> samples = {});
 
     // Reads a RIFF/WAVE file strictly: 16-bit PCM or 32-bit float (plain or extensible format), every
-    // chunk inside the file, the data a whole number of frames. Null, with the reason in `error`,
-    // for anything else. With `keepSamples` the interleaved samples are kept, scaled to [-1, 1].
-    static std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::string name,
-                                                std::string path, bool keepSamples, std::string& error);
+    // chunk inside the file, the data a whole number of frames; the reason for anything else. With
+    // `keepSamples` the interleaved samples are kept, scaled to [-1, 1].
+    static Result<std::shared_ptr<AudioClip>> DecodeWav(std::span<const std::uint8_t> bytes, std::string name,
+                                                        std::string path, bool keepSamples);
     // Reads an Ogg Vorbis file strictly (see VorbisDecoder): without `keepSamples` its headers and its
     // last page only, which give the length; with it every sample, so that damage anywhere refuses it.
-    static std::shared_ptr<AudioClip> DecodeOgg(std::span<const std::uint8_t> bytes, std::string name,
-                                                std::string path, bool keepSamples, std::string& error);
+    static Result<std::shared_ptr<AudioClip>> DecodeOgg(std::span<const std::uint8_t> bytes, std::string name,
+                                                        std::string path, bool keepSamples);
     // Either format, told by the file's first bytes.
-    static std::shared_ptr<AudioClip> Decode(std::span<const std::uint8_t> bytes, std::string name,
-                                             std::string path, bool keepSamples, std::string& error);
+    static Result<std::shared_ptr<AudioClip>> Decode(std::span<const std::uint8_t> bytes, std::string name,
+                                                     std::string path, bool keepSamples);
     // The clip in the file at `path` (at most MAX_FILE_BYTES), named after the file without extension.
-    // Null, with the reason in `error`, when it cannot be read or decoded. Safe on any thread.
-    static std::shared_ptr<AudioClip> ReadFile(const std::string& path, bool keepSamples, std::string& error);
-    // This clip with its samples, decoded in full from its file. Null, with the reason in `error`, when
-    // the file cannot be read, is damaged anywhere or no longer holds this clip. Safe on any thread.
-    std::shared_ptr<const AudioClip> WithSamples(std::string& error) const;
+    // The reason when it cannot be read or decoded. Safe on any thread.
+    static Result<std::shared_ptr<AudioClip>> ReadFile(const std::string& path, bool keepSamples);
+    // This clip with its samples, decoded in full from its file; the reason when the file cannot be
+    // read, is damaged anywhere or no longer holds this clip. Safe on any thread.
+    Result<std::shared_ptr<const AudioClip>> WithSamples() const;
     // This clip's file opened to be decoded as it plays, for an Ogg Vorbis clip too long to hold
-    // decoded. Null, with the reason in `error`, when WithSamples would fail for what the file's pages
-    // and headers tell; null with `error` empty for a RIFF/WAVE file, which holds its samples as they
-    // are. Safe on any thread.
-    std::unique_ptr<VorbisStream> OpenStream(std::string& error) const;
+    // decoded. The reason when WithSamples would fail for what the file's pages and headers tell; null
+    // for a RIFF/WAVE file, which holds its samples as they are. Safe on any thread.
+    Result<std::unique_ptr<VorbisStream>> OpenStream() const;
 
     const std::string& Name() const { return _name; }
     const std::string& Path() const { return _path; }
@@ -61,10 +61,10 @@ public:
     const std::vector<float>& Samples() const { return _samples; }
 
 private:
-    // The file's bytes (at most MAX_FILE_BYTES), or nothing with the reason in `error`.
-    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path, std::string& error);
-    // Whether a file read again still holds this clip; the reason in `error` when not.
-    bool Holds(int sampleRate, int channels, std::uint64_t frameCount, std::string& error) const;
+    // The file's bytes (at most MAX_FILE_BYTES), or the reason they cannot be read.
+    static Result<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
+    // Whether a file read again still holds this clip; the reason when not.
+    Result<void> Holds(int sampleRate, int channels, std::uint64_t frameCount) const;
 
     std::string _name;
     std::string _path;

@@ -340,13 +340,13 @@ std::shared_ptr<const AudioClip> ResourceStore::LoadAudioClip(std::string_view p
         if (!ReadAsset(path, {".ogg", ".wav"}, file, bytes)) {
             return nullptr;
         }
-        std::string error;
-        std::shared_ptr<const AudioClip> clip =
-            AudioClip::Decode(bytes, LastPart(path), file.string(), false, error);
+        Result<std::shared_ptr<AudioClip>> clip =
+            AudioClip::Decode(bytes, LastPart(path), file.string(), false);
         if (!clip) {
-            Report(path, file.string() + ": " + error);
+            Report(path, file.string() + ": " + clip.Error().message);
+            return nullptr;
         }
-        return clip;
+        return std::move(*clip);
     });
 }
 

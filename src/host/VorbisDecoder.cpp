@@ -6,31 +6,34 @@
 
 namespace host {
 
-std::optional<VorbisDecoder::Stream> VorbisDecoder::ReadHeader(std::span<const std::uint8_t> bytes,
-                                                               std::string& error) {
-    const std::unique_ptr<VorbisStream> stream = VorbisStream::Open(bytes, error);
-    return stream ? std::optional<Stream>(stream->stream()) : std::nullopt;
+Result<VorbisDecoder::Stream> VorbisDecoder::ReadHeader(std::span<const std::uint8_t> bytes) {
+    Result<std::unique_ptr<VorbisStream>> stream = VorbisStream::Open(bytes);
+    if (!stream) {
+        return stream.Error();
+    }
+    return (*stream)->stream();
 }
 
-std::optional<VorbisDecoder::Stream> VorbisDecoder::Decode(std::span<const std::uint8_t> bytes,
-                                                           std::vector<float>& samples, std::string& error) {
-    const std::unique_ptr<VorbisStream> stream = VorbisStream::Open(bytes, error);
-    if (!stream) {
-        return std::nullopt;
+Result<VorbisDecoder::Stream> VorbisDecoder::Decode(std::span<const std::uint8_t> bytes,
+                                                    std::vector<float>& samples) {
+    Result<std::unique_ptr<VorbisStream>> opened = VorbisStream::Open(bytes);
+    if (!opened) {
+        return opened.Error();
     }
-    const auto channels = static_cast<std::size_t>(stream->stream().channels);
-    samples.assign(static_cast<std::size_t>(stream->stream().frames) * channels, 0.0f);
+    VorbisStream& stream = **opened;
+    const auto channels = static_cast<std::size_t>(stream.stream().channels);
+    samples.assign(static_cast<std::size_t>(stream.stream().frames) * channels, 0.0f);
     // Through a block of its own, so that a stream with more samples than its last page says is
     // caught without writing past the clip's end (the stream counts what it gave).
     std::vector<float> block(4096 * channels);
     std::size_t at = 0;
     for (;;) {
-        const std::optional<std::size_t> frames = stream->Read(block, error);
+        const Result<std::size_t> frames = stream.Read(block);
         if (!frames) {
-            return std::nullopt;
+            return frames.Error();
         }
         if (*frames == 0) {
-            return stream->stream();
+            return stream.stream();
         }
         std::copy_n(block.begin(), *frames * channels, samples.begin() + static_cast<std::ptrdiff_t>(at));
         at += *frames * channels;

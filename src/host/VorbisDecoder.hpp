@@ -1,9 +1,9 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace host {
@@ -29,13 +29,12 @@ public:
         std::uint64_t frames = 0;
     };
 
-    // The stream's format and length, from its headers and its last page. Nothing, with the reason in
-    // `error`, for anything but one Ogg Vorbis stream within the limits.
-    static std::optional<Stream> ReadHeader(std::span<const std::uint8_t> bytes, std::string& error);
-    // Decodes every sample into `samples`, interleaved and in [-1, 1] as the codec gives them.
-    // Nothing, with the reason in `error`, when ReadHeader refuses the stream or any of it is damaged.
-    static std::optional<Stream> Decode(std::span<const std::uint8_t> bytes, std::vector<float>& samples,
-                                        std::string& error);
+    // The stream's format and length, from its headers and its last page; the reason for anything but
+    // one Ogg Vorbis stream within the limits.
+    static Result<Stream> ReadHeader(std::span<const std::uint8_t> bytes);
+    // Decodes every sample into `samples`, interleaved and in [-1, 1] as the codec gives them; the
+    // reason when ReadHeader refuses the stream or any of it is damaged.
+    static Result<Stream> Decode(std::span<const std::uint8_t> bytes, std::vector<float>& samples);
 };
 
 } // namespace host

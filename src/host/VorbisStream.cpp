@@ -59,7 +59,7 @@ long TellMemory(void* source) {
 // logical stream from its first page to its last, each page sound, nothing between or after them.
 // libvorbisfile skips damaged pages and junk, and takes a stream cut short at a page boundary for a
 // shorter whole one; the game refuses all of them.
-bool PagesAreWhole(std::span<const std::uint8_t> bytes, std::string& error) {
+Result<void> PagesAreWhole(std::span<const std::uint8_t> bytes) {
     ogg_sync_state sync;
     ogg_sync_init(&sync);
     char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
@@ -67,6 +67,7 @@ bool PagesAreWhole(std::span<const std::uint8_t> bytes, std::string& error) {
         std::memcpy(buffer, bytes.data(), bytes.size());
     }
     ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+    std::string error;
     std::size_t at = 0;
     std::size_t pages = 0;
     long serial = 0;
@@ -93,7 +94,10 @@ bool PagesAreWhole(std::span<const std::uint8_t> bytes, std::string& error) {
     if (error.empty() && (!ended || at != bytes.size())) {
         error = "truncated: the stream does not end on its last page";
     }
-    return error.empty();
+    if (!error.empty()) {
+        return Failure{std::move(error)};
+    }
+    return {};
 }
 
 std::string Reason(long code) {
@@ -132,82 +136,74 @@ VorbisStream::VorbisStream(std::vector<std::uint8_t> bytes)
 
 VorbisStream::~VorbisStream() = default;
 
-std::unique_ptr<VorbisStream> VorbisStream::OpenOwned(std::vector<std::uint8_t> bytes, std::string& error) {
+Result<std::unique_ptr<VorbisStream>> VorbisStream::OpenOwned(std::vector<std::uint8_t> bytes) {
     std::unique_ptr<VorbisStream> stream(new VorbisStream(std::move(bytes)));
     const std::span<const std::uint8_t> kept = stream->_bytes;
-    return Open(kept, error, std::move(stream));
+    return Open(kept, std::move(stream));
 }
 
-std::unique_ptr<VorbisStream> VorbisStream::Open(std::span<const std::uint8_t> bytes, std::string& error) {
-    return Open(bytes, error, std::unique_ptr<VorbisStream>(new VorbisStream({})));
+Result<std::unique_ptr<VorbisStream>> VorbisStream::Open(std::span<const std::uint8_t> bytes) {
+    return Open(bytes, std::unique_ptr<VorbisStream>(new VorbisStream({})));
 }
 
-std::unique_ptr<VorbisStream> VorbisStream::Open(std::span<const std::uint8_t> bytes, std::string& error,
-                                                 std::unique_ptr<VorbisStream> stream) {
-    if (!PagesAreWhole(bytes, error)) {
-        return nullptr;
+Result<std::unique_ptr<VorbisStream>> VorbisStream::Open(std::span<const std::uint8_t> bytes,
+                                                         std::unique_ptr<VorbisStream> stream) {
+    if (Result<void> pages = PagesAreWhole(bytes); !pages) {
+        return pages.Error();
     }
     Decoder& decoder = *stream->_decoder;
     decoder.source.bytes = bytes;
     const ov_callbacks callbacks{&ReadMemory, &SeekMemory, nullptr, &TellMemory};
     if (const int code = ov_open_callbacks(&decoder.source, &decoder.file, nullptr, 0, callbacks); code < 0) {
-        error = Reason(code);
-        return nullptr;
+        return Failure{Reason(code)};
     }
     decoder.open = true;
     if (ov_streams(&decoder.file) != 1) {
-        error = "chained streams (" + std::to_string(ov_streams(&decoder.file)) + "); a clip is one stream";
-        return nullptr;
+        return Failure{"chained streams (" + std::to_string(ov_streams(&decoder.file)) +
+                       "); a clip is one stream"};
     }
     const vorbis_info* info = ov_info(&decoder.file, 0);
     if (info == nullptr || info->channels < 1 || info->channels > AudioClip::MAX_CHANNELS) {
-        error = "unsupported channel count " + std::to_string(info == nullptr ? 0 : info->channels);
-        return nullptr;
+        return Failure{"unsupported channel count " + std::to_string(info == nullptr ? 0 : info->channels)};
     }
     if (info->rate < 1 || info->rate > AudioClip::MAX_SAMPLE_RATE) {
-        error = "unsupported sample rate " + std::to_string(info->rate);
-        return nullptr;
+        return Failure{"unsupported sample rate " + std::to_string(info->rate)};
     }
     const ogg_int64_t frames = ov_pcm_total(&decoder.file, 0);
     if (frames < 0) {
-        error = Reason(static_cast<long>(frames));
-        return nullptr;
+        return Failure{Reason(static_cast<long>(frames))};
     }
     stream->_stream = {static_cast<int>(info->rate), info->channels, static_cast<std::uint64_t>(frames)};
     if (stream->_stream.frames > VorbisDecoder::MAX_SAMPLES / static_cast<std::uint64_t>(info->channels)) {
-        error = "longer than " + std::to_string(VorbisDecoder::MAX_SAMPLES) + " samples";
-        return nullptr;
+        return Failure{"longer than " + std::to_string(VorbisDecoder::MAX_SAMPLES) + " samples"};
     }
     return stream;
 }
 
-std::optional<std::size_t> VorbisStream::Read(std::span<float> out, std::string& error) {
+Result<std::size_t> VorbisStream::Read(std::span<float> out) {
     const auto channels = static_cast<std::size_t>(_stream.channels);
     const std::size_t room = out.size() / channels;
     if (room == 0) {
-        return 0;
+        return std::size_t{0};
     }
     float** pcm = nullptr;
     int section = 0;
     const long got = ov_read_float(&_decoder->file, &pcm,
                                    static_cast<int>(std::min<std::size_t>(room, 1U << 16)), &section);
     if (got < 0) {
-        error = Reason(got);
-        return std::nullopt;
+        return Failure{Reason(got)};
     }
     if (section != 0) {
-        error = "a second stream follows the first";
-        return std::nullopt;
+        return Failure{"a second stream follows the first"};
     }
     const auto frames = static_cast<std::uint64_t>(got);
     if (frames == 0 && _read != _stream.frames) {
-        error = "ends after " + std::to_string(_read) + " of the " + std::to_string(_stream.frames) +
-                " frames its last page says";
-        return std::nullopt;
+        return Failure{"ends after " + std::to_string(_read) + " of the " + std::to_string(_stream.frames) +
+                       " frames its last page says"};
     }
     if (frames > _stream.frames - _read) {
-        error = "more samples than its last page says (" + std::to_string(_stream.frames) + " frames)";
-        return std::nullopt;
+        return Failure{"more samples than its last page says (" + std::to_string(_stream.frames) +
+                       " frames)"};
     }
     for (std::size_t c = 0; c < channels; ++c) {
         float* into = out.data() + c;
@@ -220,13 +216,12 @@ std::optional<std::size_t> VorbisStream::Read(std::span<float> out, std::string&
     return static_cast<std::size_t>(frames);
 }
 
-bool VorbisStream::Rewind(std::string& error) {
+Result<void> VorbisStream::Rewind() {
     if (const int code = ov_pcm_seek(&_decoder->file, 0); code != 0) {
-        error = Reason(code);
-        return false;
+        return Failure{Reason(code)};
     }
     _read = 0;
-    return true;
+    return {};
 }
 
 } // namespace host

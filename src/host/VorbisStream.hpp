@@ -1,10 +1,10 @@
 #pragma once
 
+#include "host/Result.hpp"
 #include "host/VorbisDecoder.hpp"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,28 +20,28 @@ namespace host {
 // until the end, and `Rewind` goes back to the first. Used by one thread at a time.
 class VorbisStream {
 public:
-    // Reads `bytes` where they are: they must outlive the stream. Null, with the reason in `error`,
-    // for anything VorbisDecoder::ReadHeader refuses.
-    static std::unique_ptr<VorbisStream> Open(std::span<const std::uint8_t> bytes, std::string& error);
+    // Reads `bytes` where they are: they must outlive the stream. The reason for anything
+    // VorbisDecoder::ReadHeader refuses.
+    static Result<std::unique_ptr<VorbisStream>> Open(std::span<const std::uint8_t> bytes);
     // The same over bytes the stream keeps.
-    static std::unique_ptr<VorbisStream> OpenOwned(std::vector<std::uint8_t> bytes, std::string& error);
+    static Result<std::unique_ptr<VorbisStream>> OpenOwned(std::vector<std::uint8_t> bytes);
     ~VorbisStream();
     VorbisStream(const VorbisStream&) = delete;
     VorbisStream& operator=(const VorbisStream&) = delete;
 
     const VorbisDecoder::Stream& stream() const { return _stream; }
     // Decodes the next frames into `out`, interleaved, in [-1, 1] as the codec gives them, at most as
-    // many as fit: the number of frames written, 0 once every frame was read. Nothing, with the
-    // reason in `error`, when the data is damaged.
-    std::optional<std::size_t> Read(std::span<float> out, std::string& error);
-    // Back to the first frame. False, with the reason in `error`, when the stream cannot seek there.
-    bool Rewind(std::string& error);
+    // many as fit: the number of frames written, 0 once every frame was read. The reason when the
+    // data is damaged.
+    Result<std::size_t> Read(std::span<float> out);
+    // Back to the first frame; the reason when the stream cannot seek there.
+    Result<void> Rewind();
 
 private:
     struct Decoder;
     explicit VorbisStream(std::vector<std::uint8_t> bytes);
-    static std::unique_ptr<VorbisStream> Open(std::span<const std::uint8_t> bytes, std::string& error,
-                                              std::unique_ptr<VorbisStream> stream);
+    static Result<std::unique_ptr<VorbisStream>> Open(std::span<const std::uint8_t> bytes,
+                                                      std::unique_ptr<VorbisStream> stream);
 
     std::vector<std::uint8_t> _bytes;
     std::unique_ptr<Decoder> _decoder;

@@ -181,9 +181,9 @@ TEST_F(AudioDataBaseTest, EverySoundKeyOfTheGameIsShippedAndEveryClipDecodes) {
         SCOPED_TRACE(entry.Key());
         const auto& clip = entry.audioClipInfo().Clip();
         ASSERT_NE(clip, nullptr);
-        std::string error;
-        const auto decoded = clip->WithSamples(error);
-        ASSERT_NE(decoded, nullptr) << error;
+        const auto withSamples = clip->WithSamples();
+        ASSERT_TRUE(withSamples) << withSamples.Error().message;
+        const auto& decoded = *withSamples;
         EXPECT_GT(decoded->FrameCount(), 0U);
         EXPECT_EQ(decoded->Samples().size(),
                   decoded->FrameCount() * static_cast<std::uint64_t>(decoded->Channels()));

@@ -119,10 +119,11 @@ std::vector<std::uint8_t> OggFile::Encode(const AudioBuffer& buffer, float quali
 
 namespace {
 
-host::Result<AudioBuffer> ToBuffer(const std::shared_ptr<host::AudioClip>& clip, const std::string& error) {
-    if (!clip) {
-        return host::Failure{error};
+host::Result<AudioBuffer> ToBuffer(const host::Result<std::shared_ptr<host::AudioClip>>& decoded) {
+    if (!decoded) {
+        return decoded.Error();
     }
+    const std::shared_ptr<host::AudioClip>& clip = *decoded;
     if (clip->SampleRate() != AudioBuffer::SAMPLE_RATE || clip->Channels() > 2 || clip->FrameCount() == 0) {
         return host::Failure{"not a clip at 44100 Hz, mono or stereo, with samples"};
     }
@@ -134,15 +135,11 @@ host::Result<AudioBuffer> ToBuffer(const std::shared_ptr<host::AudioClip>& clip,
 } // namespace
 
 host::Result<AudioBuffer> OggFile::Decode(std::span<const std::uint8_t> bytes) {
-    std::string error;
-    const auto clip = host::AudioClip::DecodeOgg(bytes, "clip", "", true, error);
-    return ToBuffer(clip, error);
+    return ToBuffer(host::AudioClip::DecodeOgg(bytes, "clip", "", true));
 }
 
 host::Result<AudioBuffer> OggFile::Read(const std::filesystem::path& path) {
-    std::string error;
-    const auto clip = host::AudioClip::ReadFile(path.string(), true, error);
-    return ToBuffer(clip, error);
+    return ToBuffer(host::AudioClip::ReadFile(path.string(), true));
 }
 
 } // namespace synth

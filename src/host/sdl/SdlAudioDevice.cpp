@@ -110,10 +110,12 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 SdlAudioDevice::Converted SdlAudioDevice::Convert(const AudioClip& clip, const Format& format) {
     Converted converted;
-    const std::shared_ptr<const AudioClip> decoded = clip.WithSamples(converted.error);
-    if (!decoded) {
+    const Result<std::shared_ptr<const AudioClip>> withSamples = clip.WithSamples();
+    if (!withSamples) {
+        converted.error = withSamples.Error().message;
         return converted;
     }
+    const std::shared_ptr<const AudioClip>& decoded = *withSamples;
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, AUDIO_F32SYS, static_cast<Uint8>(decoded->Channels()),
                           decoded->SampleRate(), format.encoding, static_cast<Uint8>(format.channels),
@@ -178,14 +180,14 @@ bool SdlAudioDevice::PlayStream(const AudioSource& source) {
     if (!_floatOutput || clip.Length() < STREAM_SECONDS) {
         return false;
     }
-    std::string error;
-    std::unique_ptr<SdlClipStream> stream =
-        SdlClipStream::Open(clip, _format.sampleRate, _format.channels, source.loop(), error);
+    Result<std::unique_ptr<SdlClipStream>> opened =
+        SdlClipStream::Open(clip, _format.sampleRate, _format.channels, source.loop());
+    if (!opened) {
+        Refuse(clip, opened.Error().message);
+        return true;
+    }
+    std::unique_ptr<SdlClipStream> stream = std::move(*opened);
     if (!stream) {
-        if (!error.empty()) {
-            Refuse(clip, error);
-            return true;
-        }
         return false;
     }
     Stop(source);

@@ -7,18 +7,21 @@
 
 namespace host {
 
-std::unique_ptr<SdlClipStream> SdlClipStream::Open(const AudioClip& clip, int sampleRate, int channels,
-                                                   bool loop, std::string& error) {
-    std::unique_ptr<VorbisStream> decoder = clip.OpenStream(error);
+Result<std::unique_ptr<SdlClipStream>> SdlClipStream::Open(const AudioClip& clip, int sampleRate,
+                                                           int channels, bool loop) {
+    Result<std::unique_ptr<VorbisStream>> opened = clip.OpenStream();
+    if (!opened) {
+        return opened.Error();
+    }
+    std::unique_ptr<VorbisStream> decoder = std::move(*opened);
     if (!decoder) {
-        return nullptr;
+        return std::unique_ptr<SdlClipStream>();
     }
     SDL_AudioStream* conversion = SDL_NewAudioStream(
         AUDIO_F32SYS, static_cast<Uint8>(decoder->stream().channels), decoder->stream().sampleRate,
         AUDIO_F32SYS, static_cast<Uint8>(channels), sampleRate);
     if (conversion == nullptr) {
-        error = SDL_GetError();
-        return nullptr;
+        return Failure{SDL_GetError()};
     }
     return std::unique_ptr<SdlClipStream>(new SdlClipStream(std::move(decoder), conversion, channels, loop));
 }
@@ -44,7 +47,7 @@ std::size_t SdlClipStream::decodedBytes() const {
 
 void SdlClipStream::Fill(int bytes) {
     while (!_ended && SDL_AudioStreamAvailable(_conversion) < bytes) {
-        const std::optional<std::size_t> frames = _decoder->Read(_decoded, _error);
+        const Result<std::size_t> frames = _decoder->Read(_decoded);
         if (frames && *frames > 0) {
             _readSinceRewind = true;
             const auto size = static_cast<int>(
@@ -55,9 +58,15 @@ void SdlClipStream::Fill(int bytes) {
             }
         } else if (frames && _loop && _readSinceRewind) {
             _readSinceRewind = false;
-            _ended = !_decoder->Rewind(_error);
+            if (const Result<void> rewound = _decoder->Rewind(); !rewound) {
+                _error = rewound.Error().message;
+                _ended = true;
+            }
         } else {
             // The end of a clip that does not loop (or has no frames at all), or damage.
+            if (!frames) {
+                _error = frames.Error().message;
+            }
             SDL_AudioStreamFlush(_conversion);
             _ended = true;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <SDL.h>
 
 #include <atomic>
@@ -28,10 +30,10 @@ public:
     // Output frames decoded and converted a step.
     static constexpr std::size_t BLOCK_FRAMES = 2048;
 
-    // Null, with the reason in `error`, when the clip's file cannot be opened as a stream; null with
-    // `error` empty for a clip that does not stream (a RIFF/WAVE file).
-    static std::unique_ptr<SdlClipStream> Open(const AudioClip& clip, int sampleRate, int channels, bool loop,
-                                               std::string& error);
+    // The reason when the clip's file cannot be opened as a stream; null for a clip that does not
+    // stream (a RIFF/WAVE file).
+    static Result<std::unique_ptr<SdlClipStream>> Open(const AudioClip& clip, int sampleRate, int channels,
+                                                       bool loop);
     ~SdlClipStream();
     SdlClipStream(const SdlClipStream&) = delete;
     SdlClipStream& operator=(const SdlClipStream&) = delete;

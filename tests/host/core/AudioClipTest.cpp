@@ -17,8 +17,8 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-std::shared_ptr<AudioClip> Decode(const std::string& wav, std::string& error, bool keepSamples = false) {
-    return AudioClip::DecodeWav(Bytes(wav), "ui_click", "Sound/ui_click.wav", keepSamples, error);
+Result<std::shared_ptr<AudioClip>> Decode(const std::string& wav, bool keepSamples = false) {
+    return AudioClip::DecodeWav(Bytes(wav), "ui_click", "Sound/ui_click.wav", keepSamples);
 }
 
 // A damaged file and what is wrong with it.
@@ -36,9 +36,9 @@ void Patch32(std::string& bytes, std::size_t at, std::uint32_t value) {
 TEST(AudioClipTest, ReadsPcm16) {
     // Two stereo frames: (0, 16384) and (-32768, 32767).
     const std::string data("\x00\x00\x00\x40\x00\x80\xff\x7f", 8);
-    std::string error;
-    const auto clip = Decode(testassets::MakeWav({1, 2, 4, 16}, data), error, true);
-    ASSERT_NE(clip, nullptr) << error;
+    const auto decoded = Decode(testassets::MakeWav({1, 2, 4, 16}, data), true);
+    ASSERT_TRUE(decoded) << decoded.Error().message;
+    const auto& clip = *decoded;
     EXPECT_EQ(clip->Channels(), 2);
     EXPECT_EQ(clip->SampleRate(), 4);
     EXPECT_EQ(clip->FrameCount(), 2U);
@@ -58,17 +58,17 @@ TEST(AudioClipTest, ReadsFloat32AndSkipsOtherChunks) {
                            12);
     wav.insert(36, list);
     Patch32(wav, 4, static_cast<std::uint32_t>(wav.size() - 8));
-    std::string error;
-    const auto clip = Decode(wav, error, true);
-    ASSERT_NE(clip, nullptr) << error;
+    const auto decoded = Decode(wav, true);
+    ASSERT_TRUE(decoded) << decoded.Error().message;
+    const auto& clip = *decoded;
     EXPECT_EQ(clip->FrameCount(), 3U);
     EXPECT_EQ(clip->Samples(), (std::vector<float>{0.25f, -0.75f, 1.0f}));
 }
 
 TEST(AudioClipTest, SamplesAreKeptOnlyWhenAsked) {
-    std::string error;
-    const auto clip = Decode(testassets::MakeWav({}, std::string(800, '\0')), error);
-    ASSERT_NE(clip, nullptr) << error;
+    const auto decoded = Decode(testassets::MakeWav({}, std::string(800, '\0')));
+    ASSERT_TRUE(decoded) << decoded.Error().message;
+    const auto& clip = *decoded;
     EXPECT_TRUE(clip->Samples().empty());
     EXPECT_FLOAT_EQ(clip->Length(), 0.05f);
 }
@@ -105,9 +105,9 @@ TEST(AudioClipTest, RefusesTruncatedAndHostileFiles) {
          }()},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_EQ(Decode(c.bytes, error), nullptr) << c.name;
-        EXPECT_FALSE(error.empty()) << c.name;
+        const auto decoded = Decode(c.bytes);
+        ASSERT_FALSE(decoded) << c.name;
+        EXPECT_FALSE(decoded.Error().message.empty()) << c.name;
     }
 }
 
@@ -118,25 +118,25 @@ std::string PackClip() {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-std::shared_ptr<AudioClip> DecodeOgg(const std::string& ogg, std::string& error, bool keepSamples) {
-    return AudioClip::DecodeOgg(Bytes(ogg), "ui_title_readygo", "Sounds/ui_title_readygo.ogg", keepSamples,
-                                error);
+Result<std::shared_ptr<AudioClip>> DecodeOgg(const std::string& ogg, bool keepSamples) {
+    return AudioClip::DecodeOgg(Bytes(ogg), "ui_title_readygo", "Sounds/ui_title_readygo.ogg", keepSamples);
 }
 
 // Loading reads the headers and the last page, which give the length; the samples come when asked.
 TEST(AudioClipTest, ReadsOggVorbisLengthFromItsLastPageAndSamplesWhenAsked) {
     const std::string ogg = PackClip();
     ASSERT_FALSE(ogg.empty());
-    std::string error;
-    const auto header = DecodeOgg(ogg, error, false);
-    ASSERT_NE(header, nullptr) << error;
+    const auto headerOnly = DecodeOgg(ogg, false);
+    ASSERT_TRUE(headerOnly) << headerOnly.Error().message;
+    const auto& header = *headerOnly;
     EXPECT_EQ(header->Channels(), 1);
     EXPECT_EQ(header->SampleRate(), 44100);
     EXPECT_GT(header->Length(), 1.0f);
     EXPECT_TRUE(header->Samples().empty());
 
-    const auto full = AudioClip::Decode(Bytes(ogg), "ui_title_readygo", "", true, error);
-    ASSERT_NE(full, nullptr) << error;
+    const auto decoded = AudioClip::Decode(Bytes(ogg), "ui_title_readygo", "", true);
+    ASSERT_TRUE(decoded) << decoded.Error().message;
+    const auto& full = *decoded;
     EXPECT_EQ(full->FrameCount(), header->FrameCount());
     ASSERT_EQ(full->Samples().size(), full->FrameCount());
     const auto [low, high] = std::minmax_element(full->Samples().begin(), full->Samples().end());
@@ -164,9 +164,9 @@ TEST(AudioClipTest, RefusesDamagedOggFiles) {
     };
     for (const auto& c : cases) {
         for (const bool keepSamples : {false, true}) {
-            std::string error;
-            EXPECT_EQ(DecodeOgg(c.bytes, error, keepSamples), nullptr) << c.name << " " << keepSamples;
-            EXPECT_FALSE(error.empty()) << c.name;
+            const auto decoded = DecodeOgg(c.bytes, keepSamples);
+            ASSERT_FALSE(decoded) << c.name << " " << keepSamples;
+            EXPECT_FALSE(decoded.Error().message.empty()) << c.name;
         }
     }
 }

@@ -275,9 +275,9 @@ TEST_F(ResourceStoreTest, LoadsClipsFromOgg) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "ui_popup_open");
     EXPECT_TRUE(clip->Samples().empty());
-    std::string error;
-    const auto decoded = clip->WithSamples(error);
-    ASSERT_NE(decoded, nullptr) << error;
+    const auto withSamples = clip->WithSamples();
+    ASSERT_TRUE(withSamples) << withSamples.Error().message;
+    const auto& decoded = *withSamples;
     EXPECT_EQ(decoded->Name(), "ui_popup_open");
     EXPECT_EQ(decoded->Samples().size(), clip->FrameCount());
     EXPECT_TRUE(_log.Lines().empty());

@@ -33,14 +33,16 @@ TEST(SdlClipStreamTest, MixesTheClipAsDecodedInFull) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);
-        std::string error;
-        const auto clip = host::AudioClip::ReadFile(
-            (std::filesystem::path(DUPLORA_TEST_ASSETS_DIR) / c.clip).string(), false, error);
-        ASSERT_NE(clip, nullptr) << error;
-        const auto full = clip->WithSamples(error);
-        ASSERT_NE(full, nullptr) << error;
-        auto stream = host::SdlClipStream::Open(*clip, OUTPUT_RATE, 2, c.loop, error);
-        ASSERT_NE(stream, nullptr) << error;
+        const auto read = host::AudioClip::ReadFile(
+            (std::filesystem::path(DUPLORA_TEST_ASSETS_DIR) / c.clip).string(), false);
+        ASSERT_TRUE(read) << read.Error().message;
+        const auto& clip = *read;
+        const auto full = clip->WithSamples();
+        ASSERT_TRUE(full) << full.Error().message;
+        auto opened = host::SdlClipStream::Open(*clip, OUTPUT_RATE, 2, c.loop);
+        ASSERT_TRUE(opened) << opened.Error().message;
+        const auto& stream = *opened;
+        ASSERT_NE(stream, nullptr);
         stream->SetLevels(c.left, c.right);
 
         const auto frames = static_cast<std::size_t>(clip->FrameCount());
@@ -58,7 +60,7 @@ TEST(SdlClipStreamTest, MixesTheClipAsDecodedInFull) {
                     float expected = 0.0f;
                     if (c.loop || frame < frames) {
                         expected =
-                            full->Samples()[(frame % frames) * channels + std::min(side, channels - 1)];
+                            (*full)->Samples()[(frame % frames) * channels + std::min(side, channels - 1)];
                     }
                     expected = 0.125f + expected * (side == 0 ? c.left : c.right);
                     if (std::abs(buffer[f * 2 + side] - expected) > 1e-6f && wrong++ == 0) {
