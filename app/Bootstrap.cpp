@@ -146,16 +146,17 @@ std::optional<int> Bootstrap::OpenDataFolder() {
     }
     // Held until the run ends: a second copy on the folder would undo this one's writes, and so would
     // any copy writing it unlocked.
-    std::string lockError;
-    _folderLock = std::make_unique<host::DataFolderLock>(folder, lockError);
-    if (_folderLock->Result() == host::DataFolderLock::Outcome::TAKEN) {
-        Report(lockError);
-        return AppOptions::EXIT_EXPECTATION_FAILED;
-    }
-    if (_folderLock->Result() == host::DataFolderLock::Outcome::UNAVAILABLE) {
-        Report("The data folder " + folder.string() + " cannot be locked, so the game does not start: " +
-               lockError + ". The game makes that file itself: move whatever stands at its name out of the " +
-               "folder or make the folder writable, or start the game with --data-dir and another folder");
+    _folderLock = std::make_unique<host::DataFolderLock>(folder);
+    if (const host::Result<void>& held = _folderLock->Held(); !held) {
+        const std::string& reason = held.Error().message;
+        if (_folderLock->outcome() == host::DataFolderLock::Outcome::TAKEN) {
+            Report(reason);
+        } else {
+            Report(
+                "The data folder " + folder.string() + " cannot be locked, so the game does not start: " +
+                reason + ". The game makes that file itself: move whatever stands at its name out of the " +
+                "folder or make the folder writable, or start the game with --data-dir and another folder");
+        }
         return AppOptions::EXIT_EXPECTATION_FAILED;
     }
     // Opened once the folder is this copy's, so that a second copy never empties the first one's log.
@@ -182,12 +183,13 @@ std::optional<int> Bootstrap::OpenDisplay() {
     _sdlShutdown = std::make_unique<SdlShutdown>();
     const auto mode = _options.headless ? host::SdlDisplay::Mode::HEADLESS : host::SdlDisplay::Mode::WINDOWED;
     const std::array<int, 2> size = _options.windowSize.value_or(std::array<int, 2>{0, 0});
-    std::string displayError;
-    _display = host::SdlDisplay::Open(mode, displayError, !_options.fixedDt, size[0], size[1]);
-    if (_display == nullptr) {
-        Report(displayError);
+    host::Result<std::unique_ptr<host::SdlDisplay>> display =
+        host::SdlDisplay::Open(mode, !_options.fixedDt, size[0], size[1]);
+    if (!display) {
+        Report(display.Error().message);
         return AppOptions::EXIT_EXPECTATION_FAILED;
     }
+    _display = std::move(*display);
     if (_display->Window() != nullptr) {
         _clipboardHook = std::make_unique<ClipboardHook>();
         // The console overlay is a developer control, and needs a window to take keys from.

@@ -103,13 +103,13 @@ void BM_DrawImages(benchmark::State& state) {
     // 0 plain, 1 glowing, 2 plain but tinted (the tint takes SDL's slower copy, as the glow does).
     const bool glowing = state.range(0) == 1;
     const bool tinted = state.range(0) == 2;
-    std::string error;
-    std::unique_ptr<host::SdlDisplay> display =
-        host::SdlDisplay::Open(host::SdlDisplay::Mode::HEADLESS, error);
-    if (display == nullptr) {
-        state.SkipWithError(error.c_str());
+    host::Result<std::unique_ptr<host::SdlDisplay>> opened =
+        host::SdlDisplay::Open(host::SdlDisplay::Mode::HEADLESS);
+    if (!opened) {
+        state.SkipWithError(opened.Error().message.c_str());
         return;
     }
+    const std::unique_ptr<host::SdlDisplay>& display = *opened;
     World world;
     world.app->SetRenderBackend(
         std::make_unique<host::SdlRenderBackend>(*display, host::FontLocator::DefaultFont()));

@@ -106,13 +106,13 @@ Road Launch(bool drawing, host::SdlDisplay& display) {
 
 void BM_StartUpToHome(benchmark::State& state) {
     host::HostLog::SetStandardErrorEnabled(false);
-    std::string error;
-    static const std::unique_ptr<host::SdlDisplay> display =
-        host::SdlDisplay::Open(host::SdlDisplay::Mode::HEADLESS, error, false);
-    if (display == nullptr) {
-        state.SkipWithError(error.c_str());
+    static const host::Result<std::unique_ptr<host::SdlDisplay>> opened =
+        host::SdlDisplay::Open(host::SdlDisplay::Mode::HEADLESS, false);
+    if (!opened) {
+        state.SkipWithError(opened.Error().message.c_str());
         return;
     }
+    const std::unique_ptr<host::SdlDisplay>& display = *opened;
     Road road;
     for (auto _ : state) {
         road = Launch(state.range(0) == 0, *display);

@@ -5,7 +5,7 @@
 
 namespace host {
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
+Result<void> AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     {
@@ -13,17 +13,15 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
-            error = "cannot write " + temporary.string();
-            return false;
+            return Failure{"cannot write " + temporary.string()};
         }
     }
     std::error_code code;
     std::filesystem::rename(temporary, path, code);
     if (code) {
-        error = "cannot replace " + path.string() + ": " + code.message();
-        return false;
+        return Failure{"cannot replace " + path.string() + ": " + code.message()};
     }
-    return true;
+    return {};
 }
 
 } // namespace host

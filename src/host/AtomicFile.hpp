@@ -1,7 +1,8 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 namespace host {
@@ -11,8 +12,8 @@ namespace host {
 // store has stricter needs of its own.
 class AtomicFile {
 public:
-    // False, with the reason in `error`, when the file cannot be written or replaced.
-    static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+    // The reason when the file cannot be written or replaced.
+    static Result<void> Write(const std::filesystem::path& path, std::string_view bytes);
 };
 
 } // namespace host

@@ -6,11 +6,11 @@
 
 namespace host {
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& dataDirectory, std::string& error)
+DataFolderLock::DataFolderLock(const std::filesystem::path& dataDirectory)
     : _file(std::in_place, dataDirectory / FILE_NAME, RegularFile::Mode::READ_WRITE) {
     const std::filesystem::path file = dataDirectory / FILE_NAME;
     if (!_file->IsOpen()) {
-        error = file.string() + " " + _file->Describe();
+        _held = Failure{file.string() + " " + _file->Describe()};
         _file.reset();
         return;
     }
@@ -19,10 +19,10 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& dataDirectory, std::
             continue;
         }
         _outcome = errno == EWOULDBLOCK ? Outcome::TAKEN : Outcome::UNAVAILABLE;
-        error = _outcome == Outcome::TAKEN
-                    ? "Another copy of the game is using the data folder " + dataDirectory.string() +
-                          "; close it first, or start this copy with --data-dir and another folder"
-                    : file.string() + " cannot be locked: " + std::strerror(errno);
+        _held = Failure{_outcome == Outcome::TAKEN
+                            ? "Another copy of the game is using the data folder " + dataDirectory.string() +
+                                  "; close it first, or start this copy with --data-dir and another folder"
+                            : file.string() + " cannot be locked: " + std::strerror(errno)};
         _file.reset();
         return;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "host/RegularFile.hpp"
+#include "host/Result.hpp"
 
 #include <filesystem>
 #include <optional>
-#include <string>
 
 namespace host {
 
@@ -33,19 +33,22 @@ public:
         UNAVAILABLE,
     };
 
-    // Tries once, without waiting. `error` says why when the outcome is not HELD: for TAKEN the whole
-    // sentence the player reads (what holds the folder and what to do), otherwise naming the file.
-    DataFolderLock(const std::filesystem::path& dataDirectory, std::string& error);
+    // Tries once, without waiting.
+    explicit DataFolderLock(const std::filesystem::path& dataDirectory);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    Outcome Result() const { return _outcome; }
+    Outcome outcome() const { return _outcome; }
+    // Nothing when the lock is held; otherwise why not: for TAKEN the whole sentence the player reads
+    // (what holds the folder and what to do), otherwise naming the file.
+    const Result<void>& Held() const { return _held; }
 
 private:
     // The open lock file, while the lock is held.
     std::optional<RegularFile> _file;
     Outcome _outcome = Outcome::UNAVAILABLE;
+    Result<void> _held;
 };
 
 } // namespace host

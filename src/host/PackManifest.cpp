@@ -151,11 +151,7 @@ Result<void> PackManifest::Write(const std::filesystem::path& root) {
             return {};
         }
     }
-    std::string error;
-    if (!AtomicFile::Write(path, text, error)) {
-        return Failure{error};
-    }
-    return {};
+    return AtomicFile::Write(path, text);
 }
 
 const PackManifest::Picture* PackManifest::Find(std::string_view file) const {

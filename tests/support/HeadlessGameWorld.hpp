@@ -59,15 +59,16 @@ public:
         host::ResourceStore::Instance().SetRoot(DUPLORA_TEST_ASSETS_DIR);
         platform::PlatformServices::OpenDesktop(_dataDir);
 
-        std::string error;
-        _display = host::SdlDisplay::Open(output.mode, error, false, output.width, output.height);
+        host::Result<std::unique_ptr<host::SdlDisplay>> display =
+            host::SdlDisplay::Open(output.mode, false, output.width, output.height);
         auto clock = std::make_unique<host::ManualClock>();
         _clock = clock.get();
         _app = std::make_unique<host::Application>(std::move(clock));
-        if (_display == nullptr) {
-            _error = error;
+        if (!display) {
+            _error = display.Error().message;
             return;
         }
+        _display = std::move(*display);
         SetDrawing(true);
         int width = 0;
         int height = 0;

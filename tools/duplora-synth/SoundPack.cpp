@@ -165,12 +165,12 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
             continue;
         }
         volumeRates.push_back(*rate);
-        std::string error;
         const std::string_view bytes(reinterpret_cast<const char*>(encoded.bytes.data()),
                                      encoded.bytes.size());
-        if (!host::AtomicFile::Write(sounds / (std::string(clip.key) + std::string(CLIP_EXTENSION)), bytes,
-                                     error)) {
-            out << "duplora-synth: " << error << "\n";
+        if (const host::Result<void> wrote = host::AtomicFile::Write(
+                sounds / (std::string(clip.key) + std::string(CLIP_EXTENSION)), bytes);
+            !wrote) {
+            out << "duplora-synth: " << wrote.Error().message << "\n";
             written = false;
             continue;
         }
@@ -182,9 +182,10 @@ bool SoundPack::Write(const std::filesystem::path& root, std::ostream& out) {
         return false;
     }
     // The catalogue goes last, so it never names a clip that was not written.
-    std::string error;
-    if (!host::AtomicFile::Write(catalogue, Catalogue(volumeRates).dump(2) + "\n", error)) {
-        out << "duplora-synth: " << error << "\n";
+    if (const host::Result<void> wrote =
+            host::AtomicFile::Write(catalogue, Catalogue(volumeRates).dump(2) + "\n");
+        !wrote) {
+        out << "duplora-synth: " << wrote.Error().message << "\n";
         return false;
     }
     out << "duplora-synth: wrote " << Clips().size() << " clips (" << packBytes << " bytes) and "

@@ -32,23 +32,20 @@ constexpr bool BROWSER_PACES_FRAMES = false;
 
 } // namespace
 
-std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool vsync, int width,
-                                             int height) {
+Result<std::unique_ptr<SdlDisplay>> SdlDisplay::Open(Mode mode, bool vsync, int width, int height) {
     if (width == 0 && height == 0) {
         width = mode == Mode::HEADLESS ? HEADLESS_WIDTH : WINDOW_WIDTH;
         height = mode == Mode::HEADLESS ? HEADLESS_HEIGHT : WINDOW_HEIGHT;
     }
     if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) {
-        error = "A display of " + std::to_string(width) + "x" + std::to_string(height) +
-                " pixels cannot be made: each side must be 1 to " + std::to_string(MAX_SIDE);
-        return nullptr;
+        return Failure{"A display of " + std::to_string(width) + "x" + std::to_string(height) +
+                       " pixels cannot be made: each side must be 1 to " + std::to_string(MAX_SIDE)};
     }
     // Headless runs need no video driver at all: the software renderer draws into memory. Events are
     // still initialised so that the event source works the same (and tests can push events).
     const Uint32 subsystems = mode == Mode::HEADLESS ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_InitSubSystem(subsystems) != 0) {
-        error = std::string("SDL could not start: ") + SDL_GetError();
-        return nullptr;
+        return Failure{std::string("SDL could not start: ") + SDL_GetError()};
     }
     std::unique_ptr<SdlDisplay> display(new SdlDisplay(mode, subsystems, width, height, vsync));
     if (mode == Mode::HEADLESS) {
@@ -61,8 +58,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(Mode mode, std::string& error, bool
         SDL_AddEventWatch(&SdlDisplay::WatchWindow, display.get());
     }
     if (display->_renderer == nullptr) {
-        error = std::string("SDL could not make a renderer: ") + SDL_GetError();
-        return nullptr;
+        return Failure{std::string("SDL could not make a renderer: ") + SDL_GetError()};
     }
     SDL_SetRenderDrawBlendMode(display->_renderer, SDL_BLENDMODE_BLEND);
     return display;

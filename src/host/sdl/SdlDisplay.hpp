@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/PixelBox.hpp"
+#include "host/Result.hpp"
 
 #include <SDL_rect.h>
 
@@ -63,11 +64,11 @@ public:
         return alpha << 24 | red << RED_SHIFT | green << 8 | blue << BLUE_SHIFT;
     }
 
-    // Null, with the reason in `error`, when SDL cannot give a renderer or `width` x `height` is not a
-    // size between 1 and MAX_SIDE (0 x 0 picks the mode's default size). Without `vsync` a window
-    // presents as fast as it can (a run on a fixed step is not held to the screen's rate).
-    static std::unique_ptr<SdlDisplay> Open(Mode mode, std::string& error, bool vsync = true, int width = 0,
-                                            int height = 0);
+    // The reason when SDL cannot give a renderer or `width` x `height` is not a size between 1 and
+    // MAX_SIDE (0 x 0 picks the mode's default size). Without `vsync` a window presents as fast as it
+    // can (a run on a fixed step is not held to the screen's rate).
+    static Result<std::unique_ptr<SdlDisplay>> Open(Mode mode, bool vsync = true, int width = 0,
+                                                    int height = 0);
     ~SdlDisplay();
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;

@@ -18,21 +18,22 @@ void duplora_web_lock_release();
 
 namespace host {
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& dataDirectory, std::string& error) {
+DataFolderLock::DataFolderLock(const std::filesystem::path& dataDirectory) {
     switch (duplora_web_lock_outcome()) {
     case 0:
         _outcome = Outcome::HELD;
         return;
     case 1:
         _outcome = Outcome::TAKEN;
-        error = "Another copy of the game is using its data in this browser (the game is open in another "
-                "tab or window): close it first, then reload this page";
+        _held = Failure{"Another copy of the game is using its data in this browser (the game is open in "
+                        "another tab or window): close it first, then reload this page"};
         return;
     default: {
         _outcome = Outcome::UNAVAILABLE;
         std::array<char, 256> reason{};
         duplora_web_lock_error(reason.data(), static_cast<int>(reason.size()));
-        error = "the browser's lock for " + dataDirectory.string() + " cannot be taken: " + reason.data();
+        _held = Failure{"the browser's lock for " + dataDirectory.string() +
+                        " cannot be taken: " + reason.data()};
         return;
     }
     }

@@ -14,17 +14,19 @@ namespace {
 TEST(DataFolderLockTest, OneHolderPerFolderUntilItLetsGo) {
     TemporaryFolder folder;
     TemporaryFolder other;
-    std::string error;
     {
-        const DataFolderLock first(folder.Path(), error);
-        ASSERT_EQ(first.Result(), DataFolderLock::Outcome::HELD) << error;
-        const DataFolderLock second(folder.Path(), error);
-        EXPECT_EQ(second.Result(), DataFolderLock::Outcome::TAKEN);
+        const DataFolderLock first(folder.Path());
+        ASSERT_EQ(first.outcome(), DataFolderLock::Outcome::HELD) << first.Held().Error().message;
+        EXPECT_TRUE(first.Held());
+        const DataFolderLock second(folder.Path());
+        EXPECT_EQ(second.outcome(), DataFolderLock::Outcome::TAKEN);
+        ASSERT_FALSE(second.Held());
+        const std::string& error = second.Held().Error().message;
         EXPECT_NE(error.find("Another copy of the game is using the data folder"), std::string::npos)
             << error;
-        EXPECT_EQ(DataFolderLock(other.Path(), error).Result(), DataFolderLock::Outcome::HELD);
+        EXPECT_EQ(DataFolderLock(other.Path()).outcome(), DataFolderLock::Outcome::HELD);
     }
-    EXPECT_EQ(DataFolderLock(folder.Path(), error).Result(), DataFolderLock::Outcome::HELD);
+    EXPECT_EQ(DataFolderLock(folder.Path()).outcome(), DataFolderLock::Outcome::HELD);
 }
 
 // Whatever stands at the lock's name and is not a regular file keeps the lock from being taken: the
@@ -58,14 +60,15 @@ TEST(DataFolderLockTest, NothingButAFileAtTheLockNameIsLocked) {
         c.plant(lock, elsewhere.Path());
         const auto planted = std::filesystem::symlink_status(lock).type();
         const bool targetThere = std::filesystem::exists(elsewhere.Path() / "target");
-        std::string error;
         {
-            const DataFolderLock first(folder.Path(), error);
-            EXPECT_EQ(first.Result(), DataFolderLock::Outcome::UNAVAILABLE) << c.name;
+            const DataFolderLock first(folder.Path());
+            EXPECT_EQ(first.outcome(), DataFolderLock::Outcome::UNAVAILABLE) << c.name;
+            ASSERT_FALSE(first.Held()) << c.name;
+            const std::string& error = first.Held().Error().message;
             EXPECT_NE(error.find(lock.string()), std::string::npos) << c.name << ": " << error;
             EXPECT_NE(error.find(c.said), std::string::npos) << c.name << ": " << error;
             // A second copy is refused the same way, never let in beside the first.
-            EXPECT_NE(DataFolderLock(folder.Path(), error).Result(), DataFolderLock::Outcome::HELD) << c.name;
+            EXPECT_NE(DataFolderLock(folder.Path()).outcome(), DataFolderLock::Outcome::HELD) << c.name;
         }
         EXPECT_EQ(std::filesystem::symlink_status(lock).type(), planted) << c.name;
         EXPECT_EQ(std::filesystem::exists(elsewhere.Path() / "target"), targetThere) << c.name;

@@ -129,9 +129,9 @@ TEST(SdlEventMapperTest, MapsSdlEventsToPlatformEvents) {
 }
 
 TEST(SdlEventSourceTest, ReportsTheScreenSizeOnceAndQueuedEventsInOrder) {
-    std::string error;
-    const std::unique_ptr<SdlDisplay> display = SdlDisplay::Open(SdlDisplay::Mode::HEADLESS, error);
-    ASSERT_NE(display, nullptr) << error;
+    const Result<std::unique_ptr<SdlDisplay>> opened = SdlDisplay::Open(SdlDisplay::Mode::HEADLESS);
+    ASSERT_TRUE(opened) << opened.Error().message;
+    const std::unique_ptr<SdlDisplay>& display = *opened;
     SdlEventSource source(*display, nullptr);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 

@@ -72,14 +72,13 @@ protected:
     // A window opens on SDL's offscreen video driver, so that no display is needed, and with the
     // software renderer, as on a machine without a GPU (without loading a GL rasteriser to find out).
     static std::unique_ptr<SdlDisplay> OpenDisplay(SdlDisplay::Mode mode = SdlDisplay::Mode::HEADLESS) {
-        std::string error;
         if (mode == SdlDisplay::Mode::WINDOWED) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         }
-        auto display = SdlDisplay::Open(mode, error, false, WIDTH, HEIGHT);
-        EXPECT_NE(display, nullptr) << error;
-        return display;
+        Result<std::unique_ptr<SdlDisplay>> display = SdlDisplay::Open(mode, false, WIDTH, HEIGHT);
+        EXPECT_TRUE(display) << display.Error().message;
+        return display ? std::move(*display) : nullptr;
     }
 
     Image* Panel(Object* parent, Vector2 position, Vector2 size, Color color) {
