@@ -4,12 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error;
-    auto texture = host::Texture::Decode(std::span<const std::uint8_t>(data, size), "fuzz.png", error);
-    if (texture && texture->Width() <= 0) {
+    const auto texture = host::Texture::Decode(std::span<const std::uint8_t>(data, size), "fuzz.png");
+    if (texture && (*texture)->Width() <= 0) {
         __builtin_trap();
     }
     return 0;

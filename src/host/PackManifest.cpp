@@ -124,13 +124,14 @@ Result<PackManifest> PackManifest::Scan(const std::filesystem::path& root) {
         }
         std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
         std::ifstream in(it->path(), std::ios::binary);
-        PictureDecoder::Header header;
-        std::string error;
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)) ||
-            !PictureDecoder::ReadHeader(bytes, header, error)) {
-            return Failure{file + ": " + (error.empty() ? "cannot be read" : error)};
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+            return Failure{file + ": cannot be read"};
         }
-        manifest._pictures.emplace(file, Picture{header.width, header.height, bytes.size()});
+        const Result<PictureDecoder::Header> header = PictureDecoder::ReadHeader(bytes);
+        if (!header) {
+            return Failure{file + ": " + header.Error().message};
+        }
+        manifest._pictures.emplace(file, Picture{header->width, header->height, bytes.size()});
     }
     if (code) {
         return Failure{root.string() + ": " + code.message()};

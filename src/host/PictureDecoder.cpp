@@ -4,21 +4,23 @@
 
 namespace host {
 
-bool PictureDecoder::ReadHeader(std::span<const std::uint8_t> bytes, Header& header, std::string& error) {
+Result<PictureDecoder::Header> PictureDecoder::ReadHeader(std::span<const std::uint8_t> bytes) {
     const PictureDecoding decoding(bytes);
-    header = decoding.header();
-    error = decoding.error();
-    return decoding.status() != PictureDecoding::Status::FAILED;
+    if (decoding.status() == PictureDecoding::Status::FAILED) {
+        return decoding.failure();
+    }
+    return decoding.header();
 }
 
-bool PictureDecoder::Decode(std::span<const std::uint8_t> bytes, Header& header,
-                            std::vector<std::uint8_t>& rgba, std::string& error) {
+Result<PictureDecoder::Header> PictureDecoder::Decode(std::span<const std::uint8_t> bytes,
+                                                      std::vector<std::uint8_t>& rgba) {
     PictureDecoding decoding(bytes);
     const bool done = decoding.Finish() == PictureDecoding::Status::DONE;
-    header = decoding.header();
-    error = decoding.error();
     rgba = decoding.TakePixels();
-    return done;
+    if (!done) {
+        return decoding.failure();
+    }
+    return decoding.header();
 }
 
 } // namespace host

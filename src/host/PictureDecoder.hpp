@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -32,13 +34,12 @@ public:
         }
     };
 
-    // The size of the picture in `bytes`, read from its header alone. False, with the reason in
-    // `error`, for anything but a PNG or JPEG within MAX_SIDE.
-    static bool ReadHeader(std::span<const std::uint8_t> bytes, Header& header, std::string& error);
-    // Decodes the whole picture into `rgba`. False, with the reason in `error`, when ReadHeader refuses
-    // it or the picture is damaged anywhere.
-    static bool Decode(std::span<const std::uint8_t> bytes, Header& header, std::vector<std::uint8_t>& rgba,
-                       std::string& error);
+    // The size of the picture in `bytes`, read from its header alone; the reason for anything but a
+    // PNG or JPEG within MAX_SIDE.
+    static Result<Header> ReadHeader(std::span<const std::uint8_t> bytes);
+    // Decodes the whole picture into `rgba`, giving its size; the reason when ReadHeader refuses it or
+    // the picture is damaged anywhere.
+    static Result<Header> Decode(std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>& rgba);
 };
 
 } // namespace host

@@ -33,16 +33,13 @@ namespace {
 constexpr std::size_t MESSAGE_LENGTH = 200;
 
 // Takes the size from a header as the format stores it, unsigned and up to 32 bits.
-bool WithinLimits(unsigned long width, unsigned long height, PictureDecoder::Header& header,
-                  std::string& error) {
+Result<PictureDecoder::Header> WithinLimits(unsigned long width, unsigned long height) {
     if (width == 0 || height == 0 || width > PictureDecoder::MAX_SIDE || height > PictureDecoder::MAX_SIDE) {
-        error = "picture of " + std::to_string(width) + "x" + std::to_string(height) +
-                " pixels is too large (at most " + std::to_string(PictureDecoder::MAX_SIDE) + " on a side)";
-        return false;
+        return Failure{"picture of " + std::to_string(width) + "x" + std::to_string(height) +
+                       " pixels is too large (at most " + std::to_string(PictureDecoder::MAX_SIDE) +
+                       " on a side)"};
     }
-    header.width = static_cast<int>(width);
-    header.height = static_cast<int>(height);
-    return true;
+    return PictureDecoder::Header{static_cast<int>(width), static_cast<int>(height)};
 }
 
 // PNG: palette, grey and 16-bit pictures converted to RGBA8 by libpng's transformations, as its
@@ -56,19 +53,17 @@ public:
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
 
-    // Reads everything up to the pixels; false on damage.
-    bool Open(PictureDecoder::Header& header, std::string& error) {
+    // Reads everything up to the pixels: the picture's size, or the damage.
+    Result<PictureDecoder::Header> Open() {
         _png =
             png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngReader::OnError, &PngReader::OnWarning);
         _info = _png != nullptr ? png_create_info_struct(_png) : nullptr;
         if (_info == nullptr) {
             std::snprintf(_message, sizeof _message, "out of memory");
         } else if (ReadInfo() == 0) {
-            return WithinLimits(png_get_image_width(_png, _info), png_get_image_height(_png, _info), header,
-                                error);
+            return WithinLimits(png_get_image_width(_png, _info), png_get_image_height(_png, _info));
         }
-        error = Damage();
-        return false;
+        return Failure{Damage()};
     }
 
     bool Start() override {
@@ -179,12 +174,11 @@ public:
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
 
-    bool Open(PictureDecoder::Header& header, std::string& error) {
+    Result<PictureDecoder::Header> Open() {
         if (ReadHeader() != 0) {
-            error = Damage();
-            return false;
+            return Failure{Damage()};
         }
-        return WithinLimits(_info.image_width, _info.image_height, header, error);
+        return WithinLimits(_info.image_width, _info.image_height);
     }
 
     bool Start() override {
@@ -249,13 +243,15 @@ bool IsJpeg(std::span<const std::uint8_t> bytes) {
 }
 
 template <typename FormatReader>
-std::unique_ptr<PictureDecoding::Reader> Open(std::span<const std::uint8_t> bytes,
-                                              PictureDecoder::Header& header, std::string& error) {
+Result<std::unique_ptr<PictureDecoding::Reader>> Open(std::span<const std::uint8_t> bytes,
+                                                      PictureDecoder::Header& header) {
     auto reader = std::make_unique<FormatReader>(bytes);
-    if (!reader->Open(header, error)) {
-        return nullptr;
+    const Result<PictureDecoder::Header> opened = reader->Open();
+    if (!opened) {
+        return opened.Error();
     }
-    return reader;
+    header = *opened;
+    return std::unique_ptr<PictureDecoding::Reader>(std::move(reader));
 }
 
 } // namespace
@@ -263,16 +259,16 @@ std::unique_ptr<PictureDecoding::Reader> Open(std::span<const std::uint8_t> byte
 // The decoding.
 
 PictureDecoding::PictureDecoding(std::span<const std::uint8_t> bytes) {
-    if (IsPng(bytes)) {
-        _reader = Open<PngReader>(bytes, _header, _error);
-    } else if (IsJpeg(bytes)) {
-        _reader = Open<JpegReader>(bytes, _header, _error);
-    } else {
-        _error = "not a PNG or JPEG picture (" + std::to_string(bytes.size()) + " bytes)";
-    }
-    if (_reader == nullptr) {
+    Result<std::unique_ptr<Reader>> reader =
+        IsPng(bytes)    ? Open<PngReader>(bytes, _header)
+        : IsJpeg(bytes) ? Open<JpegReader>(bytes, _header)
+                        : Failure{"not a PNG or JPEG picture (" + std::to_string(bytes.size()) + " bytes)"};
+    if (!reader) {
+        _failure = reader.Error();
         _status = Status::FAILED;
+        return;
     }
+    _reader = std::move(*reader);
 }
 
 PictureDecoding::~PictureDecoding() = default;
@@ -284,13 +280,13 @@ PictureDecoding::Status PictureDecoding::Continue(int rows) {
     if (_pixels.empty()) {
         _pixels.resize(_header.DecodedBytes());
         if (!_reader->Start()) {
-            Fail(_reader->Damage());
+            Fail(Failure{_reader->Damage()});
             return _status;
         }
     }
     bool done = false;
     if (!_reader->Read(_pixels.data(), rows, done)) {
-        Fail(_reader->Damage());
+        Fail(Failure{_reader->Damage()});
     } else if (done) {
         _status = Status::DONE;
         _reader.reset();
@@ -302,8 +298,8 @@ PictureDecoding::Status PictureDecoding::Finish() {
     return Continue(std::numeric_limits<int>::max());
 }
 
-void PictureDecoding::Fail(std::string error) {
-    _error = std::move(error);
+void PictureDecoding::Fail(Failure failure) {
+    _failure = std::move(failure);
     _status = Status::FAILED;
     _pixels.clear();
     _reader.reset();

@@ -35,8 +35,8 @@ public:
     Status status() const { return _status; }
     // Known once the header was read (whenever the status is not FAILED).
     const PictureDecoder::Header& header() const { return _header; }
-    // Why it failed.
-    const std::string& error() const { return _error; }
+    // Why it failed (the status is FAILED).
+    const Failure& failure() const { return _failure; }
     // The decoded pixels, rows from the top, no padding; moved out once done.
     std::vector<std::uint8_t> TakePixels() { return std::move(_pixels); }
 
@@ -44,12 +44,12 @@ public:
     class Reader;
 
 private:
-    void Fail(std::string error);
+    void Fail(Failure failure);
 
     std::unique_ptr<Reader> _reader;
     Status _status = Status::DECODING;
     PictureDecoder::Header _header;
-    std::string _error;
+    Failure _failure;
     std::vector<std::uint8_t> _pixels;
 };
 

@@ -20,7 +20,12 @@ std::future<PictureWorker::Decoded> PictureWorker::Decode(std::vector<std::uint8
     std::packaged_task<Decoded()> job(
         [bytes = std::move(bytes), sourcePath = std::move(sourcePath)]() mutable {
             Decoded decoded;
-            decoded.texture = Texture::Decode(bytes, std::move(sourcePath), decoded.error);
+            Result<std::shared_ptr<Texture>> texture = Texture::Decode(bytes, std::move(sourcePath));
+            if (texture) {
+                decoded.texture = std::move(*texture);
+            } else {
+                decoded.error = texture.Error().message;
+            }
             return decoded;
         });
     std::future<Decoded> result = job.get_future();

@@ -196,7 +196,7 @@ std::optional<PictureWorker::Decoded> ResourceStore::Slice(Slicing& slicing, boo
         decoded.texture = std::make_shared<const Texture>(header.width, header.height, decoding.TakePixels(),
                                                           std::move(slicing.file));
     } else {
-        decoded.error = slicing.file + ": " + decoding.error();
+        decoded.error = slicing.file + ": " + decoding.failure().message;
     }
     return decoded;
 }
@@ -243,8 +243,12 @@ std::shared_ptr<const Texture> ResourceStore::DecodeTexture(std::string_view pat
         return nullptr;
     }
     PictureWorker::Decoded decoded;
-    decoded.texture = Texture::Decode(bytes, file.string(), decoded.error);
-    decoded.error = file.string() + ": " + decoded.error;
+    Result<std::shared_ptr<Texture>> texture = Texture::Decode(bytes, file.string());
+    if (texture) {
+        decoded.texture = std::move(*texture);
+    } else {
+        decoded.error = file.string() + ": " + texture.Error().message;
+    }
     return Keep(path, std::move(decoded));
 }
 

@@ -24,14 +24,14 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::str
            "A texture's pixels must be width * height RGBA8 values");
 }
 
-std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string sourcePath,
-                                         std::string& error) {
-    PictureDecoder::Header header;
+Result<std::shared_ptr<Texture>> Texture::Decode(std::span<const std::uint8_t> bytes,
+                                                 std::string sourcePath) {
     std::vector<std::uint8_t> pixels;
-    if (!PictureDecoder::Decode(bytes, header, pixels, error)) {
-        return nullptr;
+    const Result<PictureDecoder::Header> header = PictureDecoder::Decode(bytes, pixels);
+    if (!header) {
+        return header.Error();
     }
-    return std::make_shared<Texture>(header.width, header.height, std::move(pixels), std::move(sourcePath));
+    return std::make_shared<Texture>(header->width, header->height, std::move(pixels), std::move(sourcePath));
 }
 
 } // namespace host

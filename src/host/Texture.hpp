@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/Result.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -15,10 +17,10 @@ public:
     // `rgba` holds exactly width * height * 4 bytes.
     Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string sourcePath);
 
-    // Decodes PNG or JPEG bytes (PictureDecoder). Null, with the reason in `error`, for anything else,
-    // for a damaged file and for a picture over PictureDecoder::MAX_SIDE on either side.
-    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string sourcePath,
-                                           std::string& error);
+    // Decodes PNG or JPEG bytes (PictureDecoder). The reason for anything else, for a damaged file and
+    // for a picture over PictureDecoder::MAX_SIDE on either side.
+    static Result<std::shared_ptr<Texture>> Decode(std::span<const std::uint8_t> bytes,
+                                                   std::string sourcePath);
 
     int Width() const { return _width; }
     int Height() const { return _height; }

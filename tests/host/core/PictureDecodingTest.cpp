@@ -82,7 +82,7 @@ std::vector<std::uint8_t> DecodeInSlices(const std::string& bytes, int rows, int
     while (decoding.Continue(rows) == PictureDecoding::Status::DECODING) {
         ++unfinished;
     }
-    EXPECT_EQ(decoding.status(), PictureDecoding::Status::DONE) << decoding.error();
+    EXPECT_EQ(decoding.status(), PictureDecoding::Status::DONE) << decoding.failure().message;
     EXPECT_EQ(decoding.Continue(rows), PictureDecoding::Status::DONE);
     return decoding.TakePixels();
 }
@@ -125,7 +125,7 @@ TEST(PictureDecodingTest, PngOfEveryFormatDecodesInSlicesToTheSamePixels) {
 TEST(PictureDecodingTest, JpegDecodesInSlicesToTheSamePixels) {
     const std::string jpeg = testassets::EncodeJpeg(16, 24);
     PictureDecoding whole(Bytes(jpeg));
-    ASSERT_EQ(whole.Finish(), PictureDecoding::Status::DONE) << whole.error();
+    ASSERT_EQ(whole.Finish(), PictureDecoding::Status::DONE) << whole.failure().message;
     int unfinished = 0;
     EXPECT_EQ(DecodeInSlices(jpeg, 5, unfinished), whole.TakePixels());
     EXPECT_EQ(unfinished, 4);
@@ -138,10 +138,11 @@ TEST(PictureDecodingTest, DamagePastTheHeaderFailsTheDecoding) {
     const std::string jpeg = testassets::EncodeJpeg(64, 256);
     for (const std::string& cut : {png.substr(0, png.size() / 2), jpeg.substr(0, jpeg.size() / 2)}) {
         PictureDecoding decoding(Bytes(cut));
-        ASSERT_EQ(decoding.status(), PictureDecoding::Status::DECODING) << decoding.error();
+        ASSERT_EQ(decoding.status(), PictureDecoding::Status::DECODING) << decoding.failure().message;
         EXPECT_EQ(decoding.header().height, 256);
         EXPECT_EQ(decoding.Finish(), PictureDecoding::Status::FAILED);
-        EXPECT_NE(decoding.error().find("damaged"), std::string::npos) << decoding.error();
+        EXPECT_NE(decoding.failure().message.find("damaged"), std::string::npos)
+            << decoding.failure().message;
         EXPECT_TRUE(decoding.TakePixels().empty());
         EXPECT_EQ(decoding.Continue(1), PictureDecoding::Status::FAILED);
     }

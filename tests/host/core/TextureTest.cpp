@@ -15,9 +15,9 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
 
 TEST(TextureTest, DecodesPngToTheExactPixels) {
     const std::string png = testassets::EncodePng(3, 2);
-    std::string error;
-    const auto texture = Texture::Decode(Bytes(png), "Images/Tiny.png", error);
-    ASSERT_NE(texture, nullptr) << error;
+    const auto decoded = Texture::Decode(Bytes(png), "Images/Tiny.png");
+    ASSERT_TRUE(decoded) << decoded.Error().message;
+    const auto& texture = *decoded;
     EXPECT_EQ(texture->Width(), 3);
     EXPECT_EQ(texture->Height(), 2);
     EXPECT_EQ(texture->Pixels(), testassets::Pixels(3, 2));
@@ -26,23 +26,22 @@ TEST(TextureTest, DecodesPngToTheExactPixels) {
 
 TEST(TextureTest, DecodesJpegAndGivesEachTextureItsOwnId) {
     const std::string jpeg = testassets::EncodeJpeg(16, 8);
-    std::string error;
-    const auto first = Texture::Decode(Bytes(jpeg), "a.jpg", error);
-    const auto second = Texture::Decode(Bytes(jpeg), "a.jpg", error);
-    ASSERT_NE(first, nullptr) << error;
-    ASSERT_NE(second, nullptr) << error;
-    EXPECT_EQ(first->Width(), 16);
-    EXPECT_EQ(first->Height(), 8);
-    EXPECT_NE(first->Id(), second->Id());
+    const auto first = Texture::Decode(Bytes(jpeg), "a.jpg");
+    const auto second = Texture::Decode(Bytes(jpeg), "a.jpg");
+    ASSERT_TRUE(first) << first.Error().message;
+    ASSERT_TRUE(second) << second.Error().message;
+    EXPECT_EQ((*first)->Width(), 16);
+    EXPECT_EQ((*first)->Height(), 8);
+    EXPECT_NE((*first)->Id(), (*second)->Id());
 }
 
 TEST(TextureTest, RefusesWhatIsNoPicture) {
     std::string png = testassets::EncodePng(4, 4);
     const std::string cases[] = {"", "not a picture", png.substr(0, 40), png.substr(0, png.size() / 2)};
     for (const std::string& bytes : cases) {
-        std::string error;
-        EXPECT_EQ(Texture::Decode(Bytes(bytes), "x", error), nullptr) << bytes.size();
-        EXPECT_FALSE(error.empty());
+        const auto decoded = Texture::Decode(Bytes(bytes), "x");
+        ASSERT_FALSE(decoded) << bytes.size();
+        EXPECT_FALSE(decoded.Error().message.empty());
     }
 }
 
@@ -60,8 +59,9 @@ TEST(TextureTest, RefusesPicturesTooLargeBeforeDecoding) {
     ASSERT_NE(frame, std::string::npos);
     jpeg.replace(frame + 7, 2, "\x23\x28");
     for (const std::string& bytes : {png, jpeg}) {
-        std::string error;
-        EXPECT_EQ(Texture::Decode(Bytes(bytes), "x", error), nullptr);
+        const auto decoded = Texture::Decode(Bytes(bytes), "x");
+        ASSERT_FALSE(decoded);
+        const std::string& error = decoded.Error().message;
         EXPECT_NE(error.find("9000x"), std::string::npos) << error;
     }
 }
@@ -83,8 +83,9 @@ TEST(TextureTest, DamagedPicturesAreRefused) {
         {"JPEG cut inside its scan", jpeg.substr(0, jpeg.size() - 40)},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_EQ(Texture::Decode(Bytes(c.bytes), "x", error), nullptr) << c.name;
+        const auto decoded = Texture::Decode(Bytes(c.bytes), "x");
+        ASSERT_FALSE(decoded) << c.name;
+        const std::string& error = decoded.Error().message;
         EXPECT_NE(error.find("damaged"), std::string::npos) << c.name << ": " << error;
     }
 }
@@ -97,13 +98,13 @@ TEST(TextureTest, EveryCutAndEveryChangedByteIsDecodedOrRefused) {
             std::string changed = picture;
             changed[at] = static_cast<char>(changed[at] ^ 0x5A);
             for (const std::string& bytes : {picture.substr(0, at), changed}) {
-                std::string error;
-                const auto texture = Texture::Decode(Bytes(bytes), "x", error);
-                if (texture) {
+                const auto decoded = Texture::Decode(Bytes(bytes), "x");
+                if (decoded) {
+                    const auto& texture = *decoded;
                     EXPECT_EQ(texture->Pixels().size(),
                               static_cast<std::size_t>(texture->Width()) * texture->Height() * 4);
                 } else {
-                    EXPECT_FALSE(error.empty());
+                    EXPECT_FALSE(decoded.Error().message.empty());
                 }
             }
         }
